@@ -1,0 +1,29 @@
+#pragma once
+// Engine log: levels, a global switch, listeners receiving (text, stack trace, level).
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error, Exception };
+
+namespace Log {
+using Listener = std::function<void(const std::string& text, const std::string& stackTrace, LogLevel)>;
+
+// Off switches every level but errors and exceptions, which always reach listeners.
+void SetEnabled(bool enabled);
+bool Enabled();
+// Minimum level written to stderr (listeners see everything that passes the switch).
+void SetConsoleLevel(LogLevel level);
+int AddListener(Listener listener);
+void RemoveListener(int id);
+
+void Write(LogLevel level, std::string_view text, std::string_view stackTrace = {});
+inline void Info(std::string_view text) { Write(LogLevel::Info, text); }
+inline void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+inline void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+}  // namespace Log
+
+}  // namespace engine

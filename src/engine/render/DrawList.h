@@ -1,0 +1,38 @@
+#pragma once
+// One frame's geometry in screen space (reference units, y down, origin top-left), batched by
+// texture and clip rectangle, ready for the renderer.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Matrix2D.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class Texture;
+
+struct DrawBatch {
+    Texture* texture = nullptr;
+    bool clipped = false;
+    Rect clip;  // screen space, y down
+    uint32_t firstIndex = 0, indexCount = 0;
+};
+
+class DrawList {
+public:
+    std::vector<UIVertex> vertices;   // screen space, y down; uv with v down (top row is 0)
+    std::vector<uint32_t> indices;
+    std::vector<DrawBatch> batches;
+
+    // Keeps capacity, so a steady screen allocates nothing per frame.
+    void Clear() { vertices.clear(); indices.clear(); batches.clear(); }
+    // Appends `mesh` transformed by `toCanvas` (local -> canvas space, y up), then flipped into
+    // screen space of `screenHeight`. Colours are multiplied by `tint`. Merges with the last
+    // batch when texture and clip match. Untextured geometry (null or Texture::White()) is
+    // kept with a null texture; an empty clip rectangle draws nothing.
+    void Add(const Mesh& mesh, const Matrix2D& toCanvas, float screenHeight, Texture* texture,
+             const Rect* clipScreen, Color tint = Color::White());
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Draws a DrawList with SDL's renderer: into a window, or into an offscreen surface with the
+// software renderer (headless runs and screenshots). The logical size is the layout's
+// reference resolution; a window is letterboxed to it.
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class DrawList;
+
+class Renderer {
+public:
+    struct Options {
+        int logicalWidth = 720, logicalHeight = 1280;
+        bool window = false;            // false: offscreen software surface
+        int windowWidth = 405, windowHeight = 720;
+        std::string title = "songquiz";
+        bool vsync = true;
+    };
+    static std::unique_ptr<Renderer> Create(const Options& options);
+    virtual ~Renderer() = default;
+
+    virtual void Begin(Color clear) = 0;
+    virtual void Draw(const DrawList& list) = 0;
+    virtual void Present() = 0;
+    // The last frame drawn, as PNG; false and a log line when it cannot be written.
+    virtual bool SavePng(const std::string& path) = 0;
+    virtual int logicalWidth() const = 0;
+    virtual int logicalHeight() const = 0;
+};
+
+}  // namespace engine
