@@ -17,7 +17,9 @@ float Wrap(float t, float start, float length, WrapMode mode) {
     return start + (m <= length ? m : period - m);
 }
 
-bool Clamps(WrapMode mode) { return mode == WrapMode::Clamp || mode == WrapMode::ClampForever; }
+bool Clamps(WrapMode mode) {
+    return mode == WrapMode::Clamp || mode == WrapMode::ClampForever;
+}
 
 }  // namespace
 
@@ -58,15 +60,16 @@ float AnimationCurve::Evaluate(float time) const {
     float s = (time - k0.time) / dt;
     float s2 = s * s, s3 = s2 * s;
     float m0 = k0.outTangent * dt, m1 = k1.inTangent * dt;
-    return (2 * s3 - 3 * s2 + 1) * k0.value + (s3 - 2 * s2 + s) * m0 + (-2 * s3 + 3 * s2) * k1.value +
-           (s3 - s2) * m1;
+    return (2 * s3 - 3 * s2 + 1) * k0.value + (s3 - 2 * s2 + s) * m0 +
+           (-2 * s3 + 3 * s2) * k1.value + (s3 - s2) * m1;
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd,
                                       float valueEnd) {
     float span = timeEnd - timeStart;
     float slope = span == 0 ? 0 : (valueEnd - valueStart) / span;
-    return AnimationCurve({{timeStart, valueStart, slope, slope}, {timeEnd, valueEnd, slope, slope}});
+    return AnimationCurve(
+        {{timeStart, valueStart, slope, slope}, {timeEnd, valueEnd, slope, slope}});
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd,

@@ -39,11 +39,16 @@ TEST(AnimationCurveTest, WrapModes) {
         float t, expected;
     };
     const Case cases[] = {
-        {WrapMode::Clamp, 5, 1},         {WrapMode::Clamp, -1, 0},
-        {WrapMode::ClampForever, 5, 1},  {WrapMode::ClampForever, -1, 0},
-        {WrapMode::Loop, 1.25f, 0.25f},  {WrapMode::Loop, -0.25f, 0.75f},
-        {WrapMode::Loop, 3.5f, 0.5f},    {WrapMode::PingPong, 1.25f, 0.75f},
-        {WrapMode::PingPong, 2.25f, 0.25f}, {WrapMode::PingPong, -0.25f, 0.25f},
+        {WrapMode::Clamp, 5, 1},
+        {WrapMode::Clamp, -1, 0},
+        {WrapMode::ClampForever, 5, 1},
+        {WrapMode::ClampForever, -1, 0},
+        {WrapMode::Loop, 1.25f, 0.25f},
+        {WrapMode::Loop, -0.25f, 0.75f},
+        {WrapMode::Loop, 3.5f, 0.5f},
+        {WrapMode::PingPong, 1.25f, 0.75f},
+        {WrapMode::PingPong, 2.25f, 0.25f},
+        {WrapMode::PingPong, -0.25f, 0.25f},
     };
     for (const Case& c : cases) {
         AnimationCurve curve = AnimationCurve::Linear(0, 0, 1, 1);
