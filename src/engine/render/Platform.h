@@ -1,6 +1,7 @@
 #pragma once
 // Window events of the desktop platform, turned into engine input.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -27,8 +28,10 @@ struct PlatformEvents {
 };
 
 namespace Platform {
-// Collects SDL events since the last call; logical coordinates follow the renderer's letterbox.
-void Poll(PlatformEvents& out, int logicalHeight);
+// Replaces `out` with the SDL events since the last call (keeping its capacity); logical
+// coordinates follow the renderer's letterbox. The mouse is pointer 0 (moves only while the
+// left button is held); touches are pointers 1 and up.
+void Poll(PlatformEvents& out, int logicalHeight, int logicalWidth = 720);
 }  // namespace Platform
 
 }  // namespace engine

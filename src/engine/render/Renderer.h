@@ -2,8 +2,10 @@
 // Draws a DrawList with SDL's renderer: into a window, or into an offscreen surface with the
 // software renderer (headless runs and screenshots). The logical size is the layout's
 // reference resolution; a window is letterboxed to it.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -28,6 +30,8 @@ public:
     virtual void Present() = 0;
     // The last frame drawn, as PNG; false and a log line when it cannot be written.
     virtual bool SavePng(const std::string& path) = 0;
+    // The last frame drawn as 0xRRGGBBAA, top row first, at the output's pixel size.
+    virtual bool ReadPixels(std::vector<uint32_t>& rgba, int& width, int& height) = 0;
     virtual int logicalWidth() const = 0;
     virtual int logicalHeight() const = 0;
 };

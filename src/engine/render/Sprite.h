@@ -27,7 +27,7 @@ public:
     // UV (0..1, v up) of a point given in sprite pixels.
     Vec2 Uv(Vec2 spritePixel) const;
 
-    // A sprite by spec: a resource path of a PNG ("UI/coin" loads "UI/coin.png" through the
+    // A sprite by source: a resource path of a PNG ("UI/coin" loads "UI/coin.png" through the
     // resources) or a procedural shape:
     //   "shape:rect", "shape:roundrect?r=24", "shape:circle", "shape:ring?w=8",
     //   "shape:gradient?from=#RRGGBBAA&to=#RRGGBBAA&dir=v" (optional size: "&size=64"),
@@ -35,10 +35,10 @@ public:
     // Shapes are white (tinted by the vertex colour) with antialiased edges. A roundrect of
     // radius r is (2r+2) pixels square with an r-pixel border on every side, for nine-slicing.
     // A gradient runs from `from` at the top (dir=v) or left (dir=h) to `to`.
-    // Any spec may end in "?border=N" or "?border=left,bottom,right,top" to set the border.
-    // Loaded sprites are cached by spec while in use; null and a log line when it cannot be
+    // Any source may end in "?border=N" or "?border=left,bottom,right,top" to set the border.
+    // Loaded sprites are cached by source while in use; null and a log line when it cannot be
     // made.
-    static std::shared_ptr<Sprite> Load(std::string_view spec);
+    static std::shared_ptr<Sprite> Load(std::string_view source);
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture);
 
     // Reads the encoded image of a resource path (the loader tries the file extensions).

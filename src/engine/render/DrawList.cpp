@@ -1,0 +1,38 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+void DrawList::Add(const Mesh& mesh, const Matrix2D& toCanvas, float screenHeight, Texture* texture,
+                   const Rect* clipScreen, Color tint) {
+    if (mesh.indices.empty()) return;
+    if (clipScreen && (clipScreen->width <= 0 || clipScreen->height <= 0)) return;
+    // Untextured and white-textured geometry look the same, so they share batches.
+    if (texture == Texture::White()) texture = nullptr;
+
+    auto base = uint32_t(vertices.size());
+    bool tinted = !(tint == Color::White());
+    for (const UIVertex& v : mesh.vertices) {
+        Vec2 p = toCanvas.Apply(v.position);
+        Color c = v.color;
+        if (tinted) c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+        vertices.push_back({{p.x, screenHeight - p.y}, c, {v.uv.x, 1.f - v.uv.y}});
+    }
+    auto first = uint32_t(indices.size());
+    for (uint32_t i : mesh.indices) indices.push_back(base + i);
+    auto count = uint32_t(mesh.indices.size());
+
+    bool clipped = clipScreen != nullptr;
+    if (!batches.empty()) {
+        DrawBatch& last = batches.back();
+        if (last.texture == texture && last.clipped == clipped &&
+            (!clipped || last.clip == *clipScreen) && last.firstIndex + last.indexCount == first) {
+            last.indexCount += count;
+            return;
+        }
+    }
+    batches.push_back({texture, clipped, clipped ? *clipScreen : Rect{}, first, count});
+}
+
+}  // namespace engine

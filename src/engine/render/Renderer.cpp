@@ -1,0 +1,345 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureOwner.h"
+
+namespace engine {
+namespace {
+
+uint8_t ToByte(float v) {
+    return uint8_t(Clamp01(v) * 255.f + 0.5f);
+}
+
+class SdlRenderer final : public Renderer, public TextureOwner {
+public:
+    explicit SdlRenderer(const Options& options) : options_(options) {}
+
+    ~SdlRenderer() override {
+        // Uploads before the renderer, the renderer before its window and surface.
+        for (Texture* t : uploads_) Forget(*t);
+        uploads_.clear();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (surface_) SDL_FreeSurface(surface_);
+        if (videoInit_) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+        }
+    }
+
+    bool Init() {
+        if (options_.window) {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+                Log::Error(Str("Renderer: SDL video init failed: ", SDL_GetError()));
+                return false;
+            }
+            videoInit_ = true;
+            window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, options_.windowWidth,
+                                       options_.windowHeight, SDL_WINDOW_RESIZABLE);
+            if (!window_) {
+                Log::Error(Str("Renderer: cannot create window: ", SDL_GetError()));
+                return false;
+            }
+            Uint32 flags =
+                SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+            renderer_ = SDL_CreateRenderer(window_, -1, flags);
+            if (!renderer_) {
+                Log::Warning(Str("Renderer: no accelerated renderer (", SDL_GetError(),
+                                 "), using software"));
+                renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            }
+            if (!renderer_) {
+                Log::Error(Str("Renderer: cannot create renderer: ", SDL_GetError()));
+                return false;
+            }
+            SDL_RenderSetLogicalSize(renderer_, options_.logicalWidth, options_.logicalHeight);
+            SDL_RendererInfo info;
+            if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0)
+                uploadFormat_ = info.texture_formats[0];
+        } else {
+            surface_ = SDL_CreateRGBSurfaceWithFormat(
+                0, options_.logicalWidth, options_.logicalHeight, 32, SDL_PIXELFORMAT_RGBA32);
+            renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+            if (!renderer_) {
+                Log::Error(Str("Renderer: cannot create offscreen renderer: ", SDL_GetError()));
+                return false;
+            }
+            // Uploads in the target's own layout blit without conversion.
+            uploadFormat_ = surface_->format->format;
+        }
+        // Untextured geometry blends with the draw blend mode.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info;
+        software_ =
+            SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        return true;
+    }
+
+    void Begin(Color clear) override {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        clipped_ = false;
+        SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
+                               ToByte(clear.a));
+        SDL_RenderClear(renderer_);
+    }
+
+    void Draw(const DrawList& list) override {
+        if (list.vertices.empty()) return;
+        colors_.resize(list.vertices.size());
+        for (size_t i = 0; i < list.vertices.size(); ++i) {
+            const Color& c = list.vertices[i].color;
+            colors_[i] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+        }
+        for (const DrawBatch& b : list.batches) {
+            if (b.clipped) {
+                SDL_Rect r{int(std::floor(b.clip.x)), int(std::floor(b.clip.y)), 0, 0};
+                r.w = int(std::ceil(b.clip.x + b.clip.width)) - r.x;
+                r.h = int(std::ceil(b.clip.y + b.clip.height)) - r.y;
+                if (!clipped_ || !SDL_RectEquals(&r, &clip_)) {
+                    SDL_RenderSetClipRect(renderer_, &r);
+                    clip_ = r;
+                    clipped_ = true;
+                }
+            } else if (clipped_) {
+                SDL_RenderSetClipRect(renderer_, nullptr);
+                clipped_ = false;
+            }
+            SDL_Texture* texture = b.texture ? Upload(*b.texture) : nullptr;
+            if (b.texture && !texture) continue;
+            if (software_) {
+                DrawAsRects(list, b, texture);
+            } else {
+                Geometry(list, texture, b.firstIndex, b.indexCount);
+            }
+        }
+    }
+
+    void Present() override { SDL_RenderPresent(renderer_); }
+
+    bool ReadPixels(std::vector<uint32_t>& rgba, int& width, int& height) override {
+        if (surface_) {
+            width = surface_->w;
+            height = surface_->h;
+            rgba.resize(size_t(width) * height);
+            return SDL_ConvertPixels(width, height, surface_->format->format, surface_->pixels,
+                                     surface_->pitch, SDL_PIXELFORMAT_RGBA8888, rgba.data(),
+                                     width * 4) == 0 ||
+                   Fail("convert pixels");
+        }
+        // The whole output, letterbox included: lift the logical size while reading.
+        SDL_RenderSetLogicalSize(renderer_, 0, 0);
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        rgba.resize(size_t(width) * height);
+        int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, rgba.data(),
+                                      width * 4);
+        SDL_RenderSetLogicalSize(renderer_, options_.logicalWidth, options_.logicalHeight);
+        return rc == 0 || Fail("read pixels");
+    }
+
+    bool SavePng(const std::string& path) override {
+        std::vector<uint32_t> px;
+        int w = 0, h = 0;
+        if (!ReadPixels(px, w, h)) return false;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4,
+                                                            SDL_PIXELFORMAT_RGBA8888);
+        bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+        if (!ok) Log::Error(Str("Renderer: cannot write '", path, "': ", SDL_GetError()));
+        if (s) SDL_FreeSurface(s);
+        return ok;
+    }
+
+    int logicalWidth() const override { return options_.logicalWidth; }
+    int logicalHeight() const override { return options_.logicalHeight; }
+
+    void ReleaseUpload(Texture& texture) override {
+        Forget(texture);
+        uploads_.erase(&texture);
+    }
+
+private:
+    void Geometry(const DrawList& list, SDL_Texture* texture, uint32_t first, uint32_t count) {
+        if (count == 0) return;
+        if (texture) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        constexpr int kStride = sizeof(UIVertex);
+        SDL_RenderGeometryRaw(renderer_, texture, &list.vertices[0].position.x, kStride,
+                              colors_.data(), sizeof(SDL_Color), &list.vertices[0].uv.x, kStride,
+                              int(list.vertices.size()), list.indices.data() + first, int(count),
+                              4);
+    }
+
+    // SDL's software triangles cost several times a blit per pixel, so axis-aligned quads of
+    // one colour (nearly all UI) go out as copies and fills; anything else stays geometry.
+    void DrawAsRects(const DrawList& list, const DrawBatch& b, SDL_Texture* texture) {
+        uint32_t i = b.firstIndex, end = b.firstIndex + b.indexCount, pending = i;
+        while (i + 6 <= end) {
+            if (!DrawRect(list, list.indices.data() + i, b, texture, pending, i)) {
+                i += 3;
+                continue;
+            }
+            i += 6;
+            pending = i;
+        }
+        Geometry(list, texture, pending, end - pending);
+    }
+
+    // Draws the two triangles at `q` as one copy or fill when they tile an axis-aligned
+    // rectangle of one colour whose uvs follow its axes; false leaves them to geometry.
+    bool DrawRect(const DrawList& list, const uint32_t* q, const DrawBatch& b, SDL_Texture* texture,
+                  uint32_t pending, uint32_t at) {
+        const UIVertex* v[6];
+        for (int k = 0; k < 6; ++k) v[k] = &list.vertices[q[k]];
+        float x0 = v[0]->position.x, x1 = x0, y0 = v[0]->position.y, y1 = y0;
+        for (const UIVertex* p : v) {
+            x0 = std::min(x0, p->position.x), x1 = std::max(x1, p->position.x);
+            y0 = std::min(y0, p->position.y), y1 = std::max(y1, p->position.y);
+        }
+        if (x1 - x0 < 1e-3f || y1 - y0 < 1e-3f) return false;
+        auto near = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+        // corner[cx][cy]: which vertex sits at each corner; both triangles must use the same
+        // diagonal and each covers three different corners.
+        const UIVertex* corner[2][2] = {};
+        int used[2][2] = {};
+        uint32_t color;
+        SDL_memcpy(&color, &colors_[q[0]], 4);
+        for (int k = 0; k < 6; ++k) {
+            const Vec2& p = v[k]->position;
+            bool left = near(p.x, x0), bottom = near(p.y, y0);
+            if ((!left && !near(p.x, x1)) || (!bottom && !near(p.y, y1))) return false;
+            uint32_t c;
+            SDL_memcpy(&c, &colors_[q[k]], 4);
+            if (c != color) return false;
+            int cx = left ? 0 : 1, cy = bottom ? 0 : 1;
+            if (corner[cx][cy] && corner[cx][cy] != v[k] && !(corner[cx][cy]->uv == v[k]->uv))
+                return false;
+            corner[cx][cy] = v[k];
+            used[cx][cy] |= k < 3 ? 1 : 2;
+        }
+        // Each triangle misses exactly one corner, and not the same one.
+        for (int t = 1; t <= 2; ++t) {
+            int missing = 0;
+            for (auto& col : used)
+                for (int u : col) missing += (u & t) ? 0 : 1;
+            if (missing != 1) return false;
+        }
+        if ((used[0][0] & used[1][1]) != 3 && (used[0][1] & used[1][0]) != 3) return false;
+        for (auto& col : corner)
+            for (const UIVertex* c : col)
+                if (!c) return false;
+
+        Vec2 uvMin, uvMax;
+        int flip = 0;
+        if (texture) {
+            const Vec2 &a = corner[0][0]->uv, &bx = corner[1][0]->uv, &by = corner[0][1]->uv,
+                       &c = corner[1][1]->uv;
+            if (!near(a.x, by.x) || !near(bx.x, c.x) || !near(a.y, bx.y) || !near(by.y, c.y))
+                return false;  // rotated or skewed in the texture
+            uvMin = {std::min(a.x, c.x), std::min(a.y, c.y)};
+            uvMax = {std::max(a.x, c.x), std::max(a.y, c.y)};
+            if (uvMin.x < -1e-4f || uvMin.y < -1e-4f || uvMax.x > 1.0001f || uvMax.y > 1.0001f)
+                return false;  // repeats
+            flip = (a.x > c.x ? SDL_FLIP_HORIZONTAL : 0) | (a.y > c.y ? SDL_FLIP_VERTICAL : 0);
+        }
+        if (at > pending) Geometry(list, texture, pending, at - pending);
+
+        const SDL_Color& rgba = colors_[q[0]];
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer_, rgba.r, rgba.g, rgba.b, rgba.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+            return true;
+        }
+        float w = float(b.texture->width()), h = float(b.texture->height());
+        SDL_Rect src{int(std::lround(uvMin.x * w)), int(std::lround(uvMin.y * h)), 0, 0};
+        src.w = int(std::lround(uvMax.x * w)) - src.x;
+        src.h = int(std::lround(uvMax.y * h)) - src.y;
+        if (src.w <= 0 || src.h <= 0) return true;  // a sliver of no texel: nothing shows
+        SDL_SetTextureColorMod(texture, rgba.r, rgba.g, rgba.b);
+        SDL_SetTextureAlphaMod(texture, rgba.a);
+        if (flip)
+            SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        else
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        return true;
+    }
+
+    bool Fail(const char* what) {
+        Log::Error(Str("Renderer: cannot ", what, ": ", SDL_GetError()));
+        return false;
+    }
+
+    TextureOwner* self() { return this; }
+
+    void Forget(Texture& t) {
+        if (t.backendHandle) SDL_DestroyTexture(static_cast<SDL_Texture*>(t.backendHandle));
+        t.backendHandle = nullptr;
+        t.backendOwner = nullptr;
+        t.backendVersion = 0;
+    }
+
+    SDL_Texture* Upload(Texture& t) {
+        if (t.backendOwner == self() && t.backendVersion == t.version())
+            return static_cast<SDL_Texture*>(t.backendHandle);
+        if (t.backendOwner && t.backendOwner != self())
+            static_cast<TextureOwner*>(t.backendOwner)->ReleaseUpload(t);
+        auto* tex = static_cast<SDL_Texture*>(t.backendHandle);
+        if (!tex) {
+            tex = SDL_CreateTexture(renderer_, uploadFormat_, SDL_TEXTUREACCESS_STATIC, t.width(),
+                                    t.height());
+            if (!tex) {
+                Fail("create texture");
+                return nullptr;
+            }
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+            t.backendHandle = tex;
+            t.backendOwner = self();
+            uploads_.insert(&t);
+        }
+        const void* pixels = t.pixels().data();
+        if (uploadFormat_ != SDL_PIXELFORMAT_RGBA8888) {
+            staging_.resize(t.pixels().size());
+            SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA8888, pixels,
+                              t.width() * 4, uploadFormat_, staging_.data(), t.width() * 4);
+            pixels = staging_.data();
+        }
+        SDL_UpdateTexture(tex, nullptr, pixels, t.width() * 4);
+        t.backendVersion = t.version();
+        return tex;
+    }
+
+    Options options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    bool videoInit_ = false;
+    bool software_ = false;
+    Uint32 uploadFormat_ = SDL_PIXELFORMAT_RGBA8888;
+    std::unordered_set<Texture*> uploads_;
+    std::vector<SDL_Color> colors_;
+    std::vector<uint32_t> staging_;
+    bool clipped_ = false;
+    SDL_Rect clip_{};
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(const Options& options) {
+    auto r = std::make_unique<SdlRenderer>(options);
+    if (!r->Init()) return nullptr;
+    return r;
+}
+
+}  // namespace engine
