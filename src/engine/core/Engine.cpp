@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 Engine* g_engine = nullptr;
+uint64_t g_generation = 0;
 
 struct TimeState {
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;
@@ -44,6 +45,7 @@ int frameCount() { return g_time.frameCount; }
 Engine::Engine(EngineOptions options) : options_(options) {
     if (g_engine) Log::Error("A second Engine was created; the newest one is now current");
     g_engine = this;
+    ++g_generation;
     g_time = TimeState{};
     g_time.manual = options.manualClock;
     g_time.fixedDeltaTime = options.fixedDeltaTime;
@@ -72,6 +74,8 @@ Engine& Engine::Get() {
 }
 
 bool Engine::Exists() { return g_engine != nullptr; }
+
+uint64_t Engine::Generation() { return g_generation; }
 
 void Engine::Post(std::function<void()> action) {
     std::lock_guard lock(postMutex_);

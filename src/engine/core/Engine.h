@@ -40,6 +40,8 @@ public:
     ~Engine();
     static Engine& Get();
     static bool Exists();
+    // Changes with every engine made, so process-wide state can tell one run from the next.
+    static uint64_t Generation();
 
     // One frame. With the manual clock `dt` is the frame's length; otherwise the wall clock
     // decides and `dt` is ignored.

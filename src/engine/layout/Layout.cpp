@@ -14,6 +14,8 @@ namespace engine::Layout {
 namespace {
 using Json = nlohmann::json;
 
+// The key naming a component entry's type ("type" is a common field name).
+constexpr const char* kComponentKey = "component";
 const char* const kWrapNames[] = {"Clamp", "Loop", "PingPong", "ClampForever"};
 
 bool ParseHexColor(const std::string& s, Color& out) {
@@ -38,7 +40,12 @@ bool ParseHexColor(const std::string& s, Color& out) {
 struct BuildContext {
     std::string source;
     std::vector<std::string>* errors = nullptr;  // validation collects, building logs
-    std::vector<std::pair<ObjectRef*, GameObject*>> refs;
+    struct PendingRef {
+        ObjectRef* ref;
+        GameObject* holder;  // the object of the component that holds the reference
+        GameObject* scope;   // the root of the layout it was written in
+    };
+    std::vector<PendingRef> refs;
     std::vector<Component*> built;
     std::map<std::string, GameObject*> external;  // clone: references leaving the subtree
     int depth = 0;
@@ -54,8 +61,8 @@ struct BuildContext {
 // Sets fields from a JSON object and notes the keys it used.
 class Reader final : public FieldVisitor {
 public:
-    Reader(const Json& obj, BuildContext& ctx, GameObject* scope, std::string where)
-        : obj_(obj), ctx_(ctx), scope_(scope), where_(std::move(where)) {}
+    Reader(const Json& obj, BuildContext& ctx, GameObject* holder, GameObject* scope, std::string where)
+        : obj_(obj), ctx_(ctx), holder_(holder), scope_(scope), where_(std::move(where)) {}
 
     std::set<std::string> used;
 
@@ -110,7 +117,7 @@ public:
             if (!j->is_string()) return Bad(n, "an object path");
             v.path = j->get<std::string>();
             v.target = nullptr;
-            ctx_.refs.emplace_back(&v, scope_);
+            ctx_.refs.push_back({&v, holder_, scope_});
         }
     }
     void Field(const char* n, std::vector<ObjectRef>& v) override {
@@ -123,7 +130,7 @@ public:
                     continue;
                 }
                 v[i].path = (*j)[i].get<std::string>();
-                ctx_.refs.emplace_back(&v[i], scope_);
+                ctx_.refs.push_back({&v[i], holder_, scope_});
             }
         }
     }
@@ -220,6 +227,7 @@ private:
 
     const Json& obj_;
     BuildContext& ctx_;
+    GameObject* holder_;
     GameObject* scope_;
     std::string where_;
 };
@@ -263,12 +271,12 @@ public:
 private:
     std::string RefPath(const ObjectRef& r) {
         if (!r.target) return "\x01none";
-        if (r.target == &root_) return "";
+        if (r.target == &root_) return "/";
         if (r.target->IsChildOf(&root_)) {
             std::string path = r.target->name();
             for (GameObject* p = r.target->parent(); p != &root_; p = p->parent())
                 path = p->name() + "/" + path;
-            return path;
+            return "/" + path;
         }
         std::string key = "\x01ext" + std::to_string(ctx_.external.size());
         ctx_.external[key] = r.target;
@@ -300,19 +308,19 @@ const Json* LoadDocument(std::string_view path) {
     return &cache.emplace(std::string(path), std::move(doc)).first->second;
 }
 
-void ApplyComponentFields(Component& c, const Json& desc, BuildContext& ctx, GameObject* scope,
-                          const std::string& where) {
-    Reader r(desc, ctx, scope, where);
+void ApplyComponentFields(Component& c, const Json& desc, BuildContext& ctx, GameObject* holder,
+                          GameObject* scope, const std::string& where) {
+    Reader r(desc, ctx, holder, scope, where);
     c.Reflect(r);
     for (auto& [key, value] : desc.items())
-        if (key != "type" && !r.used.contains(key)) ctx.Problem(where + ": unknown field " + key);
+        if (key != kComponentKey && !r.used.contains(key)) ctx.Problem(where + ": unknown field " + key);
 }
 
 void ApplyRect(RectTransform& t, const Json& desc, BuildContext& ctx, GameObject* scope,
                const std::string& where) {
     if (!desc.contains("rect")) return;
     if (!desc["rect"].is_object()) return ctx.Problem(where + ".rect: expected an object");
-    ApplyComponentFields(t, desc["rect"], ctx, scope, where + ".rect");
+    ApplyComponentFields(t, desc["rect"], ctx, &t.gameObject(), scope, where + ".rect");
 }
 
 GameObject* BuildNode(const Json& desc, GameObject* parent, BuildContext& ctx, GameObject* scope,
@@ -323,11 +331,11 @@ void BuildComponents(GameObject* go, const Json& desc, BuildContext& ctx, GameOb
     if (!desc.contains("components")) return;
     if (!desc["components"].is_array()) return ctx.Problem(where + ".components: expected a list");
     for (auto& cd : desc["components"]) {
-        if (!cd.is_object() || !cd.contains("type") || !cd["type"].is_string()) {
-            ctx.Problem(where + ": a component needs a \"type\"");
+        if (!cd.is_object() || !cd.contains(kComponentKey) || !cd[kComponentKey].is_string()) {
+            ctx.Problem(where + ": a component entry needs a \"component\" type name");
             continue;
         }
-        std::string type = cd["type"].get<std::string>();
+        std::string type = cd[kComponentKey].get<std::string>();
         Component* target = nullptr;
         // On a prefab's root an entry of an existing type overrides that component's fields.
         for (auto& c : go->components())
@@ -341,7 +349,7 @@ void BuildComponents(GameObject* go, const Json& desc, BuildContext& ctx, GameOb
             target = go->AddComponent(std::move(made));
             ctx.built.push_back(target);
         }
-        ApplyComponentFields(*target, cd, ctx, scope, where + "." + type);
+        ApplyComponentFields(*target, cd, ctx, go, scope, where + "." + type);
     }
 }
 
@@ -406,7 +414,7 @@ GameObject* BuildNode(const Json& desc, GameObject* parent, BuildContext& ctx, G
 }
 
 void Finish(GameObject* root, const Json& desc, BuildContext& ctx) {
-    for (auto& [ref, scope] : ctx.refs) {
+    for (auto& [ref, holder, scope] : ctx.refs) {
         if (auto it = ctx.external.find(ref->path); it != ctx.external.end()) {
             ref->target = it->second;
             continue;
@@ -416,7 +424,13 @@ void Finish(GameObject* root, const Json& desc, BuildContext& ctx) {
             ref->path.clear();
             continue;
         }
-        ref->target = scope ? scope->FindChild(ref->path) : nullptr;
+        // "/A/B" starts at the layout's root; "A/B" at the holder, then at the root.
+        if (!ref->path.empty() && ref->path[0] == '/') {
+            ref->target = scope ? scope->FindChild(std::string_view(ref->path).substr(1)) : nullptr;
+        } else {
+            ref->target = holder && !ref->path.empty() ? holder->FindChild(ref->path) : nullptr;
+            if (!ref->target && scope) ref->target = scope->FindChild(ref->path);
+        }
         if (!ref->target) ctx.Problem("reference to a missing object: " + ref->path);
     }
     for (Component* c : ctx.built) c->OnAfterLoad();
@@ -440,7 +454,7 @@ void CheckNode(const Json& desc, BuildContext& ctx) {
     if (desc.contains("rect")) {
         RectTransform t;
         if (desc["rect"].is_object())
-            ApplyComponentFields(t, desc["rect"], ctx, nullptr, where + ".rect");
+            ApplyComponentFields(t, desc["rect"], ctx, nullptr, nullptr, where + ".rect");
         else
             ctx.Problem(where + ".rect: expected an object");
     }
@@ -449,17 +463,17 @@ void CheckNode(const Json& desc, BuildContext& ctx) {
             ctx.Problem(where + ".components: expected a list");
         } else {
             for (auto& cd : desc["components"]) {
-                if (!cd.is_object() || !cd.contains("type") || !cd["type"].is_string()) {
-                    ctx.Problem(where + ": a component needs a \"type\"");
+                if (!cd.is_object() || !cd.contains(kComponentKey) || !cd[kComponentKey].is_string()) {
+                    ctx.Problem(where + ": a component entry needs a \"component\" type name");
                     continue;
                 }
-                std::string type = cd["type"].get<std::string>();
+                std::string type = cd[kComponentKey].get<std::string>();
                 if (!ComponentFactory::Has(type)) {
                     ctx.Problem(where + ": unknown component type " + type);
                     continue;
                 }
                 auto c = ComponentFactory::Create(type);
-                ApplyComponentFields(*c, cd, ctx, nullptr, where + "." + type);
+                ApplyComponentFields(*c, cd, ctx, nullptr, nullptr, where + "." + type);
             }
         }
     }
@@ -486,7 +500,7 @@ Json Serialize(const GameObject& go, const GameObject& root, BuildContext& ctx) 
             continue;
         }
         Json cd;
-        cd["type"] = std::string(type);
+        cd[kComponentKey] = std::string(type);
         Writer w(cd, root, ctx);
         c.Reflect(w);
         comps.push_back(cd);

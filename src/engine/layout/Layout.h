@@ -4,11 +4,12 @@
 //
 //   { "name": "TipsWindow", "active": true,
 //     "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
-//     "components": [ { "type": "Image", "color": "#00000080" } ],
+//     "components": [ { "component": "Image", "color": "#00000080" } ],
 //     "children": [ { "name": "Ok", "prefab": "UI/Widgets/Button", "rect": { ... } } ] }
 //
-// Vectors are arrays, colours "#RRGGBB[AA]" or [r, g, b, a], object references the path of the
-// target from the layout's root ("" for the root itself), curves
+// Vectors are arrays, colours "#RRGGBB[AA]" or [r, g, b, a], object references a path to the
+// target: "A/B" from the object holding the component (else from the layout's root), "/A/B"
+// from the layout's root ("/" is the root itself), curves
 // { "keys": [[time, value, inTangent, outTangent], ...], "preWrap": "Clamp", "postWrap": "Loop" }.
 // A "prefab" entry builds another layout in its place; the entry's name, active flag, rect and
 // component fields override the prefab's root.

@@ -42,7 +42,7 @@ struct LayoutTest : ::testing::Test {
 const char* kLayout = R"({
   "name": "Panel",
   "rect": { "sizeDelta": [300, 200] },
-  "components": [ { "type": "Widget", "count": 3, "label": "hi", "tint": "#FF000080",
+  "components": [ { "component": "Widget", "count": 3, "label": "hi", "tint": "#FF000080",
                     "offset": [1, 2], "mode": "Auto", "target": "Body/Ok",
                     "curve": { "keys": [[0, 0], [1, 2]], "postWrap": "Loop" } } ],
   "children": [
@@ -88,7 +88,7 @@ TEST_F(LayoutTest, ValidationListsEveryProblem) {
     std::vector<std::string> errors;
     EXPECT_TRUE(Layout::ValidateText(kLayout, errors));
     const char* bad = R"({ "name": "X", "colour": 1,
-        "components": [ { "type": "Nope" }, { "type": "Widget", "count": "three", "extra": 1,
+        "components": [ { "component": "Nope" }, { "component": "Widget", "count": "three", "extra": 1,
                           "mode": "Sideways" } ] })";
     EXPECT_FALSE(Layout::ValidateText(bad, errors));
     std::string all;

@@ -1,0 +1,97 @@
+// songquiz: the game runner.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "setup/GameSetup.h"
+
+namespace {
+const char* kHelp =
+    "usage: songquiz [options]\n"
+    "  --headless          no window and no sound device\n"
+    "  --frames N          run N frames, then quit\n"
+    "  --dt S              with --frames: each frame lasts S seconds of game time (default 1/60)\n"
+    "  --screenshot FILE   write the last frame as PNG (software renderer; also headless)\n"
+    "  --data-dir DIR      where preferences and the clip cache live\n"
+    "  --resources DIR     operator resources (settings, keys, server addresses), searched first\n"
+    "  --help              this text\n";
+
+struct Args {
+    engine::RuntimeOptions runtime;
+    int frames = -1;
+    float dt = 1.f / 60;
+    std::string screenshot;
+};
+
+bool Parse(int argc, char** argv, Args& a) {
+    for (int i = 1; i < argc; ++i) {
+        std::string opt = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "songquiz: %s needs %s\n", opt.c_str(), what);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (opt == "--help" || opt == "-h") {
+            std::fputs(kHelp, stdout);
+            std::exit(0);
+        } else if (opt == "--headless") {
+            a.runtime.headless = true;
+        } else if (opt == "--frames") {
+            const char* v = value("a number");
+            if (!v || !engine::ParseInt(v, a.frames) || a.frames < 1) return false;
+        } else if (opt == "--dt") {
+            const char* v = value("seconds");
+            if (!v || !engine::ParseFloat(v, a.dt) || !(a.dt > 0)) return false;
+        } else if (opt == "--screenshot") {
+            const char* v = value("a file");
+            if (!v) return false;
+            a.screenshot = v;
+        } else if (opt == "--data-dir") {
+            const char* v = value("a directory");
+            if (!v) return false;
+            a.runtime.dataDir = v;
+        } else if (opt == "--resources") {
+            const char* v = value("a directory");
+            if (!v) return false;
+            a.runtime.overlayDir = v;
+        } else {
+            std::fprintf(stderr, "songquiz: unknown option %s\n%s", opt.c_str(), kHelp);
+            return false;
+        }
+    }
+    // Fixed-length frames make batch runs repeatable.
+    a.runtime.manualClock = a.frames > 0;
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    if (!Parse(argc, argv, args)) return 2;
+    engine::Runtime runtime(args.runtime);
+    songquiz::RegisterAllComponents();
+    runtime.engine().Scenes().LoadScene(songquiz::RegisterScenes(runtime));
+
+    if (args.frames > 0) {
+        for (int i = 0; i < args.frames; ++i) {
+            if (!runtime.PollEvents()) break;
+            runtime.Step(args.dt);
+        }
+    } else {
+        runtime.RunInteractive();
+    }
+    if (!args.screenshot.empty()) {
+        if (!runtime.SaveScreenshot(args.screenshot)) {
+            engine::Log::Error("Screenshot could not be written: " + args.screenshot);
+            return 1;
+        }
+        engine::Log::Info("Screenshot written: " + args.screenshot);
+    }
+    return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Registers the component types and scenes of the game and chooses the first scene.
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace songquiz {
+
+// Registers every component type (engine and game) with the component factory.
+void RegisterAllComponents();
+// Registers the scenes; returns the name of the scene to open first.
+std::string RegisterScenes(engine::Runtime& runtime);
+
+}  // namespace songquiz

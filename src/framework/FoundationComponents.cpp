@@ -1,0 +1,11 @@
+#include "framework/FoundationComponents.h"
+
+#include "engine/core/ComponentFactory.h"
+#include "framework/MainThreadDispatcher.h"
+#include "framework/ui/UIFEventAutoRelease.h"
+
+void RegisterFoundationComponents() {
+    engine::ComponentFactory::Register<MainThreadDispatcher>("MainThreadDispatcher");
+    engine::ComponentFactory::Register<vumo::uiframework::UIFEventAutoRelease>(
+        "UIFEventAutoRelease");
+}

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIService.h"
+#include "setup/GameSetup.h"
+
+namespace {
+struct RuntimeTest : ::testing::Test {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("songquiz-runtime-" + std::to_string(::getpid()));
+    std::unique_ptr<engine::Runtime> runtime;
+    void SetUp() override {
+        runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{
+            .headless = true, .manualClock = true, .dataDir = dir.string()});
+        songquiz::RegisterAllComponents();
+        runtime->engine().Scenes().LoadScene(songquiz::RegisterScenes(*runtime));
+        runtime->Step(1.f / 60);
+    }
+    void TearDown() override {
+        runtime.reset();
+        std::filesystem::remove_all(dir);
+    }
+};
+}  // namespace
+
+TEST_F(RuntimeTest, DemoControlsAnswerTaps) {
+    auto* counter = engine::GameObject::Find("EngineDemo(Clone)/Panel/Counter");
+    ASSERT_NE(counter, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(runtime->ui().Tap("EngineDemo(Clone)/Panel/TapButton"));
+        for (int f = 0; f < 3; ++f) runtime->Step(1.f / 60);
+    }
+    EXPECT_EQ(counter->GetComponent<engine::Text>()->text, "点击次数: 2");
+}
+
+TEST_F(RuntimeTest, ScreenshotShowsTheScreen) {
+    auto png = dir / "shot.png";
+    ASSERT_TRUE(runtime->SaveScreenshot(png.string()));
+    SDL_Surface* s = IMG_Load(png.string().c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 720);
+    EXPECT_EQ(s->h, 1280);
+    // The title's dark rich text sits on a light background: both must be present.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    int dark = 0, light = 0;
+    auto* px = static_cast<uint8_t*>(rgba->pixels);
+    for (int y = 80; y < 160; ++y)
+        for (int x = 0; x < 720; ++x) {
+            uint8_t* p = px + y * rgba->pitch + x * 4;
+            int lum = (p[0] + p[1] + p[2]) / 3;
+            dark += lum < 100;
+            light += lum > 200;
+        }
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(s);
+    EXPECT_GT(dark, 500);
+    EXPECT_GT(light, 10000);
+}
