@@ -17,9 +17,15 @@ struct RuntimeTest : ::testing::Test {
     std::unique_ptr<engine::Runtime> runtime;
     void SetUp() override {
         runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{
-            .headless = true, .manualClock = true, .dataDir = dir.string()});
+            .headless = true,
+            .manualClock = true,
+            .dataDir = dir.string(),
+            .overlayDir = {},
+            .assetsDir = {}});
         songquiz::RegisterAllComponents();
         runtime->engine().Scenes().LoadScene(songquiz::RegisterScenes(*runtime));
+        // The scene is built at the end of the first frame and starts in the second.
+        runtime->Step(1.f / 60);
         runtime->Step(1.f / 60);
     }
     void TearDown() override {
