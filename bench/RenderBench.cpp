@@ -14,69 +14,86 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLayout.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIService.h"
 
 namespace {
 
 using namespace engine;
 
-// A screen of 20 windows x 30 controls: rounded panels, pictures and labels, each window
-// clipped to itself, as the UI would emit it.
+// A screen of 20 windows x 30 controls built from real UI components: rounded panels,
+// buttons with labels, pictures and texts, each window clipped by a mask.
 struct Scene {
-    std::shared_ptr<Sprite> panel = Sprite::Load("shape:roundrect?r=12");
-    std::shared_ptr<Sprite> button = Sprite::Load("shape:roundrect?r=8");
-    std::vector<std::shared_ptr<Texture>> pictures;
-    std::vector<TextLayoutResult> labels;
+    std::unique_ptr<Runtime> runtime;
+    std::shared_ptr<Texture> picture;
     DrawList list;
-    int quads = 0;
+    int controls = 0;
 
     Scene() {
-        for (int i = 0; i < 4; ++i) {
-            std::vector<uint32_t> px(64 * 64);
-            for (int p = 0; p < 64 * 64; ++p)
-                px[size_t(p)] = Color{(p % 64) / 63.f, (p / 64) / 63.f, i / 3.f, 1}.ToRgba8();
-            pictures.push_back(Texture::FromPixels(64, 64, std::move(px)));
-        }
-        TextStyle style;
-        style.fontSize = 16;
-        style.color = Color::Black();
-        style.alignment = TextAnchor::MiddleCenter;
-        Mesh mesh;
+        runtime = std::make_unique<Runtime>(RuntimeOptions{.headless = true,
+                                                           .manualClock = true,
+                                                           .dataDir = "/tmp/songquiz-bench",
+                                                           .overlayDir = {},
+                                                           .assetsDir = {}});
+        std::vector<uint32_t> px(64 * 64);
+        for (int p = 0; p < 64 * 64; ++p)
+            px[size_t(p)] = Color{(p % 64) / 63.f, (p / 64) / 63.f, 0.5f, 1}.ToRgba8();
+        picture = Texture::FromPixels(64, 64, std::move(px));
+
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>();
         const float winW = 180, winH = 256;
         for (int w = 0; w < 20; ++w) {
-            float wx = (w % 4) * winW, wy = (w / 4) * winH;
-            Rect clip{wx, 1280 - (wy + winH), winW, winH};
-            mesh.Clear();
-            mesh.AddQuad({0, 0, winW, winH}, {0, 0, 1, 1}, Color{0.9f, 0.9f, 0.95f, 1});
-            Add(mesh, {wx, wy}, panel->texture.get(), &clip);
+            GameObject* win = GameObject::Create(Str("Window", w), canvas);
+            auto& wt = win->transform();
+            wt.anchorMin = wt.anchorMax = {0, 1};
+            wt.pivot = {0, 1};
+            wt.sizeDelta = {winW, winH};
+            wt.anchoredPosition = {(w % 4) * winW, -(w / 4) * winH};
+            auto* bg = win->AddComponent<Image>();
+            bg->sprite = "shape:roundrect?r=12";
+            bg->type = Image::Type::Sliced;
+            bg->color = {0.9f, 0.9f, 0.95f, 1};
+            win->AddComponent<RectMask2D>();
             for (int c = 0; c < 30; ++c) {
-                float cx = 6 + (c % 5) * 34.f, cy = 6 + (c / 5) * 41.f;
-                mesh.Clear();
+                GameObject* ctl = GameObject::Create(Str("Control", c), win);
+                auto& t = ctl->transform();
+                t.anchorMin = t.anchorMax = {0, 1};
+                t.pivot = {0, 1};
+                t.sizeDelta = {32, 38};
+                t.anchoredPosition = {6 + (c % 5) * 34.f, -(6 + (c / 5) * 41.f)};
                 switch (c % 3) {
-                    case 0:
-                        mesh.AddQuad({0, 0, 32, 38}, {0, 0, 1, 1}, Color{0.2f, 0.6f, 1, 0.9f});
-                        Add(mesh, {wx + cx, wy + cy}, button->texture.get(), &clip);
+                    case 0: {
+                        auto* img = ctl->AddComponent<Image>();
+                        img->sprite = "shape:roundrect?r=8";
+                        img->type = Image::Type::Sliced;
+                        img->color = {0.2f, 0.6f, 1, 0.9f};
+                        ctl->AddComponent<Button>();
                         break;
+                    }
                     case 1:
-                        mesh.AddQuad({0, 0, 32, 38}, {0, 0, 1, 1}, Color::White());
-                        Add(mesh, {wx + cx, wy + cy}, pictures[size_t(c % 4)].get(), &clip);
+                        ctl->AddComponent<Image>()->SetTexture(picture);
                         break;
                     default: {
-                        TextLayoutResult& label = labels.emplace_back();
-                        TextLayout::Build(Str("歌", c % 10), style, {0, 0, 32, 38}, label);
-                        for (const TextQuad& q : label.quads) {
-                            mesh.Clear();
-                            mesh.AddQuad(q.rect, q.uv, q.color);
-                            Add(mesh, {wx + cx, wy + cy}, q.texture, &clip);
-                        }
+                        auto* text = ctl->AddComponent<Text>();
+                        text->text = Str("歌", c % 10);
+                        text->fontSize = 16;
+                        text->color = Color::Black();
+                        text->alignment = TextAnchor::MiddleCenter;
                     }
                 }
+                ++controls;
             }
         }
-    }
-
-    void Add(const Mesh& mesh, Vec2 at, Texture* texture, const Rect* clip) {
-        list.Add(mesh, Matrix2D::Trs(at, 0, {1, 1}), 1280, texture, clip);
-        quads += int(mesh.indices.size() / 6);
+        for (int i = 0; i < 3; ++i) runtime->Step(1.f / 60);
+        runtime->ui().BuildDrawList(list);
     }
 };
 
@@ -84,6 +101,23 @@ Scene& TheScene() {
     static Scene scene;
     return scene;
 }
+
+// Update and layout of the whole screen, headless (no rendering).
+void BM_UpdateAndLayout(benchmark::State& state) {
+    Scene& scene = TheScene();
+    for (auto _ : state) scene.runtime->Step(1.f / 60);
+    state.counters["controls"] = scene.controls;
+}
+BENCHMARK(BM_UpdateAndLayout)->Unit(benchmark::kMicrosecond);
+
+// Walking the canvases into the frame's draw list.
+void BM_BuildDrawList(benchmark::State& state) {
+    Scene& scene = TheScene();
+    DrawList list;
+    for (auto _ : state) scene.runtime->ui().BuildDrawList(list);
+    state.counters["batches"] = double(list.batches.size());
+}
+BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
 
 void BM_Renderer(benchmark::State& state) {
     Scene& scene = TheScene();
@@ -93,7 +127,7 @@ void BM_Renderer(benchmark::State& state) {
         renderer->Draw(scene.list);
         renderer->Present();
     }
-    state.counters["quads"] = scene.quads;
+    state.counters["quads"] = double(scene.list.indices.size() / 6);
     state.counters["batches"] = double(scene.list.batches.size());
 }
 BENCHMARK(BM_Renderer)->Unit(benchmark::kMicrosecond);
@@ -178,27 +212,17 @@ void BM_PlainSdl(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainSdl)->Unit(benchmark::kMicrosecond);
 
+// A whole frame (update, layout, drawing with the software renderer) of a static screen.
 void BM_StaticFrameAllocations(benchmark::State& state) {
     Scene& scene = TheScene();
     auto renderer = Renderer::Create({});
-    TextStyle style;
-    TextLayoutResult label;
-    auto frame = [&] {
-        // A static screen: the label is laid out again from the raster cache, then drawn.
-        TextLayout::Build("静态<color=red>画面</color>", style, {0, 0, 300, 50}, label);
-        renderer->Begin(Color::White());
-        renderer->Draw(scene.list);
-        renderer->Present();
-    };
-    long cold = AllocationCount();
-    TextLayout::Build("冷启动", style, {0, 0, 300, 50}, label);  // proves the counter counts
-    cold = AllocationCount() - cold;
-    frame();  // fills caches and uploads
+    scene.runtime->ui().SetRenderer(renderer.get());
+    scene.runtime->Step(1.f / 60);  // fills caches and uploads
     long before = AllocationCount();
-    for (auto _ : state) frame();
+    for (auto _ : state) scene.runtime->Step(1.f / 60);
     state.counters["allocs/frame"] =
         benchmark::Counter(double(AllocationCount() - before), benchmark::Counter::kAvgIterations);
-    state.counters["allocs/new text"] = double(cold);
+    scene.runtime->ui().SetRenderer(nullptr);
 }
 BENCHMARK(BM_StaticFrameAllocations)->Unit(benchmark::kMicrosecond);
 
