@@ -88,7 +88,12 @@ void AudioSource::Begin(double delay) {
 void AudioSource::Pause() {
     if (state_ == State::Stopped || paused_) return;
     paused_ = true;
-    if (channel_ >= 0) Mix_Pause(channel_);
+    // Halt rather than Mix_Pause: the mixer marks a pause with SDL_GetTicks(), which reads 0
+    // in the first millisecond and then pauses nothing. UnPause restarts from the kept time.
+    if (channel_ >= 0) {
+        StopOutput();
+        outputStale_ = true;
+    }
 }
 
 void AudioSource::UnPause() {

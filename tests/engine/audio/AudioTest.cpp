@@ -183,7 +183,7 @@ TEST_F(AudioTest, PauseHoldsTimeAndUnPauseOnlyResumesAPausedSource) {
     Steps(2);
     s->Pause();
     EXPECT_FALSE(s->isPlaying());
-    EXPECT_TRUE(Mix_Paused(s->mixerChannel()));
+    EXPECT_FALSE(Sounding(s));
     Steps(3);
     EXPECT_EQ(s->time(), 2 * kDt);
     s->UnPause();
