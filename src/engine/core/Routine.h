@@ -6,6 +6,12 @@
 //
 // Write routines as member functions or free functions taking their arguments by value:
 // a lambda coroutine's captures die with the lambda object.
+//
+// GCC 12 destroys temporaries with non-trivial destructors inside a co_await expression at the
+// wrong time. A wait condition may capture `this`, references and plain values; one that must
+// own something (a shared_ptr, a string) is built as a named local first:
+//   WaitUntil ready{[request] { return request->IsDone(); }};
+//   co_await std::move(ready);
 #include <coroutine>
 #include <cstdint>
 #include <exception>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -44,6 +46,11 @@ struct Runner : Component {
         } catch (const std::exception& e) {
             trace.push_back(std::string("caught ") + e.what());
         }
+    }
+    Routine WaitsOnShared(std::shared_ptr<int> state) {
+        WaitUntil ready{[state] { return *state == 1; }};
+        co_await std::move(ready);
+        trace.push_back("shared " + std::to_string(state.use_count()));
     }
     bool flag = false;
     Routine Waits() {
@@ -128,4 +135,15 @@ TEST_F(RoutineTest, WaitUntilChecksOnLaterFrames) {
     runner->flag = true;
     engine.Step(0.1f);
     EXPECT_EQ(runner->trace, (std::vector<std::string>{"flag"}));
+}
+
+TEST_F(RoutineTest, AConditionOwningStateKeepsItAlive) {
+    auto state = std::make_shared<int>(0);
+    runner->StartRoutine(runner->WaitsOnShared(state));
+    engine.Step(0.1f);
+    *state = 1;
+    engine.Step(0.1f);
+    ASSERT_EQ(runner->trace.size(), 1u);
+    engine.Step(0.1f);
+    EXPECT_EQ(state.use_count(), 1) << "the routine released what its condition held";
 }
