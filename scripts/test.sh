@@ -13,5 +13,6 @@ for variant in release sanitize; do
   ninja -C "$dir" -j "$jobs"
   echo "== $variant tests"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
     ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 done

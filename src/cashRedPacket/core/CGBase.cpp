@@ -1,0 +1,220 @@
+#include "cashRedPacket/core/CGBase.h"
+
+#include <mutex>
+
+#include "cashRedPacket/core/CGRegister.h"
+#include "cashRedPacket/core/GlobalRedPacketManager.h"
+#include "cashRedPacket/core/RedPacketGlobalConfig.h"
+#include "cashRedPacket/core/RedPacketNetworkManager.h"
+#include "cashRedPacket/core/RedPacketRewardMessages.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/GameUtils.h"
+
+namespace vumo::cashRedPacket {
+
+namespace prefs = engine::PlayerPrefs;
+
+CGBase& CGBase::SendMessage(int timeout) {
+    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
+    if (manager && !manager->isLoginSuccess && !isLoginMsg) manager->SendLoginMsg();
+
+    userID = UserId();
+    userType = UserStrategy();
+    time = VumoGames::Utils::GameUtils::CurrentTimeMillis();
+
+    std::shared_ptr<CGBase> self = weak_from_this().lock();
+    if (!self) {
+        engine::Log::Error(
+            engine::Str("红包请求必须由 std::shared_ptr 持有,未发送: ", TypeFullName()));
+        return *this;
+    }
+    std::string url = RedPacketGlobalConfig::serverUrl + "/" + GetPath();
+    RedPacketNetworkManager::Instance().SendMessage(std::move(self), std::move(url),
+                                                    GetReceiveType(), ToJson(), timeout);
+    return *this;
+}
+
+CGBase& CGBase::AddMessageEvent(MessageCallback callBack, bool canMulti) {
+    if (GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance())
+        manager->AddMessageEvent(GetReceiveType(), std::move(callBack), canMulti);
+    else
+        engine::Log::Error(engine::Str("no red-packet manager for ", GetReceiveType()));
+    return *this;
+}
+
+CGBase& CGBase::AddErrorAction(std::function<void()> action) {
+    errorAction_ = std::move(action);
+    return *this;
+}
+
+void CGBase::InvokeErrorAction() {
+    if (errorAction_) {
+        auto action = errorAction_;
+        action();
+    }
+}
+
+std::string CGBase::GetPath() const {
+    if (!isMultiPath) return path;
+    std::string strategy = UserStrategy();
+    if (strategy == GCRegister::C_USER) return "c/" + path;
+    if (strategy == GCRegister::D_USER) return "d/" + path;
+    return "new/" + path;
+}
+
+std::string CGBase::GetReceiveType() const {
+    std::string name = TypeFullName();
+    for (size_t at = name.find("CG"); at != std::string::npos; at = name.find("CG", at + 2))
+        name.replace(at, 2, "GC");
+    return name;
+}
+
+void CGBase::Map(engine::JsonMapper& m) {
+    m("userID", userID);
+    m("isLoginMsg", isLoginMsg);
+    m("userType", userType);
+    m("time", time);
+    MapFields(m);
+}
+
+std::string CGBase::ToJson() const {
+    return engine::Json::Write(*this);
+}
+
+// ---- Stored player values ----
+
+int64_t CGBase::UserId() {
+    std::string text = prefs::GetString(PLAYERID_KEY, "0");
+    int64_t id = 0;
+    if (engine::ParseInt(text, id)) return id;
+    // Logged once per bad value: the store is read on every request.
+    static std::mutex mutex;
+    static std::string reported;
+    std::lock_guard lock(mutex);
+    if (reported != text) {
+        reported = text;
+        engine::Log::Error("stored PlayerId is not a number; using 0");
+    }
+    return 0;
+}
+
+void CGBase::SetUserId(int64_t id) {
+    prefs::SetString(PLAYERID_KEY, std::to_string(id));
+}
+
+std::string CGBase::UserStrategy() {
+    return prefs::GetString(STRATEGY_KEY);
+}
+
+void CGBase::SetUserStrategy(std::string_view strategy) {
+    prefs::SetString(STRATEGY_KEY, strategy);
+}
+
+int CGBase::UserMaxPassNum() {
+    return prefs::GetInt(PLAYER_PASS_NUM_KEY, 1);
+}
+
+void CGBase::SetUserMaxPassNum(int value) {
+    prefs::SetInt(PLAYER_PASS_NUM_KEY, value < 2 ? 1 : value);
+}
+
+int CGBase::PlayerMaxLevel() {
+    return prefs::GetInt(PLAYER_MAX_LEVEL_KEY, 1);
+}
+
+void CGBase::SetPlayerMaxLevel(int value) {
+    prefs::SetInt(PLAYER_MAX_LEVEL_KEY, value < 2 ? 1 : value);
+}
+
+namespace {
+std::string PlayerKey(std::string_view suffix) {
+    std::string id = prefs::HasKey(CGBase::PLAYERID_KEY) ? prefs::GetString(CGBase::PLAYERID_KEY)
+                                                         : std::to_string(CGBase::UserId());
+    return id + std::string(suffix);
+}
+}  // namespace
+
+std::string CGBase::PLAYER_MONEY_KEY() {
+    return PlayerKey("PlayerMoney");
+}
+std::string CGBase::PLAYER_GOLD_KEY() {
+    return PlayerKey("PlayerGold");
+}
+std::string CGBase::PLAYER_TOTAL_MONEY_KEY() {
+    return PlayerKey("PlayerTotalMoney");
+}
+
+float CGBase::GetPlayerMoney() {
+    return prefs::GetFloat(PLAYER_MONEY_KEY(), 0.f);
+}
+
+void CGBase::SetPlayerMoney(float money) {
+    prefs::SetFloat(PLAYER_MONEY_KEY(), money);
+    RedPacketGlobalConfig::OnMoneyChange();
+}
+
+float CGBase::GetPlayerTotalMoney() {
+    return prefs::GetFloat(PLAYER_TOTAL_MONEY_KEY(), 0.f);
+}
+
+void CGBase::SetPlayerTotalMoney(float money) {
+    prefs::SetFloat(PLAYER_TOTAL_MONEY_KEY(), money);
+}
+
+int64_t CGBase::GetPlayerGold() {
+    int64_t gold = 0;
+    engine::ParseInt(prefs::GetString(PLAYER_GOLD_KEY(), "0"), gold);
+    return gold;
+}
+
+void CGBase::SetPlayerGold(int64_t gold) {
+    prefs::SetString(PLAYER_GOLD_KEY(), std::to_string(gold));
+    RedPacketGlobalConfig::OnGoldChange();
+}
+
+// ---- Reply lookup ----
+
+void RegisterRedPacketReplyTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        using VumoGames::Utils::GameUtils;
+        GameUtils::RegisterClass<GCRegister, GCBase>();
+        GameUtils::RegisterClass<GCLogin, GCBase>();
+        GameUtils::RegisterClass<GCNewLogin, GCBase>();
+        GameUtils::RegisterClass<GCInitModel, GCBase>();
+        GameUtils::RegisterClass<GCBindWechat, GCBase>();
+        GameUtils::RegisterClass<GCLogout, GCBase>();
+        GameUtils::RegisterClass<GCGamePass, GCBase>();
+        GameUtils::RegisterClass<GCADCount, GCBase>();
+        GameUtils::RegisterClass<GCDoubleReward, GCBase>();
+        GameUtils::RegisterClass<GCBubbleRed, GCBase>();
+        GameUtils::RegisterClass<GCRedRain, GCBase>();
+        GameUtils::RegisterClass<GCLotteryTrigger, GCBase>();
+        GameUtils::RegisterClass<GCCashDraw, GCBase>();
+        GameUtils::RegisterClass<GCRed4TurnTable, GCBase>();
+        GameUtils::RegisterClass<GCSignTrigger, GCBase>();
+        GameUtils::RegisterClass<GCRed4Sign, GCBase>();
+        GameUtils::RegisterClass<GCRed2Task, GCBase>();
+        GameUtils::RegisterClass<GCRed2GetTaskReward, GCBase>();
+        GameUtils::RegisterClass<GCRed2UpdateTask, GCBase>();
+        GameUtils::RegisterClass<GCRed3CountRed, GCBase>();
+        GameUtils::RegisterClass<GCRed3Lottery, GCBase>();
+        GameUtils::RegisterClass<GCConvertGold, GCBase>();
+        GameUtils::RegisterClass<GCWechatCash, GCBase>();
+        GameUtils::RegisterClass<GCMoneyRecord, GCBase>();
+        GameUtils::RegisterClass<GCCash, GCBase>();
+        GameUtils::RegisterClass<GCLookAd, GCBase>();
+        GameUtils::RegisterClass<GCCashTrigger, GCBase>();
+        GameUtils::RegisterClass<GCCashRecord, GCBase>();
+    });
+}
+
+std::shared_ptr<GCBase> CreateReplyByName(std::string_view typeName) {
+    RegisterRedPacketReplyTypes();
+    const VumoGames::Utils::ClassInfo* info = VumoGames::Utils::GameUtils::GetClassByName(typeName);
+    return info ? info->CreateAs<GCBase>() : nullptr;
+}
+
+}  // namespace vumo::cashRedPacket

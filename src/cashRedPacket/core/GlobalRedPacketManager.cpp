@@ -1,0 +1,473 @@
+#include "cashRedPacket/core/GlobalRedPacketManager.h"
+
+#include <stdexcept>
+
+#include "cashRedPacket/core/CGRegister.h"
+#include "cashRedPacket/core/RedPacketCoreComponents.h"
+#include "cashRedPacket/core/RedPacketGlobalConfig.h"
+#include "cashRedPacket/core/RedPacketNetworkManager.h"
+#include "cashRedPacket/core/RedPacketRewardMessages.h"
+#include "cashRedPacket/core/RedPacketWindowOpener.h"
+#include "cashRedPacket/core/RedPointCounts.h"
+#include "engine/core/ComponentFactory.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/layout/Layout.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Application.h"
+#include "engine/web/WebRequest.h"
+#include "framework/GameUtils.h"
+
+namespace vumo::cashRedPacket {
+
+namespace prefs = engine::PlayerPrefs;
+
+namespace {
+
+constexpr std::string_view kRedUserType = "Red_User_Type";
+constexpr std::string_view kRedSubUserType = "Red_Sub_User_Type";
+constexpr std::string_view kNewPlayerKey = "RedPacketNewPlayer";
+constexpr int64_t kInitModelInterval = 5000;  // ms between two table requests
+
+bool IsNewStyleStrategy(const std::string& s) {
+    return s == GCRegister::NEW_USER || s == GCRegister::C_USER || s == GCRegister::D_USER;
+}
+
+template <class T>
+T& ReplyAs(GCBase& reply) {
+    auto* typed = dynamic_cast<T*>(&reply);
+    if (!typed) throw std::runtime_error("reply of an unexpected type");
+    return *typed;
+}
+
+// Downloads the head image on the manager and hands it over as a sprite (null when the bytes
+// are no image).
+engine::Routine HeadIconRoutine(engine::Handle<GlobalRedPacketManager> owner, std::string url,
+                                std::function<void(std::shared_ptr<engine::Sprite>)> endBack) {
+    auto request = engine::WebRequest::Get(std::move(url));
+    request->timeoutSeconds = 10;
+    request->Send();
+    co_await *request;
+    GlobalRedPacketManager* manager = owner.Get();
+    if (!manager) co_return;
+    std::shared_ptr<engine::Sprite> sprite;
+    if (request->result() == engine::WebResult::Success) {
+        if (auto texture = engine::Texture::FromEncoded(request->bytes())) {
+            sprite = std::make_shared<engine::Sprite>();
+            sprite->rect = {0, 0, float(texture->width()), float(texture->height())};
+            sprite->texture = std::move(texture);
+        }
+    }
+    if (!sprite) {
+        engine::Log::Warning("head image could not be loaded");
+        co_return;
+    }
+    manager->playerHeadIcon = sprite;
+    if (endBack) endBack(sprite);
+    manager->playerHeadIconChange.BroadCastEvent();
+    if (RedPacketListener* host = RedPacketGlobalConfig::GetRedPacketListener())
+        host->OnLoadWXHeadIcon(sprite);
+}
+
+}  // namespace
+
+void GlobalRedPacketManager::Init() {
+    if (!engine::ComponentFactory::Has("GlobalRedPacketManager")) RegisterRedPacketCoreComponents();
+    RegisterRedPacketReplyTypes();
+    engine::GameObject* object = engine::Layout::Instantiate("GlobalRedPacketManager");
+    if (object && object->GetComponent<GlobalRedPacketManager>()) return;
+    if (object) engine::Destroy(object);
+    engine::Log::Warning("layout GlobalRedPacketManager missing; creating a bare manager");
+    object = engine::GameObject::Create("GlobalRedPacketManager");
+    object->AddComponent<GlobalRedPacketManager>();
+}
+
+void GlobalRedPacketManager::Awake() {
+    if (GlobalRedPacketManager* previous = instance_.Get(); previous && previous != this)
+        engine::Destroy(&previous->gameObject());
+    instance_ = engine::Handle<GlobalRedPacketManager>(this);
+    engine::GameObject* root = &gameObject();
+    while (root->parent()) root = root->parent();
+    engine::DontDestroyOnLoad(root);
+}
+
+void GlobalRedPacketManager::OnDestroy() {
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+void GlobalRedPacketManager::Update() {
+    DispatchOne();
+}
+
+bool GlobalRedPacketManager::OnMessage(std::string_view method, std::string_view argument) {
+    if (method != "LoginCallback") return false;
+    LoginCallback(std::string(argument));
+    return true;
+}
+
+// ---- Login ----
+
+void GlobalRedPacketManager::LoadConfig(RedPacketListener* listener) {
+    redPacketListener = listener;
+    if (!listener || !listener->GetRedPacketConfig().isOpenRedEnvelope || isLoginSuccess) return;
+    isInit = true;
+    SendLoginMsg();
+}
+
+bool GlobalRedPacketManager::isOldPacketPlayer() {
+    std::string strategy = CGBase::UserStrategy();
+    if (strategy.empty()) return CGBase::UserId() != 0;
+    return strategy == GCRegister::ORIGINAL_USER;
+}
+
+bool GlobalRedPacketManager::isNewPlayer() {
+    return prefs::GetInt(kNewPlayerKey, 0) == 0;
+}
+
+void GlobalRedPacketManager::SendLoginMsg() {
+    // One registration at a time: later asks while one is on the wire (or waiting for its
+    // resend) are covered by it.
+    if (registerMsg_ && (registerMsg_->inFlight > 0 || registerMsg_->resendPending)) return;
+    if (isOldPacketPlayer()) CGBase::SetUserStrategy(GCRegister::ORIGINAL_USER);
+    registerMsg_ = std::make_shared<CGRegister>();
+    initSuccessPending_ = true;
+    registerMsg_->SendMessage(5000).AddMessageEvent([this](GCBase& r) { ChoseStrategy(r); }, false);
+}
+
+void GlobalRedPacketManager::ChoseStrategy(GCBase& reply) {
+    auto registration = std::make_shared<GCRegister>(ReplyAs<GCRegister>(reply));
+    GCRegister::Instance = registration;
+    if (!registration->failTips.empty()) {
+        ShowTipsWindow(registration->failTips, "确定", [] {
+            if (quitHook)
+                quitHook();
+            else
+                engine::Application::Quit();
+        });
+        return;
+    }
+    if (registration->indulgeState) RedPacketGlobalConfig::HandleFangChenMi();
+    isLoginSuccess = true;
+    CGBase::SetUserStrategy(registration->userType);
+    engine::Log::Info(engine::Str("红包策略:", registration->userType));
+    if (userSetHook) {
+        userSetHook("userType", registration->userType);
+        userSetHook("subUserType", registration->sub_user_type);
+    }
+    prefs::SetString(kRedUserType, registration->userType);
+    prefs::SetString(kRedSubUserType, registration->sub_user_type);
+    InitStrategy();
+}
+
+void GlobalRedPacketManager::InitStrategy() {
+    std::string strategy = CGBase::UserStrategy();
+    if (IsNewStyleStrategy(strategy)) {
+        isIntStrategySuccess = true;
+        std::shared_ptr<GCNewLogin> login = GCRegister::Instance->gcNewLoginData();
+        if (!login) throw std::runtime_error("registration reply without a login record");
+        ReceiveLoginMsg(std::move(login));
+    } else if (strategy == GCRegister::ORIGINAL_USER) {
+        if (!hooks.redEnvelopeInit) {
+            engine::Log::Warning("strategy A needs the red envelope, which is not present");
+            return;
+        }
+        isIntStrategySuccess = true;
+        GCLogin::Instance = GCRegister::Instance->gcLoginData();
+        hooks.redEnvelopeInit(redPacketListener);
+    }
+}
+
+void GlobalRedPacketManager::ReceiveLoginMsg(std::shared_ptr<GCNewLogin> login) {
+    if (!login) throw std::runtime_error("no login record");
+    gcNewLogin = std::move(login);
+    // The id first: the record's mirrors are kept under the stored player id.
+    CGBase::SetUserId(gcNewLogin->id);
+    gcNewLogin->RefreshData();
+    CGBase::SetUserMaxPassNum(gcNewLogin->maxPassId);
+    if (!isInitModels || isRelogin) SendInitModelMsg();
+    engine::Log::Info("红包登录记录已更新");
+    CallHook(hooks.startLoginTimers);
+    RefreshHeadIcon();
+    LoginDataEvent.BroadCastEvent();
+    if (isRelogin) RedPacketGlobalConfig::ReLogin();
+    if (initSuccessPending_ && redPacketListener) {
+        initSuccessPending_ = false;
+        redPacketListener->onInitSuccess(gcNewLogin.get());
+    }
+    if (isShow) Show();
+    gcNewLogin->SetCurrentMoney(gcNewLogin->currentMoney, true);
+    RefreshCanCashList();
+    RedPacketWindowOpener::RefreshAllData();
+    gcNewLogin->SetRedPoint(gcNewLogin->redPoint);
+}
+
+void GlobalRedPacketManager::SendInitModelMsg() {
+    int64_t now = engine::NowMillis();
+    if (lastSendInitModelTime != std::numeric_limits<int64_t>::min() &&
+        now - lastSendInitModelTime <= kInitModelInterval)
+        return;
+    lastSendInitModelTime = now;
+    auto request = std::make_shared<CGInitModel>();
+    request->SendMessage(5000).AddMessageEvent([this](GCBase& r) { ReceiveInitModelMsg(r); },
+                                               false);
+    CallHook(hooks.requestMomentInfo);
+}
+
+void GlobalRedPacketManager::ReceiveInitModelMsg(GCBase& reply) {
+    GCInitModel::SetGcInitModel(std::make_shared<GCInitModel>(ReplyAs<GCInitModel>(reply)));
+    isInitModels = true;
+    GCInitModel& tables = GCInitModel::gcInitModel();
+    if (gcNewLogin) {
+        if (!tables.singleADraw.empty())
+            gcNewLogin->SetSingleASurplusCount(gcNewLogin->singleASurplusCount);
+        if (!tables.singleBDraw.empty())
+            gcNewLogin->SetSingleBSurplusCount(gcNewLogin->singleBSurplusCount);
+    }
+    CallHook(hooks.startTableTimers);
+    RefreshCanCashList();
+    LoginSuccessHandle();
+    if (isShow) Show();
+    if (!isRelogin) HandleAutoOpenWindow();
+}
+
+void GlobalRedPacketManager::LoginSuccessHandle() {
+    isLoginSuccess = true;
+    LoginDataEvent.BroadCastEvent();
+    if (isShowAutoWindow) ShowAutoWindow();
+}
+
+void GlobalRedPacketManager::HandleAutoOpenWindow() {
+    if (isNewPlayer()) {
+        prefs::SetInt(kNewPlayerKey, 1);
+        return;
+    }
+    if (CGBase::UserStrategy() == GCRegister::D_USER &&
+        RedPointCounts::Get(Red2RedPointType::Red4Sign) > 0)
+        RedPacketWindowOpener::Open("Red4SignWindow");
+}
+
+// ---- Main interface ----
+
+void GlobalRedPacketManager::Show() {
+    if (!isLoginSuccess) {
+        isShow = true;
+        return;
+    }
+    isShow = false;
+    std::string strategy = CGBase::UserStrategy();
+    if (IsNewStyleStrategy(strategy)) {
+        ShowAutoWindow();
+    } else if (strategy == GCRegister::ORIGINAL_USER) {
+        CallHook(hooks.redEnvelopeShow);
+        if (hooks.redEnvelopeInit) hooks.redEnvelopeInit(redPacketListener);
+    }
+}
+
+void GlobalRedPacketManager::Hide() {
+    isShow = false;
+    std::string strategy = CGBase::UserStrategy();
+    if (IsNewStyleStrategy(strategy))
+        HideAutoWindow();
+    else if (strategy == GCRegister::ORIGINAL_USER)
+        CallHook(hooks.redEnvelopeHide);
+}
+
+void GlobalRedPacketManager::ShowAutoWindow() {
+    isShowAutoWindow = true;
+    if (!RedPacketGlobalConfig::isOpenSDK() || !isLoginSuccess || !isInitModels) return;
+    std::string strategy = CGBase::UserStrategy();
+    if (strategy == GCRegister::NEW_USER) {
+        if (!isLoginShowGoalTips) {
+            isLoginShowGoalTips = true;
+            RedPacketWindowOpener::Open("Red2GoalTipWindow");
+        }
+        RedPacketWindowOpener::Open("Red2AutoWindow");
+    } else if (strategy == GCRegister::C_USER) {
+        RedPacketWindowOpener::Open("Red3AutoWindow");
+    } else if (strategy == GCRegister::D_USER) {
+        RedPacketWindowOpener::Open("Red4AutoWindow");
+    }
+}
+
+void GlobalRedPacketManager::HideAutoWindow() {
+    isShowAutoWindow = false;
+    std::string strategy = CGBase::UserStrategy();
+    if (strategy == GCRegister::NEW_USER)
+        RedPacketWindowOpener::Close("Red2AutoWindow");
+    else if (strategy == GCRegister::C_USER)
+        RedPacketWindowOpener::Close("Red3AutoWindow");
+    else if (strategy == GCRegister::D_USER)
+        RedPacketWindowOpener::Close("Red4AutoWindow");
+}
+
+void GlobalRedPacketManager::ShowTipsWindow(std::string message, std::string buttonText,
+                                            std::function<void()> action) {
+    RedPacketWindowArgs args;
+    args.message = std::move(message);
+    args.buttonText = std::move(buttonText);
+    args.closeAction = std::move(action);
+    RedPacketWindowOpener::Open("Red2TipsWindow", args);
+}
+
+// ---- WeChat ----
+
+void GlobalRedPacketManager::RefreshHeadIcon(
+    std::function<void(std::shared_ptr<engine::Sprite>)> endBack) {
+    if (!playerHeadIcon && gcNewLogin && !gcNewLogin->bindIcon.empty()) {
+        StartRoutine(HeadIconRoutine(engine::Handle<GlobalRedPacketManager>(this),
+                                     gcNewLogin->bindIcon, std::move(endBack)),
+                     "HeadIcon");
+        return;
+    }
+    if (endBack) endBack(playerHeadIcon);
+    if (RedPacketListener* host = RedPacketGlobalConfig::GetRedPacketListener())
+        host->OnLoadWXHeadIcon(playerHeadIcon);
+}
+
+void GlobalRedPacketManager::LoginCallback(const std::string& result) {
+    if (result == "用户拒绝授权" || result == "用户取消授权") {
+        engine::Log::Info(engine::Str("微信登录,", result));
+        ShowTipsWindow("微信绑定失败", "", nullptr);
+        DataTracking("WechatLogin Fail");
+        return;
+    }
+    RedPacketWindowOpener::Close("Red2BindWXWindow");
+    // The authorisation code is a credential: it is sent, never logged.
+    engine::Log::Info("微信登录,用户已授权");
+    auto bind = std::make_shared<CGBindWechat>(result);
+    bind->SendMessage(5000).AddMessageEvent(
+        [this](GCBase& r) {
+            auto& reply = ReplyAs<GCBindWechat>(r);
+            if (gcNewLogin) gcNewLogin->bindIcon = reply.bindIcon;
+            isRelogin = true;
+            CGBase::SetUserId(reply.oldUserId);
+            SendLoginMsg();
+        },
+        false);
+    DataTracking("WechatLoginSuccess");
+}
+
+// ---- Reply dispatch ----
+
+void GlobalRedPacketManager::AddMessageEvent(const std::string& receiveType,
+                                             MessageCallback callBack, bool canMulti) {
+    std::vector<MessageCallback>& slot = messagesEventDic_[receiveType];
+    if (!canMulti) slot.clear();
+    slot.push_back(std::move(callBack));
+}
+
+void GlobalRedPacketManager::RemoveMessageEvent(const std::string& msgType) {
+    auto it = messagesEventDic_.find(msgType);
+    if (it == messagesEventDic_.end()) {
+        engine::Log::Error(engine::Str("找不到key ", msgType));
+        return;
+    }
+    it->second.clear();
+}
+
+void GlobalRedPacketManager::DispatchOne() {
+    if (!isInit || !RedPacketNetworkManager::HasBufferedMessage()) return;
+    std::optional<RedPacketMessage> message = RedPacketNetworkManager::GetBufferedMessage();
+    if (!message) return;
+    const std::string type = message->Type();
+    // Only the type name: reply bodies carry tokens and account data.
+    engine::Log::Info(engine::Str("收到服务器消息", type));
+    if (message->Payload().find("TIPS") != std::string::npos) {
+        engine::Log::Error(engine::Str("服务器提示消息,已丢弃:", type));
+        return;
+    }
+    try {
+        std::shared_ptr<GCBase> reply = CreateReplyByName(type);
+        if (!reply) throw std::runtime_error("no reply class of this name");
+        if (!reply->Parse(message->Payload()))
+            throw std::runtime_error("reply is not a JSON object");
+        reply->SetMessage(std::move(*message));
+        auto it = messagesEventDic_.find(type);
+        if (it == messagesEventDic_.end() || it->second.empty()) return;
+        // A copy: a handler may register or replace handlers of its own type.
+        std::vector<MessageCallback> handlers = it->second;
+        for (const MessageCallback& handler : handlers) handler(*reply);
+    } catch (const std::exception& e) {
+        engine::Log::Error(engine::Str("捕获到消息错误,类型为:", type));
+        engine::Log::Error(e.what());
+    }
+}
+
+// ---- Withdrawable tiers ----
+
+void GlobalRedPacketManager::RefreshCanCashList() {
+    GCInitModel& tables = GCInitModel::gcInitModel();
+    std::vector<NewCash1Template>& page = tables.GetCashPage();
+    if (page.empty()) return;
+    canCashList.clear();
+    DTenSignCanCash = false;
+    std::string strategy = CGBase::UserStrategy();
+    const GCNewLogin* login = gcNewLogin.get();
+    for (size_t i = 0; i < page.size() && login; ++i) {
+        const NewCash1Template& tier = page[i];
+        if (login->currentMoney < tier.cashAmount) continue;
+        bool keep = false;
+        if (strategy == GCRegister::C_USER) {
+            keep = login->checkClockCashIdList(tier.GetId());
+        } else if (strategy == GCRegister::NEW_USER) {
+            if (!login->checkCashIdList(tier.GetId())) {
+                keep = tier.cashType == 2
+                           ? tier.needClock > 0 && login->cumulateClock >= tier.needClock
+                           : login->totalPassCount >= tier.needClock;
+            }
+        } else if (strategy == GCRegister::D_USER) {
+            keep = tier.isShowInWithdrawWindow() && login->checkClockCashIdList(tier.GetId());
+        }
+        if (keep) canCashList.push_back(int(i));
+    }
+    if (strategy == GCRegister::C_USER) {
+        canCashTips.clear();
+        if (!canCashList.empty()) {
+            canCashTips = "可立即提现";
+        } else if (login) {
+            for (const NewCash1Template& tier : page) {
+                if (login->checkCashIdList(tier.GetId())) continue;
+                if (tier.conditionType0 == 4)
+                    canCashTips = "<color=#F09C2E>明日</color>登录，立即提现";
+                else if (tier.conditionType0 == 2)
+                    canCashTips =
+                        engine::Format(RedPacketGlobalConfig::CashDaKaTips02, tier.conditionValue0,
+                                       tier.conditionValue0 - login->cumulateClock);
+                break;
+            }
+        }
+        canCashTipsEvent.BroadCastEvent(canCashTips);
+    } else if (strategy == GCRegister::D_USER) {
+        const NewCash1Template* ten = tables.GetDTenSignCashTemplate();
+        if (ten && login && login->checkClockCashIdList(ten->GetId())) {
+            DTenSignCanCash = true;
+            engine::Log::Info("10天签到未提现");
+        }
+        if (login) login->RefreshRed4SignRedPoint();
+        canCashTipsEvent.BroadCastEvent(std::string());
+    }
+    engine::Log::Info(engine::Str("刷新可提现列表", int64_t(canCashList.size())));
+}
+
+void GlobalRedPacketManager::DataTracking(const std::string& position,
+                                          const std::map<std::string, std::string>* parameters) {
+    std::map<std::string, std::string> filled;
+    if (!parameters) {
+        filled["PlayerMoney"] = engine::Format("{0:F2}", CGBase::GetPlayerMoney());
+        filled["PlayerStrategy"] = CGBase::UserStrategy();
+        if (RedPacketGlobalConfig::HaveGold())
+            filled["PlayerGold"] = std::to_string(CGBase::GetPlayerGold());
+        parameters = &filled;
+    }
+    if (trackEventHook)
+        trackEventHook(position, *parameters);
+    else
+        engine::Log::Info(engine::Str("红包事件:", position));
+}
+
+}  // namespace vumo::cashRedPacket

@@ -1,0 +1,206 @@
+#include "cashRedPacket/core/RedPacketGlobalConfig.h"
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "cashRedPacket/core/CGRegister.h"
+#include "cashRedPacket/core/GlobalRedPacketManager.h"
+#include "cashRedPacket/core/RedPacketNetworkManager.h"
+#include "cashRedPacket/core/RedPacketRewardMessages.h"
+#include "cashRedPacket/core/RedPacketWindowOpener.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "framework/GameUtils.h"
+#include "framework/config/AppConfig.h"
+
+namespace vumo::cashRedPacket {
+namespace {
+
+// Reply type names of login requests with a resend waiting: one per kind.
+std::set<std::string>& PendingResends() {
+    static std::set<std::string> kinds;
+    return kinds;
+}
+
+engine::Routine ResendRoutine(std::shared_ptr<CGBase> message, std::string kind) {
+    co_await engine::WaitRealSeconds{1};
+    PendingResends().erase(kind);
+    message->resendPending = false;
+    message->SendMessage(5000);
+}
+
+GCNewLogin* LoginRecord() {
+    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
+    return manager ? manager->gcNewLogin.get() : nullptr;
+}
+
+}  // namespace
+
+void RedPacketGlobalConfig::InitConfig(RedPacketListener* listener) {
+    if (isInit) return;
+    isInit = true;
+    redPacketListener = listener;
+    // The signing key comes with the application settings, never with the code.
+    if (auto* app = VumoGames::Config::AppConfig::Instance(); app && !app->vumoMd5Key.empty())
+        VumoGames::Utils::GameUtils::SetSignKey(app->vumoMd5Key);
+
+    const std::vector<std::string>& urls = redPacketConfig().redPacketServerUrl;
+    if (urls.empty()) {
+        engine::Log::Error("红包服务器地址为空, 红包模块未启动");
+        return;
+    }
+    static std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<size_t> pick(0, urls.size() - 1);
+    serverUrl = urls[pick(random)];
+
+    RedPacketNetworkManager::AddErrorHandler(&RedPacketGlobalConfig::OnNetworkError);
+    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
+    if (!manager) {
+        engine::Log::Error("GlobalRedPacketManager must be created before InitConfig");
+        return;
+    }
+    RedPacketNetworkManager::Init(manager);
+    manager->LoadConfig(listener);
+}
+
+void RedPacketGlobalConfig::Reset() {
+    isInit = false;
+    redPacketListener = nullptr;
+    serverUrl = "https://redpacket-dev.invalid";
+    PendingResends().clear();
+    RedPacketNetworkManager::ClearErrorHandlers();
+}
+
+const RedPacketConfig& RedPacketGlobalConfig::redPacketConfig() {
+    if (redPacketListener) return redPacketListener->GetRedPacketConfig();
+    static const RedPacketConfig defaults;
+    return defaults;
+}
+
+std::string RedPacketGlobalConfig::ApplicationName() {
+    if (!applicationName.empty()) return applicationName;
+    if (auto* app = VumoGames::Config::AppConfig::Instance()) return app->applicationID;
+    return {};
+}
+
+bool RedPacketGlobalConfig::isOpenSDK() {
+    return !redPacketListener || redPacketConfig().isOpenRedEnvelope;
+}
+bool RedPacketGlobalConfig::isOpenLottery() {
+    return !redPacketListener || redPacketConfig().red2_isOpenLottery;
+}
+bool RedPacketGlobalConfig::isOpenSign() {
+    return !redPacketListener || redPacketConfig().red2_isOpenSign;
+}
+bool RedPacketGlobalConfig::isOpenRedRain() {
+    return !redPacketListener || redPacketConfig().red2_isOpenRedRain;
+}
+bool RedPacketGlobalConfig::isOpenNativeAD() {
+    return redPacketListener && redPacketListener->isOpenNativeAD();
+}
+
+bool RedPacketGlobalConfig::HaveGold() {
+    return CGBase::UserStrategy() == GCRegister::NEW_USER && redPacketConfig().red2_HaveGold;
+}
+
+bool RedPacketGlobalConfig::Red3100WindowIsOpen() {
+    if (!redPacketConfig().red3_isOpen100Plane || !GCRegister::Instance) return false;
+    const auto& modules = GCRegister::Instance->GetSubModuleList();
+    return std::find(modules.begin(), modules.end(), GCRegister::red3100Mode) != modules.end();
+}
+
+bool RedPacketGlobalConfig::Red3100WindowIsLock() {
+    GCNewLogin* login = LoginRecord();
+    if (!login || !GCRegister::Instance) return true;
+    return login->totalPassCount < GCRegister::Instance->unlockSingleDraw.bDrawUnlockLevel;
+}
+
+bool RedPacketGlobalConfig::Red3100WindowIsOverDue() {
+    GCNewLogin* login = LoginRecord();
+    return !login || login->singleBDrawRemainTime == 0;
+}
+
+bool RedPacketGlobalConfig::Red3100WindowIsUseOver() {
+    GCNewLogin* login = LoginRecord();
+    if (!login) return false;
+    const auto& constants = GCInitModel::gcInitModel().constants;
+    int max = constants ? constants->GetMax100DrawCount() : 0;
+    return login->todayUsedSingleBCount >= max;
+}
+
+void RedPacketGlobalConfig::ReLogin() {
+    if (redPacketListener) redPacketListener->OnReLogin();
+}
+void RedPacketGlobalConfig::OnGamePassClick() {
+    if (redPacketListener) redPacketListener->OnGamePassClick();
+}
+void RedPacketGlobalConfig::OnGamePassOpen(bool isSuccess) {
+    if (redPacketListener) redPacketListener->OnGamePassOpen(isSuccess);
+}
+void RedPacketGlobalConfig::OnMoneyChange() {
+    if (redPacketListener) redPacketListener->OnMoneyChange();
+}
+void RedPacketGlobalConfig::OnGoldChange() {
+    if (redPacketListener) redPacketListener->OnGoldChange();
+}
+void RedPacketGlobalConfig::OnGoalTipsWindowClose() {
+    if (redPacketListener) redPacketListener->OnGoalTipsWindowCLose();
+}
+
+void RedPacketGlobalConfig::ShowTips(const std::string& text) {
+    if (tipsHook)
+        tipsHook(text);
+    else
+        engine::Log::Info(engine::Str("红包提示:", text));
+}
+
+bool RedPacketGlobalConfig::ShowRewardAD(const std::string& position,
+                                         std::shared_ptr<VumoGames::ad::AdShowListener> listener,
+                                         bool needTips) {
+    auto report = [needTips](const std::string&, double price) {
+        CGADCount::SendStaticMessage(price, needTips, 1, 1, nullptr);
+    };
+    if (listener && adListenerBridge.addCloseHandler)
+        adListenerBridge.addCloseHandler(*listener, report);
+    if (redPacketListener) return redPacketListener->ShowRewardAD(position, listener, needTips);
+    // No host: the ad counts as watched at once, for nothing.
+    if (listener && adListenerBridge.onClose)
+        adListenerBridge.onClose(*listener, position, 0);
+    else
+        report(position, 0);
+    return true;
+}
+
+bool RedPacketGlobalConfig::ShowInterstitialAD(
+    const std::string& position, std::shared_ptr<VumoGames::ad::AdShowListener> listener) {
+    if (redPacketListener) return redPacketListener->ShowInterstitialAD(position, listener);
+    if (listener && adListenerBridge.onClose) adListenerBridge.onClose(*listener, position, 0);
+    return true;
+}
+
+void RedPacketGlobalConfig::HandleFangChenMi() {
+    if (!isSelfHandleFangChenMi) return;
+    if (GCRegister::Instance) GCRegister::Instance->indulgeState = true;
+    RedPacketWindowOpener::Open("RedPacketFangChenMiWindow");
+}
+
+void RedPacketGlobalConfig::OpenTaskWindow() {
+    RedPacketWindowOpener::Open(CGBase::UserStrategy() == GCRegister::D_USER ? "Red4SmallTaskWindow"
+                                                                             : "Red2TaskWindow");
+}
+
+void RedPacketGlobalConfig::OnNetworkError(CGBase& failed) {
+    ShowTips("网络连接失败!");
+    if (!failed.isLoginMsg) return;
+    std::string kind = failed.GetReceiveType();
+    if (PendingResends().count(kind)) return;
+    std::shared_ptr<CGBase> message = failed.weak_from_this().lock();
+    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
+    if (!message || !manager) return;
+    PendingResends().insert(kind);
+    message->resendPending = true;
+    manager->StartRoutine(ResendRoutine(std::move(message), std::move(kind)), "RedPacketResend");
+}
+
+}  // namespace vumo::cashRedPacket

@@ -1,0 +1,121 @@
+#include "cashRedPacket/core/RedPacketNetworkManager.h"
+
+#include "cashRedPacket/core/CGBase.h"
+#include "cashRedPacket/core/GCNewLogin.h"
+#include "cashRedPacket/core/GlobalRedPacketManager.h"
+#include "cashRedPacket/core/RedPacketGlobalConfig.h"
+#include "cashRedPacket/core/RedPacketMainThreadDispatcher.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/web/WebRequest.h"
+#include "framework/GameUtils.h"
+
+namespace vumo::cashRedPacket {
+
+using VumoGames::Utils::GameUtils;
+
+struct SendRoutineAccess {
+    static void Fail(CGBase& failed) { RedPacketNetworkManager::Fail(failed); }
+};
+
+namespace {
+
+// Counts the send as in flight for as long as the routine's frame lives, so a stopped routine
+// does not leave the request marked as sending.
+struct InFlight {
+    std::shared_ptr<CGBase> message;
+    explicit InFlight(std::shared_ptr<CGBase> m) : message(std::move(m)) { ++message->inFlight; }
+    ~InFlight() { --message->inFlight; }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+};
+
+std::string SessionToken() {
+    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
+    if (!manager || !manager->gcNewLogin) return {};
+    return manager->gcNewLogin->token;
+}
+
+engine::Routine SendRoutine(std::shared_ptr<CGBase> message, std::string url, std::string type,
+                            std::string body, int timeout) {
+    InFlight guard(message);
+    engine::Log::Info(engine::Str("Network Send====", type));
+    auto request = engine::WebRequest::Post(std::move(url), body);
+    request->SetHeader("gamePackage", RedPacketGlobalConfig::ApplicationName());
+    request->SetHeader("deviceudid", GameUtils::GetUDID());
+    request->SetHeader("sign", GameUtils::GetNetSign(CGBase::UserId(), body, message->time));
+    if (std::string token = SessionToken(); !token.empty()) request->SetHeader("token", token);
+    request->timeoutSeconds = timeout / 1000;
+    request->Send();
+    co_await *request;
+
+    if (request->result() != engine::WebResult::Success) {
+        engine::Log::Error(engine::Str("红包请求失败 ", type, ": ", request->error(), " (HTTP ",
+                                       int64_t(request->responseCode()), ")"));
+        SendRoutineAccess::Fail(*message);
+        co_return;
+    }
+    RedPacketNetworkManager::messsageBuffer().DecodeMsg(request->text(), std::move(type));
+}
+
+}  // namespace
+
+RedPacketNetworkManager& RedPacketNetworkManager::Instance() {
+    static RedPacketNetworkManager instance;
+    return instance;
+}
+
+void RedPacketNetworkManager::Init(engine::Component* behaviour) {
+    RedPacketNetworkManager& self = Instance();
+    self.behaviour_ = engine::Handle<engine::Component>(behaviour);
+    self.buffer_.Clear();
+    // The module's main-thread queue exists from here on.
+    if (RedPacketMainThreadDispatcher* dispatcher = RedPacketMainThreadDispatcher::Instance())
+        engine::Log::Info(
+            engine::Str("RedPacketMainThreadDispatcher: ", dispatcher->gameObject().name()));
+}
+
+void RedPacketNetworkManager::SendMessage(std::shared_ptr<CGBase> cgBase, std::string serverURL,
+                                          std::string type, std::string jsonContent, int timeout) {
+    engine::Component* behaviour = behaviour_.Get();
+    if (!behaviour || !behaviour->isActiveAndEnabled()) {
+        engine::Log::Error(engine::Str("红包网络未初始化, 未发送 ", type));
+        return;
+    }
+    behaviour->StartRoutine(
+        SendRoutine(std::move(cgBase), std::move(serverURL), type, std::move(jsonContent), timeout),
+        "RedPacketSend");
+}
+
+bool RedPacketNetworkManager::HasBufferedMessage() {
+    return Instance().buffer_.Count() > 0;
+}
+
+std::optional<RedPacketMessage> RedPacketNetworkManager::GetBufferedMessage() {
+    return Instance().buffer_.Dequeue();
+}
+
+void RedPacketNetworkManager::AddErrorHandler(ErrorHandler handler) {
+    Instance().errorHandlerAction_.push_back(std::move(handler));
+}
+
+void RedPacketNetworkManager::ClearErrorHandlers() {
+    Instance().errorHandlerAction_.clear();
+}
+
+void RedPacketNetworkManager::Fail(CGBase& failed) {
+    // A copy: a handler may add another handler.
+    std::vector<ErrorHandler> handlers = Instance().errorHandlerAction_;
+    for (const ErrorHandler& handler : handlers) handler(failed);
+    failed.InvokeErrorAction();
+}
+
+std::string RedPacketNetworkManager::GetUDID() {
+    return GameUtils::GetUDID();
+}
+
+int64_t RedPacketNetworkManager::CurrentTimeMillis() {
+    return GameUtils::CurrentTimeMillis();
+}
+
+}  // namespace vumo::cashRedPacket

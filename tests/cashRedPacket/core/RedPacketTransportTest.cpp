@@ -1,0 +1,178 @@
+// The transport's failures and the one-reply-per-frame dispatch.
+#include <nlohmann/json.hpp>
+
+#include "RedPacketTestSupport.h"
+
+namespace rptest {
+namespace {
+
+using fakes::RedPacketServer;
+using std::chrono::milliseconds;
+
+class RedPacketTransportTest : public RedPacketTest {
+protected:
+    RedPacketServer server{kSignKey, kPackage};
+
+    // The module started against `url` with the login out of the way (switched off), so only
+    // the requests of the test go out; dispatch is on.
+    GlobalRedPacketManager& Ready(const std::string& url) {
+        GlobalRedPacketManager& manager = StartModule(url, false);
+        manager.isInit = true;
+        manager.isLoginSuccess = true;
+        return manager;
+    }
+};
+
+TEST_F(RedPacketTransportTest, RepliesAreHandledOnePerFrameInArrivalOrder) {
+    GlobalRedPacketManager& manager = Ready(server.BaseUrl());
+    std::vector<std::pair<int, int>> seen;  // (frame, areaId)
+    int frame = 0;
+    manager.AddMessageEvent(
+        "vumo.cashRedPacket.GCLotteryTrigger",
+        [&](GCBase& r) { seen.emplace_back(frame, dynamic_cast<GCLotteryTrigger&>(r).areaId); },
+        false);
+    auto& buffer = RedPacketNetworkManager::messsageBuffer();
+    for (int area : {1, 2, 3})
+        buffer.DecodeMsg(R"({"areaId":)" + std::to_string(area) + "}",
+                         "vumo.cashRedPacket.GCLotteryTrigger");
+    buffer.DecodeMsg("", "vumo.cashRedPacket.GCLotteryTrigger");  // empty: never queued
+    for (frame = 0; frame < 5; ++frame) engine->Step(1.f / 60);
+    ASSERT_EQ(seen.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(seen[i].second, i + 1);
+        EXPECT_EQ(seen[i].first, i);
+    }
+}
+
+TEST_F(RedPacketTransportTest, TipsAndBrokenRepliesAreLoggedAndTheNextOneStillRuns) {
+    GlobalRedPacketManager& manager = Ready(server.BaseUrl());
+    std::vector<int> handled;
+    const std::string type = "vumo.cashRedPacket.GCLotteryTrigger";
+    manager.AddMessageEvent(
+        type,
+        [&](GCBase& r) {
+            int area = dynamic_cast<GCLotteryTrigger&>(r).areaId;
+            if (area == 13) throw std::runtime_error("handler failed");
+            handled.push_back(area);
+        },
+        false);
+    auto& buffer = RedPacketNetworkManager::messsageBuffer();
+    buffer.DecodeMsg(R"({"areaId":5,"note":"TIPS: 服务器维护"})", type);
+    buffer.DecodeMsg("{not json", type);
+    buffer.DecodeMsg(R"({"areaId":13})", type);
+    buffer.DecodeMsg("{}", "vumo.cashRedPacket.GCNoSuchReply");
+    buffer.DecodeMsg(R"({"areaId":6})", type);
+    Pump(8);
+    EXPECT_EQ(handled, std::vector<int>{6});
+    int errors = 0;
+    for (const std::string& line : logs)
+        if (line.find("捕获到消息错误,类型为:") != std::string::npos) ++errors;
+    EXPECT_EQ(errors, 3);
+    EXPECT_TRUE(Logged("捕获到消息错误,类型为:" + type));
+    EXPECT_FALSE(Logged("服务器维护"));  // bodies stay out of the log
+}
+
+TEST_F(RedPacketTransportTest, HandlerSlotsReplaceOrJoin) {
+    GlobalRedPacketManager& manager = Ready(server.BaseUrl());
+    std::vector<std::string> calls;
+    const std::string type = "vumo.cashRedPacket.GCRed2Task";
+    manager.AddMessageEvent(
+        type, [&](GCBase&) { calls.push_back("a"); }, false);
+    manager.AddMessageEvent(
+        type, [&](GCBase&) { calls.push_back("b"); }, false);
+    manager.AddMessageEvent(
+        type, [&](GCBase&) { calls.push_back("c"); }, true);
+    RedPacketNetworkManager::messsageBuffer().DecodeMsg("{}", type);
+    Pump(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b", "c"}));
+    manager.RemoveMessageEvent(type);
+    manager.RemoveMessageEvent("vumo.cashRedPacket.GCUnknown");
+    EXPECT_TRUE(Logged("找不到key"));
+}
+
+TEST_F(RedPacketTransportTest, FailuresCallGlobalHandlersThenTheRequestsOwnAction) {
+    server.Script("/new/gamepass", {500, "boom", {}});
+    GlobalRedPacketManager& manager = Ready(server.BaseUrl());
+    (void)manager;
+    std::vector<std::string> order;
+    RedPacketNetworkManager::AddErrorHandler([&](CGBase&) { order.push_back("first"); });
+    RedPacketNetworkManager::AddErrorHandler([&](CGBase&) { order.push_back("second"); });
+    auto pass = std::make_shared<CGGamePass>(3, 3);
+    pass->SendMessage(5000).AddErrorAction([&] { order.push_back("own"); });
+    ASSERT_TRUE(PumpUntil([&] { return order.size() >= 3; }));
+    // The module's own handler (installed first) showed the toast.
+    EXPECT_EQ(tips, std::vector<std::string>{"网络连接失败!"});
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "own"}));
+    Pump(150);  // 2.5 s: a game pass is not resent
+    EXPECT_EQ(server.RequestsTo("/new/gamepass").size(), 1u);
+    EXPECT_TRUE(server.Rejections().empty());
+}
+
+TEST_F(RedPacketTransportTest, FailedLoginRequestIsResentEverySecondWithFreshSignature) {
+    server.Script("/register", {500, "", {}});
+    server.Script("/register", {503, "", {}});
+    server.ScriptRegister("B", R"({"id":5,"token":"t5"})");
+    GlobalRedPacketManager& manager = StartModule(server.BaseUrl());
+    ASSERT_TRUE(PumpUntil([&] { return server.RequestCount() >= 1; }));
+    // While the resend waits, further asks for the login send nothing.
+    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    manager.SendLoginMsg();
+    Pump(30);
+    EXPECT_EQ(server.RequestCount(), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return manager.gcNewLogin != nullptr; }, 400));
+    auto sent = server.RequestsTo("/register");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(tips.size(), 2u);
+    EXPECT_TRUE(server.Rejections().empty());
+    auto t0 = nlohmann::json::parse(sent[0].body)["time"].get<int64_t>();
+    auto t1 = nlohmann::json::parse(sent[1].body)["time"].get<int64_t>();
+    EXPECT_GT(t1, t0);
+    EXPECT_NE(sent[0].Header("sign"), sent[1].Header("sign"));
+    EXPECT_EQ(listener.initSuccess, 1);
+}
+
+TEST_F(RedPacketTransportTest, EmptyReplyRaisesNothingAndRefusedConnectionFails) {
+    server.Script("/cash/v2", {200, "", {}});
+    Ready(server.BaseUrl());
+    int errors = 0;
+    auto cash = std::make_shared<CGCash>();
+    cash->SendMessage(5000).AddErrorAction([&] { ++errors; });
+    ASSERT_TRUE(PumpUntil([&] { return server.RequestCount() == 1 && cash->inFlight == 0; }));
+    Pump(3);
+    EXPECT_EQ(errors, 0);
+    EXPECT_FALSE(RedPacketNetworkManager::HasBufferedMessage());
+    EXPECT_TRUE(tips.empty());
+
+    RedPacketGlobalConfig::serverUrl = RedPacketServer::RefusedUrl();
+    auto refused = std::make_shared<CGCash>();
+    refused->SendMessage(5000).AddErrorAction([&] { ++errors; });
+    ASSERT_TRUE(PumpUntil([&] { return errors == 1; }));
+    EXPECT_EQ(tips, std::vector<std::string>{"网络连接失败!"});
+}
+
+TEST_F(RedPacketTransportTest, ReplySlowerThanTheTimeOutFails) {
+    server.Script("/money/record", {200, "{}", milliseconds(3000)});
+    Ready(server.BaseUrl());
+    int errors = 0;
+    auto record = std::make_shared<CGMoneyRecord>();
+    record->SendMessage(1000).AddErrorAction([&] { ++errors; });  // 1 s
+    ASSERT_TRUE(PumpUntil([&] { return errors == 1; }, 900));
+    EXPECT_FALSE(RedPacketNetworkManager::HasBufferedMessage());
+}
+
+TEST_F(RedPacketTransportTest, DoubleSlashPathAndTokenOnceLoggedIn) {
+    GlobalRedPacketManager& manager = Ready(server.BaseUrl());
+    std::make_shared<CGConvertGold>()->SendMessage(5000);
+    ASSERT_TRUE(PumpUntil([&] { return server.RequestCount() == 1; }));
+    manager.gcNewLogin = std::make_shared<GCNewLogin>();  // a record whose token is empty
+    std::make_shared<CGConvertGold>()->SendMessage(5000);
+    ASSERT_TRUE(PumpUntil([&] { return server.RequestCount() == 2; }));
+    auto sent = server.Requests();
+    EXPECT_EQ(sent[0].path, "//b/gold/convert");
+    EXPECT_FALSE(sent[0].HasHeader("token"));
+    EXPECT_FALSE(sent[1].HasHeader("token"));
+    EXPECT_TRUE(server.Rejections().empty());
+}
+
+}  // namespace
+}  // namespace rptest
