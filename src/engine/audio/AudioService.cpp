@@ -94,13 +94,13 @@ void AudioService::Close() {
 void AudioService::ApplyListener() {
     const bool paused = AudioListener::paused();
     for (auto* s : sources_) {
-        if (!s || s->channel_ < 0) continue;
+        if (!s || s->channel_ < 0) continue;  // silent sources resume below
         s->ApplyVolume();
-        if (paused || s->paused_)
-            Mix_Pause(s->channel_);
-        else
-            Mix_Resume(s->channel_);
+        if (paused || s->paused_) s->SilenceOutput();
     }
+    if (!paused)
+        for (auto* s : sources_)
+            if (s && s->outputStale_ && !s->paused_) s->StartOutput(s->time_);
 }
 
 void AudioService::Track(AudioSource* source) {

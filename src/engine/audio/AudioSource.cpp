@@ -88,12 +88,15 @@ void AudioSource::Begin(double delay) {
 void AudioSource::Pause() {
     if (state_ == State::Stopped || paused_) return;
     paused_ = true;
+    SilenceOutput();
+}
+
+void AudioSource::SilenceOutput() {
     // Halt rather than Mix_Pause: the mixer marks a pause with SDL_GetTicks(), which reads 0
-    // in the first millisecond and then pauses nothing. UnPause restarts from the kept time.
-    if (channel_ >= 0) {
-        StopOutput();
-        outputStale_ = true;
-    }
+    // in the first millisecond and then pauses nothing. Output restarts from the kept time.
+    if (channel_ < 0) return;
+    StopOutput();
+    outputStale_ = true;
 }
 
 void AudioSource::UnPause() {
@@ -169,6 +172,11 @@ void AudioSource::Advance(double dt, int frame) {
 
 void AudioSource::StartOutput(double at) {
     if (!service_ || !service_->open() || !playing_) return;
+    if (paused_ || AudioListener::paused()) {
+        StopOutput();
+        outputStale_ = true;
+        return;
+    }
     if (channel_ < 0) channel_ = service_->AcquireChannel(this);
     if (channel_ < 0) return;
     // Halted first: the mixer must not read the chunk while it is repointed.
@@ -188,7 +196,6 @@ void AudioSource::StartOutput(double at) {
     mixVolume_ = -1;
     ApplyVolume();
     Mix_PlayChannel(channel_, chunk_.get(), mixLooping_ ? -1 : 0);
-    if (paused_ || AudioListener::paused()) Mix_Pause(channel_);
 }
 
 void AudioSource::StopOutput() {

@@ -57,6 +57,7 @@ private:
     void Advance(double dt, int frame);
     void StartOutput(double at);
     void StopOutput();
+    void SilenceOutput();  // stops the mixer channel, to restart from time_ later
     void ApplyVolume();
     void Detach();  // the service is going away
 

@@ -273,7 +273,7 @@ TEST_F(AudioTest, VolumeMuteAndListenerReachTheMixer) {
     AudioListener::SetVolume(0.5f);
     EXPECT_EQ(Mix_Volume(s->mixerChannel(), -1), 32);
     AudioListener::SetPause(true);
-    EXPECT_TRUE(Mix_Paused(s->mixerChannel()));
+    EXPECT_FALSE(Sounding(s));
     Steps(2);
     EXPECT_EQ(s->time(), 2 * kDt);
     AudioListener::SetPause(false);
