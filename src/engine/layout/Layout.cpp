@@ -324,7 +324,7 @@ void ApplyRect(RectTransform& t, const Json& desc, BuildContext& ctx, GameObject
 }
 
 GameObject* BuildNode(const Json& desc, GameObject* parent, BuildContext& ctx, GameObject* scope,
-                      bool isRoot);
+                      bool isRoot, bool keepInactive = false);
 
 void BuildComponents(GameObject* go, const Json& desc, BuildContext& ctx, GameObject* scope,
                      const std::string& where) {
@@ -354,7 +354,7 @@ void BuildComponents(GameObject* go, const Json& desc, BuildContext& ctx, GameOb
 }
 
 GameObject* BuildNode(const Json& desc, GameObject* parent, BuildContext& ctx, GameObject* scope,
-                      bool isRoot) {
+                      bool isRoot, bool keepInactive) {
     static const std::set<std::string> known{"name", "active", "rect", "components", "children",
                                              "prefab"};
     if (!desc.is_object()) {
@@ -382,7 +382,8 @@ GameObject* BuildNode(const Json& desc, GameObject* parent, BuildContext& ctx, G
             return nullptr;
         }
         std::string saved = std::exchange(ctx.source, path);
-        go = BuildNode(*doc, parent, ctx, nullptr, false);
+        // A prefab at the root of the build stays inactive until the whole build is done.
+        go = BuildNode(*doc, parent, ctx, nullptr, false, isRoot || keepInactive);
         ctx.source = saved;
         if (!go) {
             --ctx.depth;
@@ -408,7 +409,7 @@ GameObject* BuildNode(const Json& desc, GameObject* parent, BuildContext& ctx, G
     if (isRoot)
         go->SetName(go->name() + "(Clone)");
     // The root stays inactive until every field and reference is set; others take their flag now.
-    if (!isRoot) go->SetActive(active);
+    if (!isRoot && !keepInactive) go->SetActive(active);
     --ctx.depth;
     return go;
 }

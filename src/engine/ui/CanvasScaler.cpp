@@ -18,10 +18,10 @@ void CanvasScaler::Apply(Vec2 screen) {
     float s = ScaleFor(screen);
     RectTransform& rt = transform();
     rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
-    rt.anchoredPosition = {0, 0};
     rt.sizeDelta = screen / s;
     rt.localScale = {s, s, 1};
     rt.localEulerZ = 0;
+    rt.SetPosition({0, 0, 0});  // a root canvas covers the screen wherever it hangs
 }
 
 void CanvasScaler::Reflect(FieldVisitor& v) {

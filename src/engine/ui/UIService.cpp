@@ -119,10 +119,10 @@ void UIService::UpdateRootCanvases() {
         }
         RectTransform& rt = c->transform();
         rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
-        rt.anchoredPosition = {0, 0};
         rt.sizeDelta = screenSize_;
         rt.localScale = {1, 1, 1};
         rt.localEulerZ = 0;
+        rt.SetPosition({0, 0, 0});  // a root canvas covers the screen wherever it hangs
     }
 }
 

@@ -4,6 +4,12 @@
 #include "engine/core/ComponentFactory.h"
 #include "engine/core/Engine.h"
 #include "engine/layout/Layout.h"
+#include "engine/resources/Resources.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace engine;
 
@@ -20,7 +26,8 @@ struct Widget : Component {
     Mode mode = Mode::Off;
     ObjectRef target;
     AnimationCurve curve;
-    bool awokeWithLabel = false;
+    std::string labelAtAwake;
+    bool resolvedAtAwake = false;
     void Reflect(FieldVisitor& v) override {
         v.Field("count", count);
         v.Field("speed", speed);
@@ -31,7 +38,10 @@ struct Widget : Component {
         v.Field("target", target);
         v.Field("curve", curve);
     }
-    void Awake() override { awokeWithLabel = !label.empty() && (target.path.empty() || target.Get()); }
+    void Awake() override {
+        labelAtAwake = label;
+        resolvedAtAwake = target.path.empty() || target.Get();
+    }
 };
 
 struct LayoutTest : ::testing::Test {
@@ -57,7 +67,8 @@ TEST_F(LayoutTest, InstantiateSetsFieldsBeforeAwakeAndResolvesReferences) {
     EXPECT_EQ(go->name(), "Panel(Clone)");
     auto* w = go->GetComponent<Widget>();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->awokeWithLabel);
+    EXPECT_EQ(w->labelAtAwake, "hi");
+    EXPECT_TRUE(w->resolvedAtAwake);
     EXPECT_EQ(w->count, 3);
     EXPECT_EQ(w->mode, Mode::Auto);
     EXPECT_NEAR(w->tint.a, 128 / 255.f, 1e-6);
@@ -66,6 +77,29 @@ TEST_F(LayoutTest, InstantiateSetsFieldsBeforeAwakeAndResolvesReferences) {
     EXPECT_FALSE(go->FindChild("Body/Ok")->activeSelf());
     EXPECT_FLOAT_EQ(w->curve.Evaluate(1.5f), w->curve.Evaluate(0.5f));
     EXPECT_EQ(go->transform().sizeDelta, (Vec2{300, 200}));
+}
+
+TEST_F(LayoutTest, APrefabAtTheRootWakesAfterItsOverrides) {
+    std::string alias = std::string(R"({ "prefab": "Inner", "name": "Alias",
+        "components": [ { "component": "Widget", "label": "override" } ] })");
+    // The prefab comes from a resource: write it to a temporary overlay.
+    auto dir = std::filesystem::temp_directory_path() / ("layout-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream(dir / "Inner.layout") << kLayout;
+    }
+    engine::InstallResources({.assetsDir = {}, .overlayDir = dir.string(), .dataDir = {},
+                              .streamingDir = {}});
+    Layout::ClearCache();
+    GameObject* go = Layout::InstantiateText(alias);
+    ASSERT_NE(go, nullptr);
+    auto* w = go->GetComponent<Widget>();
+    EXPECT_EQ(w->labelAtAwake, "override");
+    EXPECT_TRUE(w->resolvedAtAwake) << "references resolved before Awake";
+    EXPECT_EQ(w->target.Get(), go->FindChild("Body/Ok"));
+    EXPECT_EQ(go->name(), "Alias(Clone)");
+    std::filesystem::remove_all(dir);
+    engine::InstallResources({});
 }
 
 TEST_F(LayoutTest, CloneCopiesFieldsAndRedirectsInnerReferences) {
