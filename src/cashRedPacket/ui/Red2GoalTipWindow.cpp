@@ -1,0 +1,42 @@
+#include "cashRedPacket/ui/Red2GoalTipWindow.h"
+
+#include "cashRedPacket/core/GCNewLogin.h"
+#include "cashRedPacket/core/GlobalRedPacketManager.h"
+#include "cashRedPacket/core/RedPacketGlobalConfig.h"
+#include "cashRedPacket/ui/Red2GoalTipWindowCtrl.h"
+#include "engine/core/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/GameUIManager.h"
+
+namespace vumo::cashRedPacket {
+
+namespace {
+void CloseGoalTips() {
+    if (GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance())
+        manager->DataTracking("CloseGoalTipWindow");
+    if (auto* windows = vumo::uiframework::GameUIManager::Peek())
+        windows->CloseUI<Red2GoalTipWindow>();
+}
+}  // namespace
+
+void Red2GoalTipWindow::OnLoadSuccess() {
+    WindowBase::OnLoadSuccess();
+    auto* ctrl = Ctrl<Red2GoalTipWindowCtrl>();
+    if (!ctrl) return;
+    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
+    int need = manager && manager->gcNewLogin ? manager->gcNewLogin->needPassForExchangeCash : 0;
+    bool canCash = manager && !manager->canCashList.empty();
+    if (engine::Text* text = ctrl->desc.Get())
+        text->text = need <= 0 || canCash
+                         ? std::string(kCanCashText)
+                         : engine::Format(RedPacketGlobalConfig::CashGoalTips01, need);
+    if (engine::Button* close = ctrl->closeBtn.Get()) close->onClick.AddListener(&CloseGoalTips);
+}
+
+void Red2GoalTipWindow::OnClose() {
+    WindowBase::OnClose();
+    RedPacketGlobalConfig::OnGoalTipsWindowClose();
+}
+
+}  // namespace vumo::cashRedPacket

@@ -1,0 +1,39 @@
+#include "framework/FrameworkComponents.h"
+
+#include "engine/core/ComponentFactory.h"
+#include "framework/BackgroundMusic.h"
+#include "framework/LangText.h"
+#include "framework/MessageHandler.h"
+#include "framework/ObjectPool.h"
+#include "framework/PlaySound.h"
+#include "framework/SoundFx.h"
+#include "framework/SoundManager.h"
+#include "framework/ui/ExampleUICtrl.h"
+#include "framework/ui/ExampleWindow.h"
+#include "framework/ui/GameUIManager.h"
+#include "framework/ui/ResourcesMgr.h"
+#include "framework/ui/UICtrlBase.h"
+#include "framework/ui/UIFrameworkDemoStart.h"
+#include "framework/ui/UIRoot.h"
+#include "framework/ui/UISubCtrlBase.h"
+
+void RegisterFrameworkComponents() {
+    using engine::ComponentFactory::Register;
+    using namespace vumo::uiframework;
+    Register<UICtrlBase>("UICtrlBase");
+    Register<UISubCtrlBase>("UISubCtrlBase");
+    Register<UIRoot>("UIRoot");
+    Register<GameUIManager>("GameUIManager");
+    Register<ResourcesMgr>("ResourcesMgr");
+    Register<ExampleUICtrl>("ExampleUICtrl");
+    Register<UIFrameworkDemoStart>("UIFrameworkDemoStart");
+    Register<LangText>("LangText");
+    Register<ObjectPool>("ObjectPool");
+    Register<PooledObject>("PooledObject");
+    Register<SoundFx>("SoundFx");
+    Register<SoundManager>("SoundManager");
+    Register<PlaySound>("PlaySound");
+    Register<BackgroundMusic>("BackgroundMusic");
+    Register<MessageHandler>("MessageHandler");
+    GameUIManager::RegisterWindowType<ExampleWindow>();
+}

@@ -1,0 +1,235 @@
+#include "framework/ui/GameUIManager.h"
+
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/layout/Layout.h"
+#include "engine/ui/Canvas.h"
+#include "framework/ui/UIRoot.h"
+
+namespace vumo::uiframework {
+
+namespace {
+
+struct OpenWindow {
+    std::type_index type;
+    std::shared_ptr<WindowBase> window;
+};
+
+// Open windows in the order they were registered.
+std::vector<OpenWindow>& Registry() {
+    static std::vector<OpenWindow> registry;
+    return registry;
+}
+
+std::map<std::string, const void*, std::less<>>& TypesByName() {
+    static std::map<std::string, const void*, std::less<>> types;
+    return types;
+}
+
+std::shared_ptr<WindowBase> FindShared(std::type_index type) {
+    for (auto& open : Registry())
+        if (open.type == type) return open.window;
+    return nullptr;
+}
+
+void StripCloneSuffix(engine::GameObject& go) {
+    constexpr std::string_view suffix = "(Clone)";
+    const std::string& name = go.name();
+    if (name.size() >= suffix.size() && name.ends_with(suffix))
+        go.SetName(name.substr(0, name.size() - suffix.size()));
+}
+
+}  // namespace
+
+void GameUIManager::RegisterType(const WindowType& type) {
+    TypesByName().emplace(type.name, &type);
+}
+
+const GameUIManager::WindowType* GameUIManager::FindType(std::string_view name) {
+    auto& types = TypesByName();
+    auto it = types.find(name);
+    return it == types.end() ? nullptr : static_cast<const WindowType*>(it->second);
+}
+
+bool GameUIManager::IsWindowTypeRegistered(std::string_view typeName) {
+    return FindType(typeName) != nullptr;
+}
+
+void GameUIManager::Init() {
+    if (engine::GameObject* root = engine::Layout::Instantiate("UIRoot", &gameObject())) {
+        StripCloneSuffix(*root);
+        uiRoot_ = engine::Handle<engine::GameObject>(root);
+    } else {
+        engine::Log::Error("GameUIManager: the layout UIRoot is missing");
+    }
+    engine::GameObject* pool = engine::GameObject::Create("UIPoolRoot", &gameObject());
+    pool->AddComponent<engine::Canvas>()->SetEnabled(false);
+    poolRoot_ = engine::Handle<engine::GameObject>(pool);
+    sceneLoadedListener_ =
+        engine::Engine::Get().Scenes().AddSceneLoaded([this](engine::Scene&) { RefreshCamera(); });
+}
+
+void GameUIManager::OnDestroy() {
+    MonoSingleton::OnDestroy();
+    if (sceneLoadedListener_ && engine::Engine::Exists())
+        engine::Engine::Get().Scenes().RemoveSceneLoaded(sceneLoadedListener_);
+    sceneLoadedListener_ = 0;
+    // The windows' layouts live under this object and go with it.
+    std::erase_if(Registry(), [this](const OpenWindow& open) {
+        engine::GameObject* panel = open.window->PanelRoot();
+        return !panel || panel->IsChildOf(&gameObject());
+    });
+}
+
+WindowBase* GameUIManager::Open(const WindowType& type, Param param) {
+    ++mUIOpenOrder;
+    if (WindowBase* open = Find(type.type)) {
+        if (UICtrlBase* ctrl = open->CtrlBase())
+            if (engine::Canvas* canvas = ctrl->ctrlCanvas.Get(); canvas && !canvas->enabled())
+                canvas->SetEnabled(true);
+        return open;
+    }
+    std::shared_ptr<WindowBase> window = type.make(std::move(param));
+    window->windowType_ = type.type;
+    if (!window->Build(type.name)) {
+        engine::Log::Error(engine::Str("GameUIManager: cannot open ", type.name));
+        return nullptr;
+    }
+    Registry().push_back({type.type, window});
+    window->SetOpenOrder(mUIOpenOrder);
+    return window.get();
+}
+
+WindowBase* GameUIManager::OpenUI(std::string_view typeName, Param param) {
+    const WindowType* type = FindType(typeName);
+    if (!type) {
+        engine::Log::Error(engine::Str("GameUIManager: no window type named ", typeName));
+        return nullptr;
+    }
+    return Open(*type, std::move(param));
+}
+
+bool GameUIManager::Close(std::type_index type) {
+    std::shared_ptr<WindowBase> window = FindShared(type);  // alive until the close is over
+    if (!window) return false;
+    window->OnClose();
+    InvokeCloseAction();
+    return true;
+}
+
+bool GameUIManager::CloseUI(std::string_view typeName) {
+    const WindowType* type = FindType(typeName);
+    return type && Close(type->type);
+}
+
+WindowBase* GameUIManager::Find(std::type_index type) const {
+    return FindShared(type).get();
+}
+
+WindowBase* GameUIManager::GetUI(std::string_view typeName) const {
+    const WindowType* type = FindType(typeName);
+    return type ? Find(type->type) : nullptr;
+}
+
+int GameUIManager::LayerThan(std::type_index type) const {
+    WindowBase* window = Find(type);
+    if (!window) return 0;
+    int count = 0;
+    for (auto& open : Registry())
+        if (open.window.get() != window && open.window->mSortingLayer > window->mSortingLayer)
+            ++count;
+    return count;
+}
+
+int GameUIManager::GetLayerThanTNum(std::string_view typeName) const {
+    const WindowType* type = FindType(typeName);
+    return type ? LayerThan(type->type) : 0;
+}
+
+void GameUIManager::CloseAllUI() {
+    std::vector<std::type_index> types;
+    for (auto& open : Registry()) types.push_back(open.type);
+    for (std::type_index type : types)
+        if (std::shared_ptr<WindowBase> window = FindShared(type)) window->OnClose();
+}
+
+void GameUIManager::RefreshAllData() {
+    std::vector<std::shared_ptr<WindowBase>> windows;
+    for (auto& open : Registry()) windows.push_back(open.window);
+    for (auto& window : windows) window->RefreshData();
+}
+
+int GameUIManager::OpenWindowCount() const {
+    return int(Registry().size());
+}
+
+void GameUIManager::AddCloseAction(CloseAction action) {
+    for (const CloseAction& registered : closeActions)
+        if (registered == action) return;
+    closeActions.push_back(std::move(action));
+}
+
+void GameUIManager::RemoveCloseAction(const CloseAction& action) {
+    for (auto it = closeActions.begin(); it != closeActions.end(); ++it)
+        if (*it == action) {
+            closeActions.erase(it);
+            return;
+        }
+}
+
+void GameUIManager::InvokeCloseAction() {
+    for (size_t i = closeActions.size(); i > 0;) {
+        --i;
+        if (i >= closeActions.size()) continue;  // earlier actions removed more than themselves
+        CloseAction action = closeActions[i];    // a copy: the action may remove itself
+        action();
+    }
+}
+
+void GameUIManager::AddUI(WindowBase* window) {
+    engine::GameObject* root = window ? window->PanelRoot() : nullptr;
+    if (!root) return;
+    root->SetParent(&gameObject());
+    engine::RectTransform& t = root->transform();
+    t.SetLocalPosition({0, 0, 0});
+    t.localScale = {1, 1, 1};
+    t.localEulerZ = 0;
+    StripCloneSuffix(*root);
+}
+
+void GameUIManager::RemoveUI(WindowBase* window) {
+    if (!window) return;
+    std::shared_ptr<WindowBase> keep;
+    auto& registry = Registry();
+    for (auto it = registry.begin(); it != registry.end(); ++it)
+        if (it->window.get() == window) {
+            keep = it->window;
+            registry.erase(it);
+            break;
+        }
+    if (window->closed_) return;
+    window->closed_ = true;
+    window->lifetime_.End();
+    window->Dispose();
+}
+
+engine::GameObject* GameUIManager::GetUICamera() const {
+    engine::GameObject* root = uiRoot();
+    UIRoot* component = root ? root->GetComponent<UIRoot>() : nullptr;
+    return component ? component->worldCamera.Get() : nullptr;
+}
+
+void GameUIManager::SetUICamera(engine::GameObject* camera) {
+    engine::GameObject* root = uiRoot();
+    if (UIRoot* component = root ? root->GetComponent<UIRoot>() : nullptr)
+        component->worldCamera = engine::Handle<engine::GameObject>(camera);
+}
+
+void GameUIManager::RefreshCamera() {
+    if (!GetUICamera()) SetUICamera(UIRoot::MainCamera());
+}
+
+}  // namespace vumo::uiframework

@@ -1,0 +1,20 @@
+#include "framework/ui/UIFrameworkDemoStart.h"
+
+#include <memory>
+
+#include "framework/ui/ExampleWindow.h"
+#include "framework/ui/GameUIManager.h"
+#include "framework/ui/ResourcesMgr.h"
+
+namespace vumo::uiframework {
+
+void UIFrameworkDemoStart::Start() {
+    // Window layouts live under "UI/", which the red-packet module sets when it runs; the demo
+    // also runs without it.
+    ResourcesMgr* resources = ResourcesMgr::GetInstance();
+    if (resources && resources->loadExtraPath.empty()) resources->SetLoadExtraPath("UI/");
+    if (GameUIManager* manager = GameUIManager::GetInstance())
+        manager->OpenUI<ExampleWindow>(std::make_shared<ExampleOpenParams>());
+}
+
+}  // namespace vumo::uiframework

@@ -1,0 +1,128 @@
+#include "framework/ui/WindowBase.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/layout/Layout.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Canvas.h"
+#include "framework/ui/GameUIManager.h"
+#include "framework/ui/MaskScreenManager.h"
+#include "framework/ui/ResourcesMgr.h"
+
+namespace vumo::uiframework {
+
+WindowBase::WindowBase() = default;
+
+WindowBase::WindowBase(Param param) : pendingParam_(std::move(param)) {}
+
+WindowBase::WindowBase(std::string UIName, Param param)
+    : requestedName_(std::move(UIName)), pendingParam_(std::move(param)) {}
+
+WindowBase::~WindowBase() = default;
+
+bool WindowBase::Build(std::string_view className) {
+    std::string name = requestedName_.empty() ? std::string(className) : requestedName_;
+    mStrUIName.clear();
+    StartLoad(name, std::move(pendingParam_));
+    if (!mPanelRoot) return false;
+    OnCreated();
+    return true;
+}
+
+void WindowBase::StartLoad(const std::string& UIName, Param param) {
+    mStrUIName = UIName;
+    mOpenParam = std::move(param);
+    ResourcesMgr* resources = ResourcesMgr::GetInstance();
+    if (!resources) return;
+    resources->LoadAsset(mStrUIName, [this](const std::optional<std::string>& layoutPath) {
+        PanelLoadComplete(layoutPath);
+    });
+}
+
+void WindowBase::PanelLoadComplete(const std::optional<std::string>& layoutPath) {
+    GameUIManager* manager = GameUIManager::GetInstance();
+    if (!layoutPath || !manager) return;
+    engine::GameObject* root = engine::Layout::Instantiate(*layoutPath, &manager->gameObject());
+    if (!root) {
+        engine::Log::Error(engine::Str("WindowBase: cannot build the layout of ", mStrUIName));
+        return;
+    }
+    mPanelRoot = engine::Handle<engine::GameObject>(root);
+    mAnimRoot =
+        engine::Handle<engine::GameObject>(root->childCount() > 0 ? root->GetChild(0) : nullptr);
+    UICtrlBase* ctrl = root->GetComponent<UICtrlBase>();
+    if (!ctrl) {
+        engine::Log::Warning(engine::Str("WindowBase: ", mStrUIName, " has no controller"));
+        ctrl = root->AddComponent<UICtrlBase>();
+    }
+    mCtrlBase = engine::Handle<UICtrlBase>(ctrl);
+    UpdateLayoutLevel();
+    if (ctrl->WindowOpenAnim == EWindowAnim::Scale && mAnimRoot) {
+        engine::RectTransform& anim = mAnimRoot->transform();
+        anim.localScale = {0, 0, 0};
+        engine::DoScale(anim, 1.f, ctrl->OpenAnimTime).SetEase(engine::Ease::OutBack);
+    }
+    OnLoadSuccess();
+    RefreshData();
+    manager->AddUI(this);
+}
+
+void WindowBase::UpdateLayoutLevel() {
+    UICtrlBase* ctrl = CtrlBase();
+    engine::Canvas* canvas = ctrl ? ctrl->ctrlCanvas.Get() : nullptr;
+    if (!canvas) return;
+    // Screen-space canvases draw without a camera, so the UI camera has nothing to set here.
+    canvas->overrideSorting = true;
+    mSortingLayer = int(ctrl->WindowPriority);
+    canvas->sortingLayer = mSortingLayer;
+    canvas->sortingOrder = mOpenOrder;
+}
+
+void WindowBase::OnClickMaskArea() {
+    if (ClickMaskAcion) ClickMaskAcion();
+}
+
+void WindowBase::SetOpenOrder(int order) {
+    mOpenOrder = order;
+    if (UICtrlBase* ctrl = CtrlBase())
+        if (engine::Canvas* canvas = ctrl->ctrlCanvas.Get()) canvas->sortingOrder = order;
+}
+
+EWindowAnim WindowBase::GetWindowOpenAnim() const {
+    UICtrlBase* ctrl = CtrlBase();
+    return ctrl ? ctrl->WindowOpenAnim : EWindowAnim::None;
+}
+
+EWindowAnim WindowBase::GetWindowCloseAnim() const {
+    UICtrlBase* ctrl = CtrlBase();
+    return ctrl ? ctrl->WindowCloseAnim : EWindowAnim::None;
+}
+
+void WindowBase::OnLoadSuccess() {
+    UICtrlBase* ctrl = CtrlBase();
+    if (ctrl && ctrl->m_UseMask) MaskScreenManager::GetInstance().Show(this, ctrl->m_MaskAlpha);
+}
+
+void WindowBase::OnClose() {
+    // Without a manager its layouts are gone already; none is made just to close.
+    if (GameUIManager* manager = GameUIManager::Peek()) manager->RemoveUI(this);
+}
+
+void WindowBase::Dispose() {
+    engine::GameObject* root = mPanelRoot.Get();
+    if (!root || root->IsDestroying()) return;
+    UICtrlBase* ctrl = CtrlBase();
+    if (ctrl && ctrl->WindowCloseAnim == EWindowAnim::Scale && mAnimRoot) {
+        engine::RectTransform& anim = mAnimRoot->transform();
+        anim.localScale = {1, 1, 1};
+        engine::Handle<engine::GameObject> layout(root);
+        auto tween = engine::DoScale(anim, 0.f, ctrl->CloseAnimTime)
+                         .SetEase(engine::Ease::InBack)
+                         .OnComplete([layout] { engine::Destroy(layout.Get()); });
+        // Without a running animation the layout would never go.
+        if (tween.IsActive()) return;
+    }
+    engine::Destroy(root);
+}
+
+}  // namespace vumo::uiframework

@@ -1,0 +1,103 @@
+#pragma once
+// Base of the framework's windows. A window is a plain object that GameUIManager creates when
+// it opens and drops when it closes; its layout is loaded by class name (under the resource
+// manager's prefix) with a UICtrlBase controller on the layout's root.
+//
+// Opening runs in two phases, so the overrides are reached in the intended order: the
+// constructor only records the layout name and parameters; the manager then loads the layout
+// (StartLoad), calls OnLoadSuccess and RefreshData, and last OnCreated, which takes what a
+// window would do at the end of its constructor.
+//
+// A window's Lifetime ends when it closes, so engine::Handle<SomeWindow> tells whether the
+// window it was taken from is still open.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "framework/ui/EWindowAnim.h"
+#include "framework/ui/UICtrlBase.h"
+#include "framework/ui/UIOpenWindowParameterBase.h"
+
+namespace vumo::uiframework {
+
+class GameUIManager;
+
+class WindowBase {
+public:
+    using Param = std::shared_ptr<UIOpenWindowParameterBase>;
+
+    WindowBase();
+    explicit WindowBase(Param param);
+    // A non-empty UIName replaces the class name as the layout name.
+    WindowBase(std::string UIName, Param param);
+    virtual ~WindowBase();
+    WindowBase(const WindowBase&) = delete;
+    WindowBase& operator=(const WindowBase&) = delete;
+
+    const engine::Lifetime& GetLifetime() const { return lifetime_; }
+
+    engine::GameObject* PanelRoot() const { return mPanelRoot.Get(); }
+    engine::GameObject* AnimRoot() const { return mAnimRoot.Get(); }
+    UICtrlBase* CtrlBase() const { return mCtrlBase.Get(); }
+    template <class C>
+    C* Ctrl() const {
+        return dynamic_cast<C*>(CtrlBase());
+    }
+    const std::string& UIName() const { return mStrUIName; }
+    int OpenOrder() const { return mOpenOrder; }
+    int SortingLayer() const { return mSortingLayer; }
+    const Param& OpenParam() const { return mOpenParam; }
+    template <class P>
+    std::shared_ptr<P> OpenParamAs() const {
+        return std::dynamic_pointer_cast<P>(mOpenParam);
+    }
+
+    // What a tap on the mask behind the window does; a new action replaces the previous one.
+    void AddMaskClickAction(std::function<void()> action) { ClickMaskAcion = std::move(action); }
+    void OnClickMaskArea();
+    void SetOpenOrder(int order);
+    EWindowAnim GetWindowOpenAnim() const;
+    EWindowAnim GetWindowCloseAnim() const;
+
+    virtual void StartLoad(const std::string& UIName, Param param);
+    virtual void RefreshData() {}
+    // Shows the mask when the controller asks for one. Overrides call the base first.
+    virtual void OnLoadSuccess();
+    // Unregisters the window and disposes of it. Overrides call the base first.
+    virtual void OnClose();
+    // Destroys the layout, at once or after the close animation.
+    virtual void Dispose();
+
+protected:
+    // Runs once the layout is loaded, after OnLoadSuccess and RefreshData.
+    virtual void OnCreated() {}
+
+    engine::Handle<engine::GameObject> mPanelRoot;
+    engine::Handle<engine::GameObject> mAnimRoot;
+    std::string mStrUIName;
+    engine::Handle<UICtrlBase> mCtrlBase;
+    int mOpenOrder = 0;
+    int mSortingLayer = 0;
+    Param mOpenParam;
+    std::function<void()> ClickMaskAcion;
+
+private:
+    friend class GameUIManager;
+    // The construction's load; false when the layout could not be built.
+    bool Build(std::string_view className);
+    void PanelLoadComplete(const std::optional<std::string>& layoutPath);
+    void UpdateLayoutLevel();
+
+    std::string requestedName_;
+    Param pendingParam_;
+    std::type_index windowType_ = typeid(void);
+    bool closed_ = false;
+    engine::Lifetime lifetime_;
+};
+
+}  // namespace vumo::uiframework
