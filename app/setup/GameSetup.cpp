@@ -11,6 +11,9 @@
 #include "cashRedPacket/core/RedPacketCoreComponents.h"
 #include "framework/FoundationComponents.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/GameUiFrameworkComponents.h"
+#include "framework/GameplayComponents.h"
+#include "game/GameWindowComponents.h"
 #include "cashRedPacket/ui/RedPacketUiComponents.h"
 #include "net/NetComponents.h"
 
@@ -21,6 +24,9 @@ void RegisterAllComponents() {
     engine::RegisterAudioComponents();
     RegisterFoundationComponents();
     RegisterFrameworkComponents();
+    RegisterGameplayComponents();
+    RegisterGameUiFrameworkComponents();
+    RegisterGameWindowComponents();
     RegisterNetComponents();
     vumo::cashRedPacket::RegisterRedPacketCoreComponents();
     VumoGames::ad::RegisterAdComponents();

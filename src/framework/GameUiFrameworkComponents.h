@@ -1,0 +1,3 @@
+#pragma once
+// Registers the game-side window manager and widgets with the engine's component factory.
+void RegisterGameUiFrameworkComponents();

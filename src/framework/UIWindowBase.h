@@ -1,0 +1,37 @@
+#pragma once
+// Base of every game window: the component on the root of its layout. UIManager creates the
+// window once and then only shows and hides it, fading `canvasGroup` and scaling `WindowContent`.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "framework/UIEventData.h"
+#include "framework/WindowType.h"
+
+namespace engine {
+class CanvasGroup;
+}
+
+class UIWindowBase : public engine::Component {
+public:
+    engine::ObjectRef canvasGroup;    // the window's opacity group (this object's when unset)
+    engine::ObjectRef WindowContent;  // the part that scales (this object when unset)
+
+    // Once, right after the layout was built.
+    virtual void OnInit() {}
+    // Each show, without or with a record.
+    virtual void OnShow() {}
+    virtual void OnShow(const std::shared_ptr<UIEventData>& /*data*/) {}
+    virtual void OnHide() {}
+
+    engine::CanvasGroup* Group();
+    engine::RectTransform& Content() const;
+    WindowType windowType() const { return type_; }
+    // Hides this window through the window manager.
+    void Close();
+
+    void Reflect(engine::FieldVisitor& v) override;
+
+private:
+    friend class UIManager;
+    WindowType type_ = WindowType::WheelWindow;
+};

@@ -1,0 +1,88 @@
+#include "game/EndWindow.h"
+
+#include "engine/core/Format.h"
+#include "engine/render/TextLayout.h"
+#include "engine/resources/Application.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIService.h"
+#include "engine/ui/UiTweens.h"
+#include "game/SongModeHooks.h"
+#include "game/UiBind.h"
+
+namespace {
+constexpr const char* kLetter =
+    "hi,我的朋友\n恭喜你，完成了Melkara的旅程\n<color=#D4FFFC>{0}</color>日你猜对第一首歌曲\n"
+    "<color=#D4FFFC>《{1}》</color>\n<color=#D4FFFC>{2}</color>日你进行了第一次提现\n"
+    "您在Melkara一共猜了<color=#D4FFFC>{3}</color>首歌曲\n"
+    "其中正确的歌曲数量<color=#D4FFFC>{4}</color>首\n音乐，给平淡、或精彩的生活\n增加了寄托\n"
+    "开心时、聚会时、偶尔的难过时\n听一听歌曲\n让生活继续\nMelkara干谢谢你的陪伴\n"
+    "让我们下一段路程\n继续";
+
+template <class T>
+T Value(const std::function<T()>& hook, T fallback) {
+    return hook ? hook() : fallback;
+}
+}  // namespace
+
+std::string EndWindow::Letter(const std::string& firstSongTime, const std::string& firstSongName,
+                              int songCount, int totalPassCount) {
+    // The song name comes from the server: its markup must show as typed.
+    std::string time = engine::TextLayout::EscapeMarkup(firstSongTime);
+    return engine::Format(kLetter, time, engine::TextLayout::EscapeMarkup(firstSongName), time,
+                          songCount, totalPassCount);
+}
+
+void EndWindow::Reflect(engine::FieldVisitor& v) {
+    UIWindowBase::Reflect(v);
+    v.Field("ContinueBtn", ContinueBtn);
+    v.Field("Article", Article);
+    v.Field("Content", Content);
+}
+
+void EndWindow::OnInit() {
+    UiBind::Click(ContinueBtn, [] { engine::Application::Quit(); });
+}
+
+void EndWindow::OnShow() {
+    auto& parent = SongModeHooks::Get().endWindowParent;
+    if (engine::GameObject* p = parent ? parent() : nullptr) gameObject().SetParent(p, true);
+    Play();
+}
+
+void EndWindow::OnShow(const std::shared_ptr<UIEventData>&) {
+    Play();
+}
+
+void EndWindow::Play() {
+    engine::Tweens::Kill(this);
+    auto& hooks = SongModeHooks::Get();
+    engine::GameObject* button = ContinueBtn.Get();
+    auto* buttonImage = button ? button->GetComponent<engine::Image>() : nullptr;
+    if (buttonImage) engine::Tweens::Kill(buttonImage);
+    if (button) button->SetActive(false);
+    if (buttonImage) engine::DoFade(*buttonImage, 0, 0.1f);
+    if (auto* article = Article.Get<engine::Text>()) {
+        article->richText = true;
+        article->text = Letter(Value(hooks.firstSongTime, std::string()),
+                               Value(hooks.firstSongName, std::string()), Value(hooks.songCount, 0),
+                               Value(hooks.totalPassCount, 0));
+    }
+    engine::GameObject* content = Content.Get();
+    if (!content) return;
+    engine::UIService* ui = engine::UIService::Find();
+    float screenHeight = ui ? ui->screenSize().y : 1280.f;
+    content->transform().anchoredPosition = {0, -screenHeight};
+    engine::Handle<engine::GameObject> buttonHandle(button);
+    engine::Handle<engine::Image> imageHandle(buttonImage);
+    auto seq = engine::Tweens::Sequence();
+    seq.Append(
+        engine::DoLocalMove(content->transform(), {0, 0, 0}, 4).SetEase(engine::Ease::Linear));
+    seq.AppendCallback([buttonHandle, imageHandle] {
+        if (buttonHandle) buttonHandle->SetActive(true);
+        if (imageHandle) engine::DoFade(*imageHandle, 1, 3);
+    });
+    seq.SetTarget(engine::Handle<engine::Object>(this));
+}

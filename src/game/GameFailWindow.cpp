@@ -1,0 +1,146 @@
+#include "game/GameFailWindow.h"
+
+#include "cashRedPacket/core/CGBase.h"
+#include "cashRedPacket/core/GCNewLogin.h"
+#include "cashRedPacket/core/GlobalRedPacketManager.h"
+#include "cashRedPacket/core/RedPacketGlobalConfig.h"
+#include "engine/core/Format.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/UIManager.h"
+#include "framework/config/RedPacketConfig.h"
+#include "game/SongModeHooks.h"
+#include "game/SongPoolManager.h"
+#include "game/UiBind.h"
+#include "net/CGData.h"
+#include "net/GCData.h"
+#include "net/GCHandler.h"
+#include "net/GameNetWorkManager.h"
+
+using GameBrisko::Game::Common::GameplayConstants;
+
+namespace {
+int RealLevelId() {
+    auto& hook = SongModeHooks::Get().realLevelId;
+    return hook ? hook() : 0;
+}
+std::string PlayerStrategy() {
+    return engine::PlayerPrefs::GetString(vumo::cashRedPacket::CGBase::STRATEGY_KEY);
+}
+}  // namespace
+
+void GameFailWindow::Reflect(engine::FieldVisitor& v) {
+    UIWindowBase::Reflect(v);
+    v.Field("btlBtn", btlBtn);
+    v.Field("nextBtnText", nextBtnText);
+    v.Field("nextBtn", nextBtn);
+    v.Field("next", next);
+    v.Field("nextLine", nextLine);
+    v.Field("text_nextCash", text_nextCash);
+    v.Field("native", native);
+}
+
+void GameFailWindow::OnInit() {
+    UiBind::Click(btlBtn, [this] { BackToLife(); });
+    UiBind::Click(nextBtn, [this] { Next(); });
+    engine::Handle<GameFailWindow> self(this);
+    GameNet::GCHandler::AddHandler<GameNet::GCData_Next_Pass>(
+        [self](GameNet::GCData_Next_Pass& reply) {
+            if (self) self->OnNextPass(reply);
+        });
+}
+
+void GameFailWindow::OnShow() {
+    UiBind::SetInteractable(nextBtn, true);
+    UiBind::SetActive(nextLine, false);
+    auto* manager = vumo::cashRedPacket::GlobalRedPacketManager::Instance();
+    if (vumo::cashRedPacket::RedPacketGlobalConfig::redPacketConfig().isOpenRedEnvelope &&
+        PlayerStrategy() != "A" && GameplayConstants::Release && manager && manager->gcNewLogin)
+        UiBind::SetText(text_nextCash,
+                        engine::Format("继续猜对{0}首歌，可以提现哦",
+                                       manager->gcNewLogin->needPassForExchangeCash));
+    StopRoutine(countdown_);
+    auto& errorCount = SongModeHooks::Get().errorCount;
+    if (errorCount && errorCount() == 1) {
+        UiBind::SetText(nextBtnText, "复活");
+        isSecondTime = false;
+        canNext = false;
+        UiBind::SetActive(nextBtn, true);
+        countdown_ = StartRoutine(CountDown(), "GameFailWindow.CountDown");
+    } else {
+        UiBind::SetText(nextBtnText, "下一关");
+        isSecondTime = true;
+        canNext = true;
+        UiBind::SetActive(nextBtn, false);
+    }
+    UiBind::Banner(false);
+    if (auto& show = SongModeHooks::Get().showNative) show(native.Get(), "Native_GameEnd");
+}
+
+engine::Routine GameFailWindow::CountDown() {
+    UiBind::SetText(next, "2");
+    co_await engine::WaitSeconds{1};
+    UiBind::SetText(next, "1");
+    co_await engine::WaitSeconds{1};
+    UiBind::SetActive(nextLine, true);
+    UiBind::SetText(next, GameplayConstants::Release ? "下一首，继续赚钱" : "下一首");
+    canNext = true;
+}
+
+void GameFailWindow::BackToLife() {
+    if (isSecondTime) {
+        canNext = true;
+        Next();
+        return;
+    }
+    engine::Handle<GameFailWindow> self(this);
+    auto& showAd = GameplayConstants::Hooks().showAd;
+    if (!showAd) return;
+    // The revive is the replay of the same level; no life is given back here.
+    showAd("BackToLife", true, [self] {
+        if (auto& open = SongModeHooks::Get().openFillGameScene) open();
+        if (self) self->Close();
+    });
+}
+
+void GameFailWindow::Next() {
+    if (!canNext) return;
+    engine::Handle<GameFailWindow> self(this);
+    GameplayConstants::CPADCount([self] {
+        if (!self) return;
+        UiBind::SetInteractable(self->nextBtn, false);
+        if (!GameplayConstants::Release) {
+            self->NextLevelStep();
+            return;
+        }
+        GameNet::GameNetWorkManager::SendMessage(
+            GameNet::CGData_Next_Pass(GameplayConstants::UserId, PlayerStrategy()), [self] {
+                UiBind::Toast("网络异常请重试!");
+                if (self) UiBind::SetInteractable(self->nextBtn, true);
+            });
+    });
+    UiBind::Track("Level", {{"levelId", std::to_string(RealLevelId())}});
+}
+
+void GameFailWindow::OnNextPass(const GameNet::GCData_Next_Pass& reply) {
+    auto& hooks = SongModeHooks::Get();
+    if (hooks.setLifeState) hooks.setLifeState(reply.lifeState);
+    if (reply.lifeState == 3)
+        if (UIManager* m = UIManager::Instance()) m->ShowWindow(WindowType::EndWindow);
+    if (hooks.setRealLevelId) hooks.setRealLevelId(reply.levelId);
+    if (SongPoolManager* pool = SongPoolManager::Instance())
+        pool->AddGuessList(reply.reservePassList);
+    NextLevelStep();
+}
+
+void GameFailWindow::NextLevelStep() {
+    auto& hooks = SongModeHooks::Get();
+    if (hooks.nextLevel) hooks.nextLevel();
+    if (hooks.songNextError) hooks.songNextError();
+    Close();
+}
+
+void GameFailWindow::OnHide() {
+    StopRoutine(countdown_);
+    UiBind::Banner(true);
+    if (auto& hide = SongModeHooks::Get().hideNative) hide();
+}

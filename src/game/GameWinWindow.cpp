@@ -1,0 +1,88 @@
+#include "game/GameWinWindow.h"
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/CoinsSystem.h"
+#include "framework/SoundManager.h"
+#include "game/SongModeHooks.h"
+#include "game/UiBind.h"
+
+using GameBrisko::Game::Common::GameplayConstants;
+
+void GameWinWindow::Reflect(engine::FieldVisitor& v) {
+    UIWindowBase::Reflect(v);
+    v.Field("Next", Next);
+    v.Field("Content", Content);
+    v.Field("fan", fan);
+    v.Field("overEffect", overEffect);
+    v.Field("curve", curve);
+    v.Field("native", native);
+}
+
+void GameWinWindow::OnInit() {
+    if (engine::GameObject* c = Content.Get()) contentHome_ = c->transform().anchoredPosition;
+    UiBind::Click(Next, [this] { OnNext(); });
+}
+
+void GameWinWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
+    UiBind::Banner(false);
+    gameWinWindowData = std::dynamic_pointer_cast<GameWinWindowData>(data);
+    UiBind::SetInteractable(Next, true);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("finish");
+    auto& hooks = SongModeHooks::Get();
+    if (hooks.statistics)
+        hooks.statistics(gameWinWindowData ? gameWinWindowData->songName : std::string(),
+                         hooks.realLevelId ? hooks.realLevelId() : 0);
+    goldReward = GameplayConstants::LevelReward;
+    if (CoinsSystem* coins = CoinsSystem::Find())
+        coins->BuyCoins(goldReward);
+    else
+        engine::PlayerPrefs::SetInt(CoinsSystem::CoinsKey, CoinsSystem::Coins() + goldReward);
+    if (hooks.nextLevel) hooks.nextLevel();
+    if (hooks.showNative) hooks.showNative(native.Get(), "Native_GameEnd");
+    PlayEntry();
+}
+
+void GameWinWindow::PlayEntry() {
+    entry_.Kill();
+    UiBind::SetActive(overEffect, false);
+    engine::GameObject* content = Content.Get();
+    auto* fill = fan.Get<engine::Image>();
+    if (fill) fill->fillAmount = 0;
+    if (!content) return;
+    engine::RectTransform& t = content->transform();
+    t.anchoredPosition = contentHome_ + engine::Vec2{0, 1500};
+    engine::Handle<engine::GameObject> effect(overEffect.Get());
+    auto seq = engine::Tweens::Sequence();
+    seq.AppendInterval(0.1f);
+    auto drop = engine::DoAnchorPos(t, contentHome_, 0.8f);
+    if (!curve.keys.empty()) drop.SetEase(curve);  // a layout without a curve keeps the default
+    seq.Append(drop);
+    if (fill) seq.Append(engine::DoFillAmount(*fill, 1, 0.1f));
+    seq.AppendCallback([effect] {
+        if (effect) effect->SetActive(true);
+    });
+    seq.SetTarget(engine::Handle<engine::Object>(this));
+    entry_ = seq;
+}
+
+void GameWinWindow::OnNext() {
+    engine::Handle<GameWinWindow> self(this);
+    GameplayConstants::CPADCount([self] {
+        if (!self) return;
+        UiBind::SetInteractable(self->Next, false);
+        if (auto& next = SongModeHooks::Get().songNextError) next();
+        self->Close();
+    });
+}
+
+void GameWinWindow::OnHide() {
+    entry_.Kill();
+    UiBind::SetActive(overEffect, false);
+    UiBind::Banner(true);
+    if (auto& hide = SongModeHooks::Get().hideNative) hide();
+}

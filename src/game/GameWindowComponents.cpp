@@ -1,0 +1,43 @@
+#include "game/GameWindowComponents.h"
+
+#include "engine/core/ComponentFactory.h"
+#include "game/AIAnswerManager.h"
+#include "game/AIContainer.h"
+#include "game/AIItem.h"
+#include "game/EndWindow.h"
+#include "game/GameFailWindow.h"
+#include "game/GameWinWindow.h"
+#include "game/PlayerHead.h"
+#include "game/RankItem.h"
+#include "game/RankWindow.h"
+#include "game/Redtips.h"
+#include "game/SettingPopup.h"
+#include "game/SongHome.h"
+#include "game/SongHomeManager.h"
+#include "game/SongTypeItem.h"
+#include "game/SongTypeWindow.h"
+#include "game/SoundItem.h"
+#include "game/StartWindow.h"
+#include "game/TipsWindow.h"
+
+void RegisterGameWindowComponents() {
+    using engine::ComponentFactory::Register;
+    Register<SoundItem>("SoundItem");
+    Register<AIAnswerManager>("AIAnswerManager");
+    Register<AIContainer>("AIContainer");
+    Register<AIItem>("AIItem");
+    Register<GameWinWindow>("GameWinWindow");
+    Register<GameFailWindow>("GameFailWindow");
+    Register<EndWindow>("EndWindow");
+    Register<RankWindow>("RankWindow");
+    Register<RankItem>("RankItem");
+    Register<PlayerHead>("PlayerHead");
+    Register<TipsWindow>("TipsWindow");
+    Register<SettingPopup>("SettingPopup");
+    Register<StartWindow>("StartWindow");
+    Register<SongTypeWindow>("SongTypeWindow");
+    Register<SongTypeItem>("SongTypeItem");
+    Register<SongHome>("SongHome");
+    Register<SongHomeManager>("SongHomeManager");
+    Register<Redtips>("Redtips");
+}

@@ -1,0 +1,101 @@
+#include "game/RankWindow.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "framework/GameplayConstants.h"
+#include "framework/UIScrollControl.h"
+#include "game/RankItem.h"
+#include "game/UiBind.h"
+#include "net/CGData.h"
+#include "net/GCHandler.h"
+#include "net/GameNetWorkManager.h"
+
+using GameBrisko::Game::Common::GameplayConstants;
+
+const char* RankWindow::TimeKey(int type) {
+    return type == 2 ? "WeekRank_first_time" : "Rank_first_time";
+}
+
+void RankWindow::Reflect(engine::FieldVisitor& v) {
+    UIWindowBase::Reflect(v);
+    v.Field("CloseBtn", CloseBtn);
+    v.Field("Rank", Rank);
+    v.Field("WeekRank", WeekRank);
+    v.Field("RankImage", RankImage);
+    v.Field("WeekRankImage", WeekRankImage);
+    v.Field("RankSwitch", RankSwitch);
+    v.Field("rankItem", rankItem);
+    v.Field("shopSv", shopSv);
+}
+
+void RankWindow::OnInit() {
+    UiBind::Click(CloseBtn, [this] { Close(); });
+    UiBind::Click(Rank, [this] {
+        if (rankType != 1) OpenRank(1);
+    });
+    UiBind::Click(WeekRank, [this] {
+        if (rankType != 2) OpenRank(2);
+    });
+    engine::Handle<RankWindow> self(this);
+    GameNet::GCHandler::AddHandler<GameNet::GCData_Rank>([self](GameNet::GCData_Rank& reply) {
+        if (self) self->OnRank(reply);
+    });
+}
+
+void RankWindow::OnShow() {
+    PlayID = GameplayConstants::UserId > 0 ? GameplayConstants::UserId : DefaultPlayId;
+    OpenRank(1);
+}
+
+void RankWindow::OpenRank(int type) {
+    rankType = type;
+    if (ListOf(type)) {
+        int64_t now = engine::NowMillis();
+        int64_t stored = now;  // a missing time counts as now
+        engine::DateTime t;
+        std::string text = engine::PlayerPrefs::GetString(TimeKey(type));
+        if (!text.empty() && engine::ParseDateTime(text, t)) stored = engine::FromLocal(t);
+        if (engine::TotalMinutesBetween(stored, now) < GameplayConstants::OpenRankInterval) {
+            ShowList();
+            return;
+        }
+    }
+    GameNet::GameNetWorkManager::SendMessage(GameNet::CGData_Rank(PlayID, type));
+}
+
+void RankWindow::OnRank(const GameNet::GCData_Rank& reply) {
+    engine::PlayerPrefs::SetString(TimeKey(rankType),
+                                   engine::GeneralDateTime(engine::ToLocal(engine::NowMillis())));
+    ListOf(rankType) = reply.rankList;
+    ShowList();
+}
+
+void RankWindow::ShowList() {
+    auto sprite = [this](bool current) {
+        size_t i = current ? 0 : 1;
+        return i < RankSwitch.size() ? RankSwitch[i] : std::string();
+    };
+    if (auto* image = RankImage.Get<engine::Image>()) image->sprite = sprite(rankType == 1);
+    if (auto* image = WeekRankImage.Get<engine::Image>()) image->sprite = sprite(rankType == 2);
+    auto& list = ListOf(rankType);
+    engine::GameObject* listObject = shopSv.Get();
+    if (!listObject) return;
+    if (!list || list->empty()) {
+        listObject->SetActive(false);
+        return;
+    }
+    listObject->SetActive(true);
+    auto* scroll = listObject->GetComponent<UIScrollControl>();
+    if (!scroll) return;
+    engine::Handle<RankWindow> self(this);
+    int type = rankType;
+    scroll->OpenControl(rankItem.Get(), int(list->size()), RowHeight,
+                        [self, type](int index, engine::GameObject* row) {
+                            if (!self || !row) return;
+                            auto& rows = self->ListOf(type);
+                            if (!rows || index < 0 || index >= int(rows->size())) return;
+                            if (auto* item = row->GetComponent<RankItem>())
+                                item->GetInfo(index, (*rows)[size_t(index)]);
+                        });
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The ranking window: total (1) and weekly (2) tabs; a list is asked of the game server at most
+// once every OpenRankInterval minutes per tab and shown in a recycled list.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/UIWindowBase.h"
+#include "net/GCData.h"
+
+class RankWindow : public UIWindowBase {
+public:
+    static constexpr int64_t DefaultPlayId = 32091180;
+    static constexpr float RowHeight = 150;
+
+    engine::ObjectRef CloseBtn, Rank, WeekRank;  // buttons
+    engine::ObjectRef RankImage, WeekRankImage;  // tab images
+    std::vector<std::string> RankSwitch;         // [0] the current tab, [1] the other
+    engine::ObjectRef rankItem;                  // the row template
+    engine::ObjectRef shopSv;                    // the recycled list
+    int64_t PlayID = 0;
+    std::optional<std::vector<GameNet::RankEntity>> rankList, weekRankList;
+    int rankType = 0;
+
+    // The preference holding the time of the last reply of a type.
+    static const char* TimeKey(int type);
+
+    void OnInit() override;
+    void OnShow() override;
+    void OpenRank(int type);
+    void OnRank(const GameNet::GCData_Rank& reply);
+
+    void Reflect(engine::FieldVisitor& v) override;
+
+private:
+    std::optional<std::vector<GameNet::RankEntity>>& ListOf(int type) {
+        return type == 2 ? weekRankList : rankList;
+    }
+    void ShowList();
+};

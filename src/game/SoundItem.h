@@ -1,0 +1,38 @@
+#pragma once
+// One answer button of the song quiz: shows a title, refuses taps without lives, and has the
+// normal, selected, flashing and disabled (excluded by the hint) looks.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+class SoundItem : public engine::Component {
+public:
+    engine::ObjectRef click;            // the button
+    engine::ObjectRef flicker;          // image flashed on a wrong or losing choice
+    engine::ObjectRef exclude;          // shown when the hint has disabled the button
+    engine::ObjectRef name;             // the title
+    engine::ObjectRef Shadow, Outline;  // the title's effects (the title's object when unset)
+    std::vector<std::string> Sprites;   // [0] normal, [1] selected
+    std::vector<std::string> Colors;    // "#RRGGBB[AA]": [0] normal, [1] selected
+    int id = -1;                        // the choice index; -1 when unset
+    std::function<void(int)> call;
+
+    // Stores the callback and binds the button (once, however often it is called).
+    void Init(std::function<void(int)> callback);
+    void clickHandler();
+    // True with lives; otherwise opens the buy-lives window.
+    bool CheckLives();
+    void RestSelect();
+    void Rest();
+    void SetExclude();
+    void Fail();
+    void SetData(const std::string& title, int choice);
+
+    void Reflect(engine::FieldVisitor& v) override;
+
+private:
+    void SetLook(int look);
+    bool bound_ = false;
+};

@@ -1,0 +1,47 @@
+#include "game/StartWindow.h"
+
+#include "cashRedPacket/core/GlobalRedPacketManager.h"
+#include "cashRedPacket/core/RedPacketGlobalConfig.h"
+#include "engine/core/Format.h"
+#include "engine/resources/Application.h"
+#include "engine/ui/Toggle.h"
+#include "game/UiBind.h"
+
+void StartWindow::Reflect(engine::FieldVisitor& v) {
+    v.Field("EnterGameBtn", EnterGameBtn);
+    v.Field("PolicyBtn", PolicyBtn);
+    v.Field("UserBtn", UserBtn);
+    v.Field("Accept", Accept);
+    v.Field("gameHost", gameHost);
+}
+
+void StartWindow::Start() {
+    UiBind::Click(EnterGameBtn, [this] { OnEnter(); });
+    UiBind::Click(PolicyBtn, [this] { OpenPolicy(); });
+    UiBind::Click(UserBtn, [this] { OpenUser(); });
+}
+
+void StartWindow::OnEnter() {
+    auto* accept = Accept.Get<engine::Toggle>();
+    if (!accept || !accept->isOn) {
+        UiBind::Toast("请先同意隐私政策和用户协议");
+        return;
+    }
+    gameObject().SetActive(false);
+    if (auto* red = vumo::cashRedPacket::GlobalRedPacketManager::Instance()) red->Show();
+    UiBind::Banner(true);
+}
+
+// Without a host of its own the screen opens the pages start-up gave the red-packet module,
+// which are the same two pages of the maker's host.
+void StartWindow::OpenPolicy() const {
+    using vumo::cashRedPacket::RedPacketGlobalConfig;
+    engine::Application::OpenURL(gameHost.empty() ? RedPacketGlobalConfig::yinsizhenceUrl
+                                                  : engine::Str(gameHost, PrivacyPath));
+}
+
+void StartWindow::OpenUser() const {
+    using vumo::cashRedPacket::RedPacketGlobalConfig;
+    engine::Application::OpenURL(gameHost.empty() ? RedPacketGlobalConfig::yonghuxieyiUrl
+                                                  : engine::Str(gameHost, UserPath));
+}

@@ -1,0 +1,70 @@
+#include "game/TipsWindow.h"
+
+#include "framework/GameplayConstants.h"
+#include "game/SongModeHooks.h"
+#include "game/UiBind.h"
+
+using GameBrisko::Game::Common::GameplayConstants;
+
+void TipsWindow::Reflect(engine::FieldVisitor& v) {
+    UIWindowBase::Reflect(v);
+    v.Field("CloseBtn", CloseBtn);
+    v.Field("TipsContents", TipsContents);
+    v.Field("Content", Content);
+    v.Field("Title", Title);
+    v.Field("ReconnectionBtn", ReconnectionBtn);
+    v.Field("NextBtn", NextBtn);
+}
+
+void TipsWindow::OnInit() {
+    UiBind::Click(CloseBtn, [this] { CloseTips(); });
+    UiBind::Click(ReconnectionBtn, [this] { OnReconnection(); });
+    UiBind::Click(NextBtn, [this] { OnNext(); });
+}
+
+engine::GameObject* TipsWindow::ContentNamed(std::string_view name) const {
+    for (auto& ref : TipsContents)
+        if (engine::GameObject* go = ref.Get(); go && go->name() == name) return go;
+    return nullptr;
+}
+
+void TipsWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
+    tipsWindowData = std::dynamic_pointer_cast<TipsWindowData>(data);
+    if (!tipsWindowData) return;
+    call = tipsWindowData->call;
+    curType = tipsWindowData->type;
+    UiBind::SetActive(CloseBtn, curType != TipsType::NextError);
+    if (curType == TipsType::NetError)
+        if (engine::GameObject* go = ContentNamed("NetError")) go->SetActive(true);
+    if (curType == TipsType::NextError)
+        if (engine::GameObject* go = ContentNamed("NextError")) go->SetActive(true);
+    UiBind::SetText(Content, tipsWindowData->content);
+    UiBind::SetText(Title, tipsWindowData->expl);
+}
+
+void TipsWindow::OnReconnection() {
+    if (GameplayConstants::NetWorkCheck())
+        CloseTips();
+    else
+        UiBind::Toast("无网络,请检查网络连接!");
+}
+
+void TipsWindow::OnNext() {
+    if (call) {
+        // Taken first: the action may show this window again with a new one.
+        auto action = std::move(call);
+        call = nullptr;
+        action();
+        CloseTips();
+        return;
+    }
+    auto& hooks = SongModeHooks::Get();
+    if (hooks.startFillingGame) hooks.startFillingGame(hooks.canEnterGame && hooks.canEnterGame());
+    CloseTips();
+}
+
+void TipsWindow::CloseTips() {
+    for (auto& ref : TipsContents)
+        if (engine::GameObject* go = ref.Get(); go && go->activeSelf()) go->SetActive(false);
+    Close();
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/ComponentFactory.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/GameUiTestSupport.h"
+#include "framework/UIWindowBase.h"
+
+namespace {
+
+struct CountingWindow : UIWindowBase {
+    int inits = 0, shows = 0, dataShows = 0, hides = 0;
+    std::shared_ptr<UIEventData> last;
+    void OnInit() override { ++inits; }
+    void OnShow() override { ++shows; }
+    void OnShow(const std::shared_ptr<UIEventData>& data) override {
+        ++dataShows;
+        last = data;
+    }
+    void OnHide() override { ++hides; }
+};
+
+struct Record : UIEventData {
+    int value = 0;
+};
+
+std::string WindowJson(const std::string& name) {
+    return R"({"name":")" + name +
+           R"(","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},
+      "components":[{"component":"CanvasGroup"},
+                    {"component":"CountingWindow","canvasGroup":"/","WindowContent":"Panel"}],
+      "children":[{"name":"Panel","rect":{"sizeDelta":[400,300]}}]})";
+}
+
+class UIManagerTest : public gameui::GameUiTest {
+protected:
+    void SetUp() override {
+        engine::ComponentFactory::Register<CountingWindow>("CountingWindow");
+        for (const char* name : {"TipsWindow", "GameWinWindow", "LoadWindow", "EndWindow"})
+            gameui::WriteLayout(std::string("Prefabs/UI/Window/") + name, WindowJson(name));
+    }
+    CountingWindow* Window(WindowType type) { return manager->GetWindow<CountingWindow>(type); }
+    static float Scale(CountingWindow* w) { return w->Content().localScale.x; }
+    static float Alpha(CountingWindow* w) { return w->Group()->alpha; }
+};
+
+TEST_F(UIManagerTest, FirstShowBuildsTheWindowOnceAndLaterShowsReuseIt) {
+    manager->ShowWindow(WindowType::TipsWindow);
+    CountingWindow* w = Window(WindowType::TipsWindow);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->inits, 1);
+    EXPECT_EQ(w->shows, 1);
+    EXPECT_EQ(Scale(w), 0.f);  // animates in from nothing
+    EXPECT_EQ(Alpha(w), 0.f);
+    Step(0.6f);
+    EXPECT_NEAR(Scale(w), 1.f, 1e-4f);
+    EXPECT_NEAR(Alpha(w), 1.f, 1e-4f);
+
+    manager->HideWindow(WindowType::TipsWindow);
+    EXPECT_EQ(w->hides, 1);
+    EXPECT_TRUE(w->gameObject().activeSelf());  // until the scale-out ends
+    Step(0.25f);
+    EXPECT_FALSE(w->gameObject().activeSelf());
+
+    manager->ShowWindow(WindowType::TipsWindow);
+    EXPECT_EQ(Window(WindowType::TipsWindow), w);
+    EXPECT_EQ(w->inits, 1);
+    EXPECT_EQ(w->shows, 2);
+    EXPECT_EQ(manager->gameObject().childCount(), 1);
+}
+
+TEST_F(UIManagerTest, AWindowShownAgainWhileItsHideRunsStaysShown) {
+    manager->ShowWindow(WindowType::TipsWindow);
+    Step(0.6f);
+    manager->HideWindow(WindowType::TipsWindow);
+    Step(0.1f);
+    manager->ShowWindow(WindowType::TipsWindow);
+    Step(1.f);
+    CountingWindow* w = Window(WindowType::TipsWindow);
+    EXPECT_TRUE(w->gameObject().activeSelf());
+    EXPECT_NEAR(Scale(w), 1.f, 1e-4f);
+    EXPECT_NEAR(Alpha(w), 1.f, 1e-4f);
+}
+
+TEST_F(UIManagerTest, ARecordGoesToTheDataFormOfOnShow) {
+    auto record = std::make_shared<Record>();
+    manager->ShowWindow(WindowType::TipsWindow, record);
+    CountingWindow* w = Window(WindowType::TipsWindow);
+    EXPECT_EQ(w->shows, 0);
+    EXPECT_EQ(w->dataShows, 1);
+    EXPECT_EQ(w->last, record);
+}
+
+TEST_F(UIManagerTest, HidingATypeNeverShownOnlyLogs) {
+    gameui::LogCapture log;
+    manager->HideWindow(WindowType::RankWindow);
+    EXPECT_TRUE(log.Contains("没有TypeRankWindow"));
+    EXPECT_EQ(manager->GetWindow(WindowType::RankWindow), nullptr);
+    EXPECT_EQ(manager->gameObject().childCount(), 0);
+}
+
+TEST_F(UIManagerTest, SelfAnimatedWindowsAreNeverZeroScaledAndHideAtOnce) {
+    for (WindowType type : {WindowType::GameWinWindow, WindowType::EndWindow}) {
+        manager->ShowWindow(type);
+        CountingWindow* w = Window(type);
+        ASSERT_NE(w, nullptr) << WindowTypeName(type);
+        EXPECT_EQ(Scale(w), 1.f) << WindowTypeName(type);
+        EXPECT_EQ(Alpha(w), 1.f) << WindowTypeName(type);
+        manager->HideWindow(type);
+        EXPECT_FALSE(w->gameObject().activeSelf()) << WindowTypeName(type);
+    }
+}
+
+TEST_F(UIManagerTest, TheLoadWindowStaysInvisible) {
+    manager->ShowWindow(WindowType::LoadWindow);
+    CountingWindow* w = Window(WindowType::LoadWindow);
+    ASSERT_NE(w, nullptr);
+    Step(1.f);
+    EXPECT_TRUE(w->gameObject().activeSelf());
+    EXPECT_EQ(Scale(w), 0.f);
+    EXPECT_EQ(Alpha(w), 0.f);
+    EXPECT_EQ(w->shows, 1);
+}
+
+TEST_F(UIManagerTest, AMissingLayoutCreatesNothing) {
+    manager->ShowWindow(WindowType::PetWindow);
+    EXPECT_EQ(manager->GetWindow(WindowType::PetWindow), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "engine/web/WebService.h"
+#include "fakes/ClipHost.h"
+#include "framework/GameplayConstants.h"
+#include "game/LocalSongPoolManager.h"
+#include "game/SongDataManager.h"
+#include "game/SongPoolManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kClips = std::string(SONGQUIZ_SOURCE_DIR) + "/assets/StreamingAssets";
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string GuessList(int passID, const std::string& fileName) {
+    return "[{\"passID\":" + std::to_string(passID) + ",\"fileName\":\"" + fileName +
+           "\",\"names\":[\"a\",\"b\",\"c\"],\"type\":0}]";
+}
+
+class SongSupplyTest : public ::testing::Test {
+protected:
+    fakes::ClipHost host;  // first, so it stops after the engine
+    fs::path data = fs::temp_directory_path() /
+                    ("songquiz-supply-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    engine::Engine engine{{.manualClock = true}};
+    int currentLevel = 1;
+    std::string mp3 = ReadFile(kClips + "/LocalMusic/0_2.text");
+
+    void SetUp() override {
+        fs::remove_all(data);
+        engine::InstallResources({.dataDir = data.string(), .streamingDir = kClips});
+        engine::InstallWeb(engine);
+        engine::InstallAudio(engine, true);
+        SongPoolManager::ClipHostUrl = host.BaseUrl();
+        SongDataManager::Hooks().currentLevelId = [this] { return currentLevel; };
+        ASSERT_FALSE(mp3.empty());
+    }
+    void TearDown() override {
+        SongDataManager::Hooks() = {};
+        SongPoolManager::ClipHostUrl.clear();
+        SongDataManager::MaxClipBytes = 16 * 1024 * 1024;
+        engine::InstallResources({});
+        std::error_code ec;
+        fs::remove_all(data, ec);
+    }
+
+    SongPoolManager& Pool() { return *SongPoolManager::Instance(); }
+    std::string CacheFile(int id) {
+        return (data / "Music" / (std::to_string(id) + ".jpg")).string();
+    }
+
+    void Frame() {
+        engine.Step(1.f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    template <class F>
+    bool StepUntil(F done, double seconds = 5) {
+        auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Frame();
+        }
+        return true;
+    }
+    void StepFor(double seconds) {
+        double end = engine::Time::time() + seconds;
+        while (engine::Time::time() < end) Frame();
+    }
+};
+
+TEST_F(SongSupplyTest, BuiltInClipIsNeitherDownloadedNorCached) {
+    Pool().AddGuessList(GuessList(7, "0_3"));
+    ASSERT_TRUE(StepUntil([&] { return Pool().HasSong(); }));
+    auto song = Pool().GetSongData(7);
+    ASSERT_TRUE(song && song->levelClip);
+    EXPECT_EQ(host.Requests("0_3"), 0);
+    EXPECT_FALSE(fs::exists(CacheFile(7)));
+    ASSERT_TRUE(Pool().HasLevelData(7));
+    EXPECT_EQ(Pool().GetLevelData(7)->names, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(SongSupplyTest, DownloadIsCachedUnderTheLevelIdAndReusedFromThere) {
+    host.Put("clip42", mp3);
+    bool hidden = false;
+    SongDataManager::Hooks().hideSongLoad = [&] { hidden = true; };
+    currentLevel = 42;
+    Pool().AddGuessList(GuessList(42, "clip42"));
+    ASSERT_TRUE(StepUntil([&] { return Pool().HasSong(); }));
+    auto song = Pool().GetSongData(42);
+    ASSERT_TRUE(song->levelClip);
+    EXPECT_EQ(song->url, host.BaseUrl() + "song/clips/clip42.mp3");
+    EXPECT_EQ(host.Requests("clip42"), 1);
+    EXPECT_EQ(ReadFile(CacheFile(42)), mp3);
+    EXPECT_TRUE(hidden);
+
+    // Listed again after the quiz took it: found in the cache, not fetched again.
+    Pool().GetLevelData(42);
+    Pool().AddGuessList(GuessList(42, "clip42"));
+    ASSERT_TRUE(StepUntil([&] { return Pool().HasSong(); }));
+    EXPECT_TRUE(Pool().GetSongData(42)->levelClip);
+    EXPECT_EQ(host.Requests("clip42"), 1);
+}
+
+TEST_F(SongSupplyTest, RepeatedLevelIdStillQueuedAddsNothing) {
+    host.Put("x", mp3);
+    Pool().AddGuessList(GuessList(5, "x"));
+    Pool().AddGuessList(GuessList(5, "x"));
+    ASSERT_TRUE(StepUntil([&] { return Pool().HasSong(); }));
+    StepFor(0.2);
+    EXPECT_EQ(Pool().levelQueue.size(), 1u);
+    EXPECT_EQ(Pool().SongQueue.size(), 1u);
+    EXPECT_EQ(host.Requests("x"), 1);
+}
+
+TEST_F(SongSupplyTest, UnsafeFileNamesAreRefused) {
+    // A built-in clip reached by a path trick must not load either.
+    for (std::string name :
+         std::vector<std::string>{"../LocalMusic/0_1", "a b", "x.y", "", std::string(65, 'a')}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(SongDataManager::IsValidFileName(name));
+        Pool().Empty();
+        Pool().AddGuessList(GuessList(3, name));
+        StepFor(2);
+        EXPECT_FALSE(Pool().HasSong());
+        EXPECT_FALSE(fs::exists(CacheFile(3)));
+    }
+    EXPECT_TRUE(SongDataManager::IsValidFileName("Ab_9-" + std::string(59, 'z')));
+}
+
+TEST_F(SongSupplyTest, FailedDownloadsBackOffThenSucceed) {
+    host.Put("slow", mp3);
+    host.FailNext("slow", 3, 404);
+    Pool().AddGuessList(GuessList(9, "slow"));
+    ASSERT_TRUE(StepUntil([&] { return host.Requests("slow") == 1; }));
+    double first = engine::Time::time();
+    std::vector<double> at;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (host.Requests("slow") > int(at.size()) + 1)
+                at.push_back(engine::Time::time() - first);
+            return Pool().HasSong();
+        },
+        20));
+    ASSERT_EQ(at.size(), 3u);
+    // 1, 2 and 4 seconds between attempts (plus the request's own few frames).
+    EXPECT_NEAR(at[0], 1, 0.3);
+    EXPECT_NEAR(at[1], 3, 0.5);
+    EXPECT_NEAR(at[2], 7, 0.7);
+    EXPECT_EQ(ReadFile(CacheFile(9)), mp3);
+    EXPECT_FLOAT_EQ(SongPoolManager::RetryDelay(6), 30);
+    EXPECT_FLOAT_EQ(SongPoolManager::RetryDelay(20), 30);
+}
+
+TEST_F(SongSupplyTest, OversizedOrUndecodableDownloadLeavesNoCacheFile) {
+    SongDataManager::MaxClipBytes = 1000;
+    host.Put("big", mp3);
+    host.Put("junk", "not an mp3 at all");
+    Pool().AddGuessList(GuessList(11, "big"));
+    Pool().AddGuessList(GuessList(12, "junk"));
+    ASSERT_TRUE(StepUntil([&] { return host.Requests("big") >= 1 && host.Requests("junk") >= 1; }));
+    StepFor(0.5);
+    EXPECT_FALSE(Pool().HasSong());
+    EXPECT_FALSE(fs::exists(CacheFile(11)));
+    EXPECT_FALSE(fs::exists(CacheFile(12)));
+}
+
+TEST_F(SongSupplyTest, DamagedCacheFileIsDeletedAndFetchedAgain) {
+    host.Put("c", mp3);
+    WriteFile(CacheFile(21), "garbage");
+    Pool().AddGuessList(GuessList(21, "c"));
+    ASSERT_TRUE(StepUntil([&] { return Pool().HasSong(); }));
+    EXPECT_EQ(host.Requests("c"), 1);
+    EXPECT_EQ(ReadFile(CacheFile(21)), mp3);
+}
+
+TEST_F(SongSupplyTest, CleanUpRemovesPassedLevelsOnly) {
+    for (std::string name : {"1.jpg", "5.jpg", "6.jpg", "10.jpg", "abc.jpg", "3.txt"})
+        WriteFile((data / "Music" / name).string(), "x");
+    currentLevel = 6;
+    SongDataManager::Instance()->Init();
+    currentLevel = 100;  // read once, when the clean-up starts
+    engine.Pool().WaitIdle();
+    std::vector<std::string> left;
+    for (auto& e : fs::directory_iterator(data / "Music")) left.push_back(e.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"10.jpg", "3.txt", "6.jpg", "abc.jpg"}));
+
+    Pool().Delete("10");
+    Pool().Delete("../3.txt");
+    engine.Pool().WaitIdle();
+    EXPECT_FALSE(fs::exists(data / "Music" / "10.jpg"));
+    EXPECT_TRUE(fs::exists(data / "Music" / "3.txt"));
+}
+
+TEST_F(SongSupplyTest, MissingSongIsPolledEveryThreeSeconds) {
+    class Waiter : public engine::Component {};
+    auto* waiter = engine::GameObject::Create("Waiter")->AddComponent<Waiter>();
+    std::shared_ptr<Song> got;
+    double foundAt = -1;
+    waiter->StartRoutine(SongPoolManager::WaitForSong(8, [&](std::shared_ptr<Song> s) {
+        got = std::move(s);
+        foundAt = engine::Time::time();
+    }));
+    double start = engine::Time::time();
+    StepFor(4);  // the first look at 3 s finds nothing
+    auto late = std::make_shared<Song>();
+    late->passID = 8;
+    Pool().SongQueue.push_back(late);
+    StepFor(1);
+    EXPECT_FALSE(got);
+    StepFor(1.2);
+    ASSERT_EQ(got, late);
+    EXPECT_NEAR(foundAt - start, 6, 0.05);
+    EXPECT_FALSE(Pool().HasSong());
+}
+
+TEST_F(SongSupplyTest, OfflineLevelsPlayTheirTitleThenRandomOnes) {
+    auto& local = *LocalSongPoolManager::Instance();
+    local.random.seed(7);
+    int clips = 0;
+    for (int level : {0, 1, 4, 10, 11, 12, 40}) {
+        SCOPED_TRACE(level);
+        auto data = local.GetLevelData(0, level, [&](auto clip) { clips += clip != nullptr; });
+        ASSERT_EQ(data->names.size(), 3u);
+        const std::string& right = data->names[data->localIndex];
+        if (level <= 10) {
+            EXPECT_EQ(right, LocalSongPoolManager::SongNames[std::max(level, 1) - 1]);
+            EXPECT_EQ(data->passID, std::max(level, 1) - 1);
+        } else {
+            EXPECT_LT(data->passID, 10);
+            EXPECT_EQ(right, LocalSongPoolManager::SongNames[data->passID]);
+        }
+        EXPECT_NE(data->names[0], data->names[1]);
+        EXPECT_NE(data->names[1], data->names[2]);
+        EXPECT_NE(data->names[0], data->names[2]);
+    }
+    StepFor(0.1);
+    EXPECT_EQ(clips, 7);
+}
+
+}  // namespace
