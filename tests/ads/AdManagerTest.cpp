@@ -314,7 +314,7 @@ TEST_F(AdManagerTest, SavedSourceKeepsOnlyWhatIsReadBack) {
     engine::PlayerPrefs::SetString(AdManager::SAVE_CONFIG_NAME, "{broken");
     LogCapture log;
     EXPECT_FALSE(AdManager::GetSavedConfig());
-    EXPECT_TRUE(log.Has("解析本地广告配置出错"));
+    EXPECT_TRUE(log.Contains("解析本地广告配置出错"));
 }
 
 TEST_F(AdManagerTest, EarlySplashGoesToThePreSplashActionOnlyOnce) {

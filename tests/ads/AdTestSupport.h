@@ -18,6 +18,7 @@
 #include "fakes/FakeAdAdapter.h"
 #include "framework/config/DefaultGameConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "support/LogCapture.h"
 
 namespace adtest {
 
@@ -53,20 +54,6 @@ public:
     }
 };
 
-struct LogCapture {
-    std::vector<std::string> lines;
-    int id;
-    LogCapture() {
-        id = engine::Log::AddListener([this](const std::string& text, const std::string&,
-                                             engine::LogLevel) { lines.push_back(text); });
-    }
-    ~LogCapture() { engine::Log::RemoveListener(id); }
-    bool Has(const std::string& part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-};
 
 inline AdConfig Source(const std::string& adID, bool all = true) {
     AdConfig c;

@@ -22,7 +22,7 @@ TEST_F(CompositeAdAdapterTest, ShowsGoToTheFirstEnabledReadySourceAndMissingClas
     CompositeAdAdapter composite;
     composite.init({Source("fakea"), Source("nosuch"), Source("fakeb")});
 
-    EXPECT_TRUE(log.Has("AdAdapter is Null![adID=nosuch]"));
+    EXPECT_TRUE(log.Contains("AdAdapter is Null![adID=nosuch]"));
     EXPECT_EQ(composite.AdapterCount(), 2u);
     EXPECT_EQ(composite.GetAdAdapter("nosuch"), nullptr);
     ASSERT_NE(composite.GetAdAdapter("fakeb"), nullptr);

@@ -18,6 +18,7 @@
 #include "engine/web/WebService.h"
 #include "framework/config/DefaultGameConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "support/LogCapture.h"
 
 namespace analyticstest {
 
@@ -52,20 +53,6 @@ public:
     void userSet(const std::string& json) override { userSets.push_back(json); }
 };
 
-struct LogCapture {
-    std::vector<std::string> lines;
-    int id;
-    LogCapture() {
-        id = engine::Log::AddListener([this](const std::string& text, const std::string&,
-                                             engine::LogLevel) { lines.push_back(text); });
-    }
-    ~LogCapture() { engine::Log::RemoveListener(id); }
-    bool Has(const std::string& part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-};
 
 // Calls of one Java class and method recorded by the stand-in.
 inline std::vector<engine::AndroidBridge::Call> CallsOf(const std::string& className,

@@ -33,7 +33,7 @@ TEST_F(DataTrackingManagerTest, EveryTrackerInOrderThenTheVendorService) {
     EXPECT_EQ(seen[1].tracker, "R2");
     EXPECT_EQ(seen[1].label, "UserB");
     EXPECT_EQ(seen[1].params, (TrackParams{{"level", "3"}, {"名", "a\"b"}}));
-    EXPECT_TRUE(log.Has("tracker down"));
+    EXPECT_TRUE(log.Contains("tracker down"));
 
     auto events = CallsOf(AnalyticsServices::kAnalytics, "onEvent");
     ASSERT_EQ(events.size(), 1u);
@@ -58,7 +58,7 @@ TEST_F(DataTrackingManagerTest, SecondTrackerOfOneTypeIsRefused) {
     LogCapture log;
     Recorder<1> again{seen};
     EXPECT_FALSE(DataTrackingManager::RegisterTracker(again));
-    EXPECT_TRUE(log.Has("Tracker [Recorder<1>] has been registered!"));
+    EXPECT_TRUE(log.Contains("Tracker [Recorder<1>] has been registered!"));
     EXPECT_EQ(DataTrackingManager::TrackerCount(), 2u);
 }
 

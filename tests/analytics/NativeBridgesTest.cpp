@@ -87,7 +87,7 @@ TEST_F(NativeBridgesTest, UnreachableOrNonWebUpdateFileShowsNothing) {
     const int port = fakes::FakeHttpServer::RefusedPort();
     LogCapture log;
     Check("http://127.0.0.1:" + std::to_string(port) + "/v.json");
-    EXPECT_TRUE(log.Has("fetch update url fail:"));
+    EXPECT_TRUE(log.Contains("fetch update url fail:"));
     Check("file:///etc/hostname");
     EXPECT_EQ(Prompts(), 0u);
 }

@@ -32,7 +32,7 @@ TEST_F(ExampleWindowTest, OpensAnimatesReactsAndCloses) {
     EXPECT_FLOAT_EQ(panel.localScale.x, 1);
 
     {
-        fwtest::LogCapture log;
+        LogCapture log;
         ExampleWindow::ExampleFEvent.BroadCastEvent();
         EXPECT_TRUE(log.Contains("ExampleEvent"));
     }
@@ -45,7 +45,7 @@ TEST_F(ExampleWindowTest, OpensAnimatesReactsAndCloses) {
     Advance(0.3f);
     EXPECT_FALSE(root);
 
-    fwtest::LogCapture log;
+    LogCapture log;
     ExampleWindow::ExampleFEvent.BroadCastEvent();
     EXPECT_FALSE(log.Contains("ExampleEvent"));
 }

@@ -19,6 +19,7 @@
 #include "engine/tween/TweenService.h"
 #include "engine/ui/UIService.h"
 #include "framework/FrameworkComponents.h"
+#include "support/LogCapture.h"
 
 namespace fwtest {
 
@@ -45,20 +46,6 @@ struct ScratchDir {
 };
 
 // Collects log lines while alive.
-struct LogCapture {
-    std::vector<std::string> lines;
-    int id;
-    LogCapture() {
-        id = engine::Log::AddListener([this](const std::string& text, const std::string&,
-                                             engine::LogLevel) { lines.push_back(text); });
-    }
-    ~LogCapture() { engine::Log::RemoveListener(id); }
-    bool Contains(std::string_view part) const {
-        for (auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-};
 
 class FrameworkTest : public ::testing::Test {
 protected:

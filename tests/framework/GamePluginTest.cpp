@@ -46,7 +46,7 @@ TEST_F(GamePluginTest, PluginCallsGoThroughTheInstance) {
         return JavaValue("zh");
     });
     bridge::ClearCalls();
-    fwtest::LogCapture log;
+    LogCapture log;
     EXPECT_EQ(GamePlugin::GetLanguage(), "zh");
     EXPECT_EQ(CallNames(), (std::vector<std::string>{std::string(kPlugin) + ".getInstance",
                                                      std::string(kPlugin) + ".GetLanguage"}));
@@ -60,7 +60,7 @@ TEST_F(GamePluginTest, BridgeErrorsAnswerTheFallbacks) {
     };
     for (const char* method : {"GetLanguage", "GetOSVersion", "GetCountry"})
         bridge::RegisterInstance(kPlugin, method, fail);
-    fwtest::LogCapture log;
+    LogCapture log;
     EXPECT_EQ(GamePlugin::GetLanguage(), "");
     EXPECT_EQ(GamePlugin::GetCountry(), "");
     EXPECT_FALSE(GamePlugin::GetOSVersion().empty());  // the system's own description
@@ -134,7 +134,7 @@ TEST_F(GamePluginTest, IdentifiersAreReadButNeverLogged) {
                            [imei](const Args&) { return JavaValue(imei); });
     bridge::RegisterStatic(kActivity, "GetOAID", [oaid](const Args&) { return JavaValue(oaid); });
 
-    fwtest::LogCapture log;
+    LogCapture log;
     EXPECT_EQ(GamePlugin::GetIMEI(), imei);
     EXPECT_EQ(GamePlugin::GetOAID(), oaid);
     std::string androidId = GamePlugin::GetAndroidID();
@@ -149,7 +149,7 @@ TEST_F(GamePluginTest, IdentifiersAreReadButNeverLogged) {
 }
 
 TEST_F(GamePluginTest, MissingContextFailsSoftlyExceptForTheContextItself) {
-    fwtest::LogCapture log;
+    LogCapture log;
     EXPECT_EQ(GamePlugin::GetIMEI(), "");
     EXPECT_TRUE(log.Contains("GetIMEI Error"));
     EXPECT_THROW(GamePlugin::getApplicationContext(), std::runtime_error);

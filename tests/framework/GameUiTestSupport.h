@@ -18,6 +18,7 @@
 #include "engine/ui/UIService.h"
 #include "framework/GameUiFrameworkComponents.h"
 #include "framework/UIManager.h"
+#include "support/LogCapture.h"
 
 namespace gameui {
 
@@ -35,23 +36,6 @@ inline void WriteLayout(const std::string& path, const std::string& json) {
     engine::Layout::ClearCache();
 }
 
-class LogCapture {
-public:
-    LogCapture() {
-        id_ = engine::Log::AddListener([this](const std::string& text, const std::string&,
-                                              engine::LogLevel) { lines.push_back(text); });
-    }
-    ~LogCapture() { engine::Log::RemoveListener(id_); }
-    bool Contains(const std::string& part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int id_ = 0;
-};
 
 class GameUiTest : public ::testing::Test {
 protected:

@@ -240,7 +240,7 @@ TEST_F(ScrollControlTest, RemovingRowsShrinksTheList) {
 }
 
 TEST_F(ScrollControlTest, BadArgumentsShowNothingAndSayWhy) {
-    gameui::LogCapture log;
+    LogCapture log;
     control->OpenControl(nullptr, 10, 150, Record());
     EXPECT_TRUE(log.Contains("参数有误,_temp_obj == null"));
     control->OpenControl(row, 0, 150, Record());

@@ -65,7 +65,7 @@ TEST_F(LangTest, EnglishDeviceTranslatesAndSharesTheFontNew) {
 
 TEST_F(LangTest, EnglishDeviceWithoutTheFontKeepsTheDefaultAndSaysSo) {
     SetDeviceLanguage("en");
-    fwtest::LogCapture log;
+    LogCapture log;
     engine::Text* text = MakeText("确定");
     EXPECT_EQ(text->font, "");
     EXPECT_TRUE(log.Contains("new"));
@@ -97,7 +97,7 @@ TEST_F(LangTest, NamesFallBackToEnglish) {
 TEST_F(LangTest, MissingTablesAreLoggedAndTranslateToTheKey) {
     fwtest::ScratchDir empty;
     engine::InstallResources({.assetsDir = empty.path.string(), .dataDir = data.path.string()});
-    fwtest::LogCapture log;
+    LogCapture log;
     SetDeviceLanguage("zh");
     EXPECT_EQ(Lang::Instance().translate("Confirm"), "Confirm");
     EXPECT_TRUE(log.Contains("Lang/cn"));

@@ -91,7 +91,7 @@ TEST_F(UIManagerTest, ARecordGoesToTheDataFormOfOnShow) {
 }
 
 TEST_F(UIManagerTest, HidingATypeNeverShownOnlyLogs) {
-    gameui::LogCapture log;
+    LogCapture log;
     manager->HideWindow(WindowType::RankWindow);
     EXPECT_TRUE(log.Contains("没有TypeRankWindow"));
     EXPECT_EQ(manager->GetWindow(WindowType::RankWindow), nullptr);

@@ -294,14 +294,14 @@ TEST_F(WindowFrameworkTest, WindowsOpenByRegisteredName) {
     EXPECT_EQ(manager->GetUI("CWindow"), w);
     EXPECT_TRUE(manager->CloseUI("CWindow"));
     EXPECT_EQ(manager->GetUI("CWindow"), nullptr);
-    fwtest::LogCapture log;
+    LogCapture log;
     EXPECT_EQ(manager->OpenUI("NoSuchWindow"), nullptr);
     EXPECT_TRUE(log.Contains("NoSuchWindow"));
     EXPECT_FALSE(manager->CloseUI("NoSuchWindow"));
 }
 
 TEST_F(WindowFrameworkTest, AMissingLayoutIsLoggedAndOpensNothing) {
-    fwtest::LogCapture log;
+    LogCapture log;
     EXPECT_EQ(manager->OpenUI<MissingWindow>(), nullptr);
     EXPECT_TRUE(log.Contains("UI/MissingWindow"));
     EXPECT_EQ(manager->GetUI<MissingWindow>(), nullptr);

@@ -117,7 +117,7 @@ TEST_F(GameNetTest, TipsAreDroppedSilentlyAndBadRepliesLoggedWithoutStoppingTheN
         server.Script("/rank", {200, c.body});
         GameNetWorkManager::SendMessage(CGData_Rank(nettest::kPlayerId, 0));
         WaitQueued(1);
-        nettest::LogCapture log;
+        LogCapture log;
         manager->SetEnabled(true);
         engine.Step(1.f / 60);
         EXPECT_EQ(calls, c.calls);
@@ -241,7 +241,7 @@ TEST_F(GameNetTest, OneAddressListAlwaysChoosesItsAddressAndASecondManagerGoes) 
         GameNetWorkManager::SetUrl(std::span<const std::string>(one));
         EXPECT_EQ(GameNetWorkManager::Url(), "http://only.example");
     }
-    nettest::LogCapture log;
+    LogCapture log;
     auto* second = engine::GameObject::Create("Second");
     second->AddComponent<GameNetWorkManager>();
     engine.Step(1.f / 60);

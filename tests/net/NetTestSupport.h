@@ -20,6 +20,7 @@
 #include "engine/web/WebService.h"
 #include "net/GCHandler.h"
 #include "net/NetworkManager.h"
+#include "support/LogCapture.h"
 
 namespace nettest {
 
@@ -45,24 +46,6 @@ inline void InstallTestResources() {
     (void)done;
 }
 
-// Collects log lines of one test.
-class LogCapture {
-public:
-    LogCapture() {
-        id_ = engine::Log::AddListener([this](const std::string& text, const std::string&,
-                                              engine::LogLevel) { lines.push_back(text); });
-    }
-    ~LogCapture() { engine::Log::RemoveListener(id_); }
-    bool Contains(const std::string& part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int id_ = 0;
-};
 
 class EngineTest : public ::testing::Test {
 protected:

@@ -158,7 +158,7 @@ TEST_F(WeChatTest, OnlyTheAnswerToThePendingLoginWithACodeIsAccepted) {
                 callback.push_back(r);
                 threads.push_back(std::this_thread::get_id());
             });
-        nettest::LogCapture log;
+        LogCapture log;
         PluginSends("LoginCallback", c.answer(state));
         WeChatComponent::RemoveLoginListener(id);
         EXPECT_EQ(callback, c.delivered);
@@ -183,7 +183,7 @@ TEST_F(WeChatTest, PayAndShareResultsAreLoggedAndPassedOn) {
         SCOPED_TRACE(p.text);
         std::optional<int> got;
         bridge->weChatPayCallback = [&](int r) { got = r; };
-        nettest::LogCapture log;
+        LogCapture log;
         PluginSends("WechatPayCallback", p.text);
         EXPECT_EQ(got, p.result);
         EXPECT_TRUE(log.Contains(p.line));
@@ -205,7 +205,7 @@ TEST_F(WeChatTest, PayAndShareResultsAreLoggedAndPassedOn) {
         std::string got;
         bridge->weChatShareWebPageCallback = [&](const std::string& code) { got = "web:" + code; };
         bridge->weChatShareImageCallback = [&](const std::string& code) { got = "image:" + code; };
-        nettest::LogCapture log;
+        LogCapture log;
         PluginSends(s.method, s.code);
         EXPECT_EQ(got, std::string(s.method[5] == 'W' ? "web:" : "image:") + s.code);
         if (*s.line) {

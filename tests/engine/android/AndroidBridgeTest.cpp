@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -22,15 +23,6 @@ namespace {
 
 constexpr const char* kPlugin = "cn.vumo.plugin.GamePlugin";
 
-struct LogCapture {
-    std::string all;
-    int id;
-    LogCapture() {
-        id = Log::AddListener(
-            [this](const std::string& text, const std::string&, LogLevel) { all += text + "\n"; });
-    }
-    ~LogCapture() { Log::RemoveListener(id); }
-};
 
 class AndroidBridgeTest : public ::testing::Test {
 protected:
@@ -117,10 +109,10 @@ TEST_F(AndroidBridgeTest, UnknownCallsAnswerDefaultsAndLogNoArguments) {
     EXPECT_FALSE(unknown.GetStatic<bool>("FLAG"));
     AndroidJavaObject obj("x.Unknown");
     EXPECT_EQ(obj.Call<float>("Ratio", "secret-id-123"), 0.f);
-    EXPECT_NE(log.all.find("x.Unknown.Count"), std::string::npos);
-    EXPECT_NE(log.all.find("x.Unknown.Ratio"), std::string::npos);
-    EXPECT_EQ(log.all.find("secret-id-123"), std::string::npos);
-    EXPECT_EQ(log.all.find("<init>"), std::string::npos) << "constructing any class is fine";
+    EXPECT_NE(log.All().find("x.Unknown.Count"), std::string::npos);
+    EXPECT_NE(log.All().find("x.Unknown.Ratio"), std::string::npos);
+    EXPECT_EQ(log.All().find("secret-id-123"), std::string::npos);
+    EXPECT_EQ(log.All().find("<init>"), std::string::npos) << "constructing any class is fine";
 }
 
 TEST_F(AndroidBridgeTest, DeviceIdIsMadeOnceStoredPrivatelyAndIdentifiersStayEmpty) {
@@ -148,7 +140,7 @@ TEST_F(AndroidBridgeTest, DeviceIdIsMadeOnceStoredPrivatelyAndIdentifiersStayEmp
     ASSERT_TRUE(phone);
     EXPECT_EQ(phone->Call<std::string>("getDeviceId"), "");
     EXPECT_EQ(activity->Call<std::string>("GetOAID"), "");
-    EXPECT_EQ(log.all.find(id), std::string::npos);
+    EXPECT_EQ(log.All().find(id), std::string::npos);
 }
 
 TEST_F(AndroidBridgeTest, MetaDataComesFromTheSettings) {
@@ -204,7 +196,7 @@ TEST_F(AndroidBridgeTest, SendMessageFromAnotherThreadIsDeliveredOnTheMainThread
     e.Step();
     EXPECT_EQ(receiver->argument, "{\"ok\":true}");
     EXPECT_EQ(receiver->thread, std::this_thread::get_id());
-    EXPECT_NE(log.all.find("NoSuchObject"), std::string::npos);
+    EXPECT_NE(log.All().find("NoSuchObject"), std::string::npos);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonValue.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -81,25 +82,10 @@ struct Envelope {
 };
 
 // Collects warnings while alive, keeping the console quiet.
-class LogCapture {
-public:
-    LogCapture() {
-        Log::SetConsoleLevel(LogLevel::Error);
-        id = Log::AddListener([this](const std::string& text, const std::string&, LogLevel) {
-            all += text;
-            all += '\n';
-            ++count;
-        });
-    }
-    ~LogCapture() {
-        Log::RemoveListener(id);
-        Log::SetConsoleLevel(LogLevel::Info);
-    }
-    std::string all;
-    int count = 0;
-
-private:
-    int id = 0;
+// Collects the mapper's complaints without printing them.
+struct QuietLogCapture : LogCapture {
+    QuietLogCapture() { Log::SetConsoleLevel(LogLevel::Error); }
+    ~QuietLogCapture() { Log::SetConsoleLevel(LogLevel::Info); }
 };
 
 TEST(Json, ReadsFieldsByNameAndKeepsDefaultsForMissingKeys) {
@@ -128,7 +114,7 @@ TEST(Json, ReadsFieldsByNameAndKeepsDefaultsForMissingKeys) {
 }
 
 TEST(Json, ToleratesLooseTypesAndLogsWrongOnes) {
-    LogCapture log;
+    QuietLogCapture log;
     Reply r;
     ASSERT_TRUE(Json::Read(R"({"result":"12","msg":42,"money":"2.5","ratio":3,"vip":1,
         "uid":12.9,"level":null,"items":[{"id":"x","price":"0.1"}]})",
@@ -142,8 +128,8 @@ TEST(Json, ToleratesLooseTypesAndLogsWrongOnes) {
     EXPECT_FALSE(r.level.has_value());
     EXPECT_EQ(r.items.at(0).id, 0);
     EXPECT_EQ(r.items.at(0).price, 0.1f);
-    EXPECT_NE(log.all.find("items[0].id"), std::string::npos) << log.all;
-    EXPECT_EQ(log.count, 1);
+    EXPECT_NE(log.All().find("items[0].id"), std::string::npos) << log.All();
+    EXPECT_EQ(int(log.lines.size()), 1);
 
     Reply wrong;
     ASSERT_TRUE(Json::Read(R"({"result":{"a":1},"msg":[1],"money":"","items":{},"counts":[1],
@@ -155,7 +141,7 @@ TEST(Json, ToleratesLooseTypesAndLogsWrongOnes) {
     EXPECT_TRUE(wrong.items.empty());
     EXPECT_EQ(wrong.kind, Kind::None);
     for (const char* field : {"result", "msg", "items", "counts", "vip", "kind"})
-        EXPECT_NE(log.all.find(Str("JSON ", field, ":")), std::string::npos) << field;
+        EXPECT_NE(log.All().find(Str("JSON ", field, ":")), std::string::npos) << field;
 }
 
 TEST(Json, WritesDeclarationOrderBaseFirstAndShortestNumbers) {
@@ -193,16 +179,16 @@ TEST(Json, EmbeddedJsonTravelsAsText) {
     ASSERT_TRUE(Json::Read(R"({"data":{"id":8},"list":""})", structured));
     EXPECT_EQ(structured.data.id, 8);
 
-    LogCapture log;
+    QuietLogCapture log;
     Envelope broken;
     ASSERT_TRUE(Json::Read(R"({"code":2,"data":"{oops"})", broken));
     EXPECT_EQ(broken.code, 2);
     EXPECT_EQ(broken.data.id, 0);
-    EXPECT_NE(log.all.find("data"), std::string::npos);
+    EXPECT_NE(log.All().find("data"), std::string::npos);
 }
 
 TEST(Json, MalformedInputReturnsFalseAndKeepsTheRecord) {
-    LogCapture log;
+    QuietLogCapture log;
     const std::string deep(100000, '[');
     const std::string cases[] = {"",    "{",          R"({"result":)", "[1,2",
                                  "nul", "{\"a\":1}}", "\xff\xfe",      R"({"msg":"\ud800"})",
@@ -214,7 +200,7 @@ TEST(Json, MalformedInputReturnsFalseAndKeepsTheRecord) {
         EXPECT_EQ(r.result, 3);
         EXPECT_EQ(r.msg, "unset");
     }
-    EXPECT_GE(log.count, int(std::size(cases)));
+    EXPECT_GE(int(log.lines.size()), int(std::size(cases)));
     std::vector<int> list{9};
     EXPECT_FALSE(Json::Read(R"({"a":1})", list));
     EXPECT_EQ(list, std::vector<int>{9});
@@ -247,7 +233,7 @@ TEST(Json, DynamicValuesReadWithoutARecord) {
     JsonValue whole;
     ASSERT_TRUE(Json::Read("[1,2,3]", whole));
     EXPECT_EQ(whole.Size(), 3u);
-    LogCapture log;
+    QuietLogCapture log;
     EXPECT_TRUE(Json::Parse("{bad").IsNull());
 
     Config c;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Application.h"
+#include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -30,21 +31,6 @@ struct TempDir {
     static inline int counter = 0;
 };
 
-struct LogCapture {
-    std::vector<std::pair<LogLevel, std::string>> lines;
-    int id;
-    LogCapture() {
-        id = Log::AddListener([this](const std::string& text, const std::string&, LogLevel level) {
-            lines.emplace_back(level, text);
-        });
-    }
-    ~LogCapture() { Log::RemoveListener(id); }
-    int Count(const std::string& part) const {
-        int n = 0;
-        for (auto& [level, text] : lines) n += text.find(part) != std::string::npos;
-        return n;
-    }
-};
 
 class ResourcesTest : public ::testing::Test {
 protected:
