@@ -18,6 +18,7 @@ const char* kHelp =
     "  --screenshot FILE   write the last frame as PNG (software renderer; also headless)\n"
     "  --data-dir DIR      where preferences and the clip cache live\n"
     "  --resources DIR     operator resources (settings, keys, server addresses), searched first\n"
+    "  --scene NAME        start in this scene (EngineDemo, FrameworkDemo, Home, ...)\n"
     "  --help              this text\n";
 
 struct Args {
@@ -25,6 +26,7 @@ struct Args {
     int frames = -1;
     float dt = 1.f / 60;
     std::string screenshot;
+    std::string scene;
 };
 
 bool Parse(int argc, char** argv, Args& a) {
@@ -56,6 +58,10 @@ bool Parse(int argc, char** argv, Args& a) {
             const char* v = value("a directory");
             if (!v) return false;
             a.runtime.dataDir = v;
+        } else if (opt == "--scene") {
+            const char* v = value("a scene name");
+            if (!v) return false;
+            a.scene = v;
         } else if (opt == "--resources") {
             const char* v = value("a directory");
             if (!v) return false;
@@ -76,7 +82,16 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, args)) return 2;
     engine::Runtime runtime(args.runtime);
     songquiz::RegisterAllComponents();
-    runtime.engine().Scenes().LoadScene(songquiz::RegisterScenes(runtime));
+    std::string first = songquiz::RegisterScenes(runtime);
+    auto& scenes = runtime.engine().Scenes();
+    if (!args.scene.empty()) {
+        if (!scenes.IsRegistered(args.scene)) {
+            std::fprintf(stderr, "songquiz: no scene named %s\n", args.scene.c_str());
+            return 2;
+        }
+        first = args.scene;
+    }
+    scenes.LoadScene(first);
 
     if (args.frames > 0) {
         for (int i = 0; i < args.frames; ++i) {

@@ -1,23 +1,65 @@
 #include "setup/GameSetup.h"
 
-#include "engine/core/ComponentFactory.h"
+#include "ads/NativeADSizeCalc.h"
+#include "cashRedPacket/core/CGBase.h"
+#include "cashRedPacket/core/RedPacketCoreComponents.h"
+#include "cashRedPacket/ui/Red2UiComponents.h"
+#include "cashRedPacket/ui/RedPacketTipsManager.h"
+#include "cashRedPacket/ui/RedPacketUiComponents.h"
 #include "engine/audio/AudioService.h"
+#include "engine/core/ComponentFactory.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/layout/Layout.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UIService.h"
-#include "setup/EngineDemo.h"
-#include "ads/NativeADSizeCalc.h"
-#include "cashRedPacket/core/RedPacketCoreComponents.h"
 #include "framework/FoundationComponents.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/GameUiFrameworkComponents.h"
 #include "framework/GameplayComponents.h"
+#include "framework/GameplayConstants.h"
 #include "game/GameWindowComponents.h"
-#include "cashRedPacket/ui/RedPacketUiComponents.h"
+#include "game/LoadManager.h"
+#include "game/RedManager.h"
+#include "game/ScenesManager.h"
+#include "game/SongQuizSetup.h"
+#include "net/GCData.h"
+#include "net/GameNetWorkManager.h"
 #include "net/NetComponents.h"
+#include "setup/DemoScenes.h"
+#include "setup/EngineDemo.h"
 
 namespace songquiz {
+namespace {
+
+// The toast lives across scenes; one is made the first time a scene needs it.
+void EnsureToast() {
+    using vumo::cashRedPacket::RedPacketTipsManager;
+    if (!RedPacketTipsManager::Instance())
+        engine::Layout::Instantiate("Prefabs/RedPacketTipsManager");
+}
+
+// Managers that keep their own object across scene loads: made once per run.
+void EnsureManagers() {
+    if (!GameNet::GameNetWorkManager::Instance())
+        engine::GameObject::Create("GameNetWorkManager")
+            ->AddComponent<GameNet::GameNetWorkManager>();
+    if (!engine::GameObject::Find("Audio(Clone)")) engine::Layout::Instantiate("Scenes/Audio");
+    RedManager::Instance();
+}
+
+void BuildMainScene() {
+    EnsureToast();
+    EnsureManagers();
+    // The loading screen wakes first: the start-up shows its first step while it wakes.
+    engine::GameObject* loading = engine::Layout::Instantiate("Scenes/Loading");
+    engine::Layout::Instantiate("Scenes/Windows");
+    engine::Layout::Instantiate("Scenes/MainScene");
+    if (ScenesManager* scenes = ScenesManager::Instance(); scenes && loading)
+        scenes->loadScene.target = loading;
+}
+
+}  // namespace
 
 void RegisterAllComponents() {
     engine::RegisterUiComponents();
@@ -26,18 +68,33 @@ void RegisterAllComponents() {
     RegisterFrameworkComponents();
     RegisterGameplayComponents();
     RegisterGameUiFrameworkComponents();
-    RegisterGameWindowComponents();
     RegisterNetComponents();
+    GameNet::RegisterGameNetReplies();
     vumo::cashRedPacket::RegisterRedPacketCoreComponents();
+    vumo::cashRedPacket::RegisterRedPacketReplyTypes();
     VumoGames::ad::RegisterAdComponents();
     vumo::cashRedPacket::RegisterRedPacketUiComponents();
+    vumo::cashRedPacket::RegisterRed2UiComponents();
+    RegisterGameWindowComponents();
+    RegisterSongQuizComponents();
     engine::ComponentFactory::Register<EngineDemo>("EngineDemo");
 }
 
 std::string RegisterScenes(engine::Runtime& runtime) {
+    InstallSongQuizHooks();
+    using GameBrisko::Game::Common::GameplayConstants;
+    GameplayConstants::Hooks().showTips = [](const std::string& text) {
+        if (auto* toast = vumo::cashRedPacket::RedPacketTipsManager::Instance())
+            toast->ShowTips(text);
+    };
     auto& scenes = runtime.engine().Scenes();
-    scenes.Register("EngineDemo", [](engine::Scene&) { engine::Layout::Instantiate("Engine/Demo"); });
-    return "EngineDemo";
+    RegisterDemoScenes(scenes);
+    scenes.Register("Home", [](engine::Scene&) {
+        EnsureToast();
+        engine::Layout::Instantiate("Scenes/Home");
+    });
+    scenes.Register("MainScene", [](engine::Scene&) { BuildMainScene(); });
+    return "Home";
 }
 
 }  // namespace songquiz

@@ -11,7 +11,7 @@ public:
 
     SplashApplicationStateListener()
         : AndroidJavaProxy("cn.vumo.game.android.ApplicationStateListener") {}
-    // Any thread: touches only the preference and hands the splash to the main thread.
+    // Any thread: the check, the preference and the splash all run on the main thread.
     void onForeground();
     engine::JavaValue Invoke(const std::string& method,
                              const std::vector<engine::JavaValue>& args) override;

@@ -8,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIService.h"
+#include "framework/ui/GameUIManager.h"
 #include "setup/GameSetup.h"
 
 namespace {
@@ -23,7 +24,9 @@ struct RuntimeTest : ::testing::Test {
             .overlayDir = {},
             .assetsDir = {}});
         songquiz::RegisterAllComponents();
-        runtime->engine().Scenes().LoadScene(songquiz::RegisterScenes(*runtime));
+        songquiz::RegisterScenes(*runtime);
+        // The game opens "Home"; these cases look at the engine's own demo scene.
+        runtime->engine().Scenes().LoadScene("EngineDemo");
         // The scene is built at the end of the first frame and starts in the second.
         runtime->Step(1.f / 60);
         runtime->Step(1.f / 60);
@@ -67,4 +70,26 @@ TEST_F(RuntimeTest, ScreenshotShowsTheScreen) {
     SDL_FreeSurface(s);
     EXPECT_GT(dark, 500);
     EXPECT_GT(light, 10000);
+}
+
+TEST_F(RuntimeTest, FrameworkDemoWindowOpensAnimatesAndCloses) {
+    runtime->engine().Scenes().LoadScene("FrameworkDemo");
+    for (int f = 0; f < 3; ++f) runtime->Step(1.f / 60);
+    auto* manager = vumo::uiframework::GameUIManager::Peek();
+    ASSERT_NE(manager, nullptr);
+    auto* window = manager->GetUI("ExampleWindow");
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* root = window->PanelRoot();
+    ASSERT_NE(root, nullptr);
+    engine::GameObject* panel = root->FindChild("Panel");
+    ASSERT_NE(panel, nullptr);
+    engine::Handle<engine::GameObject> alive(root);
+    float opening = panel->transform().localScale.x;
+    for (int f = 0; f < 60; ++f) runtime->Step(1.f / 60);
+    EXPECT_LT(opening, 1.f) << "the window scales in";
+    EXPECT_FLOAT_EQ(panel->transform().localScale.x, 1.f);
+    ASSERT_TRUE(runtime->ui().Tap(panel->FindChild("BtnClose")));
+    for (int f = 0; f < 60; ++f) runtime->Step(1.f / 60);
+    EXPECT_EQ(manager->GetUI("ExampleWindow"), nullptr);
+    EXPECT_FALSE(alive) << "the closed window is destroyed";
 }

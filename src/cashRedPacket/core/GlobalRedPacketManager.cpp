@@ -94,9 +94,12 @@ void GlobalRedPacketManager::Awake() {
     engine::GameObject* root = &gameObject();
     while (root->parent()) root = root->parent();
     engine::DontDestroyOnLoad(root);
+    countSubscription_ = countEvent.Subscribe(this, &GlobalRedPacketManager::RefreshCountData);
 }
 
 void GlobalRedPacketManager::OnDestroy() {
+    if (countSubscription_) countSubscription_->Release();
+    countSubscription_.reset();
     if (instance_.Get() == this) instance_.Reset();
 }
 
@@ -191,7 +194,7 @@ void GlobalRedPacketManager::ReceiveLoginMsg(std::shared_ptr<GCNewLogin> login) 
     CGBase::SetUserMaxPassNum(gcNewLogin->maxPassId);
     if (!isInitModels || isRelogin) SendInitModelMsg();
     engine::Log::Info("红包登录记录已更新");
-    CallHook(hooks.startLoginTimers);
+    StartLoginTimers();
     RefreshHeadIcon();
     LoginDataEvent.BroadCastEvent();
     if (isRelogin) RedPacketGlobalConfig::ReLogin();
@@ -223,12 +226,16 @@ void GlobalRedPacketManager::ReceiveInitModelMsg(GCBase& reply) {
     isInitModels = true;
     GCInitModel& tables = GCInitModel::gcInitModel();
     if (gcNewLogin) {
-        if (!tables.singleADraw.empty())
+        if (!tables.singleADraw.empty()) {
             gcNewLogin->SetSingleASurplusCount(gcNewLogin->singleASurplusCount);
-        if (!tables.singleBDraw.empty())
+            InitRed388CountData();
+            if (gcNewLogin->DownTimeRed()) InitRed3DownRedData();
+        }
+        if (!tables.singleBDraw.empty()) {
             gcNewLogin->SetSingleBSurplusCount(gcNewLogin->singleBSurplusCount);
+            InitRed3100CountData();
+        }
     }
-    CallHook(hooks.startTableTimers);
     RefreshCanCashList();
     LoginSuccessHandle();
     if (isShow) Show();

@@ -13,9 +13,13 @@
 #include <vector>
 
 #include "cashRedPacket/core/CGBase.h"
+#include "cashRedPacket/core/CountData.h"
 #include "cashRedPacket/core/RedPacketEnums.h"
+#include "cashRedPacket/core/RedPacketRewardMessages.h"
 #include "engine/core/Component.h"
+#include "engine/core/DateTime.h"
 #include "framework/ui/FEvent.h"
+#include "framework/ui/IRelease.h"
 
 namespace engine {
 class Sprite;
@@ -39,6 +43,8 @@ public:
     static inline vumo::uiframework::FEvent<> GamePassCountChangeEvent;
     static inline vumo::uiframework::FEvent<int> TaskTemplateRefresh;
     static inline vumo::uiframework::FEvent<GuideType> guideEvent;
+    // Every countdown's ticks and ends; listeners filter by countType (and extraParams).
+    static inline vumo::uiframework::FEvent<CountData> countEvent;
 
     // Stores the host and, when the module is switched on, starts the registration.
     void LoadConfig(RedPacketListener* listener);
@@ -77,17 +83,80 @@ public:
     void DataTracking(const std::string& position,
                       const std::map<std::string, std::string>* parameters = nullptr);
 
-    // Red points and timers kept by other parts of the module; they set these hooks.
+    // ---- Game passes ----
+    // A pass of the module's own buttons: nothing is sent under anti-addiction.
+    void SendGamePass(int maxPassId, int playerLevel, std::function<void()> msgFailAction = {});
+    // The quiz's pass: the reward handling runs first, in its own guard, then `onReceive` with
+    // the reply as a T (null when it is none). `gamePassClickFollows` tells `onReceive` whether
+    // the module will call the host's OnGamePassClick for this reply.
+    template <class T>
+    void SendGamePass(std::shared_ptr<CGGamePass> gamePass, std::function<void(T*)> onReceive,
+                      std::function<void()> msgFailAction = {});
+    // Strategy "D" with the lucky packet on: the packet window sends the pass itself.
+    void SendDUserLuckGamePass(int maxPassId, int playerLevel, std::function<void()> closeAction,
+                               std::function<void()> msgFailAction = {});
+    // Applies a pass reply: account state, change events, the reward window. True when a
+    // window opened that calls the host's OnGamePassClick as it closes.
+    bool ReceiveGamePass(GCBase& reply);
+    void RefreshGameInfo(const GCGamePass& reply);
+    // The reward pop-up of the player's strategy; false when no window could be opened.
+    static bool ShowGetRedPacketReward(double money, int bonusType, DoubleRewardType type,
+                                       double extraMoney, std::function<void()> closeAction,
+                                       bool isShowNative);
+    // The server's choice of ad after a pass: 2 interstitial, 1 rewarded video for a double
+    // reward (an interstitial when no video is ready), anything else none.
+    void ShowAD(int hadAdShow);
+    // Strategy "D": the follow-up windows every red4_GamePassOpenWindowInterval passes.
+    void CheckGamePassOpenWindow();
+    void ShowGuideCashTipsWindow();
+    // The every-n-th rule of the configuration: counter % every == 0; 0 fires only at a
+    // counter of 0, -1 always.
+    static bool EveryNth(int counter, int every);
+    std::shared_ptr<engine::Sprite> GetCashSpriteByMoney(double money) const;
+    static int CashSpriteIndex(double money);
+
+    bool gamePassClickFollows = false;  // for the pass reply being handled
+    std::vector<std::shared_ptr<engine::Sprite>> cashSprites;
+
+    // ---- Countdown timers ----
+    static bool DateTimeIsCountOver(int64_t timeMs);
+    static std::string GetDateTimeCountMinute(int64_t timeMs);
+    static std::string GetDateTimeCountHour(int64_t timeMs);
+    static std::string GetDateTimeCountDay(int64_t timeMs);
+    // Server times in China time: 1970-01-01 08:00:00 plus `ms`.
+    static engine::DateTime ConvertTimeMillis(int64_t ms);
+    void InitRedRainData();
+    void InitCashLotteryData();
+    void InitCashChanceData();
+    void InitOpenPacketDatas();
+    void InitRed388CountData();
+    void InitRed3100CountData();
+    void InitRed3DownRedData();
+    void InitRed4CanMultipleWelfareTimeData();
+    void InitRed4NoMultipleWelfareTimeData();
+    // Writes each tick back into the login record.
+    void RefreshCountData(const CountData& timer);
+    // The countdown red packets whose timer has ended, as the CountDownRed red point.
+    void RefreshOpenPacketRedPoint();
+
+    std::shared_ptr<CountData> red3DownRedData, red388CountData, red3100CountData, redRainCountData,
+        cashLotteryData, cashChanceData, Red4CanMultipleWelfareTimeData,
+        Red4NoMultipleWelfareTimeData;
+    std::vector<std::shared_ptr<CountData>> OpenPacketDatas;
+
+    // Red points kept by other parts of the module; they set these hooks.
     void Refresh88PlaneRedPoint() { CallHook(hooks.refresh88PlaneRedPoint); }
     void Refresh100PlaneRedPoint() { CallHook(hooks.refresh100PlaneRedPoint); }
-    void RebuildRed3DownRed() { CallHook(hooks.rebuildRed3DownRed); }
+    void RebuildRed3DownRed() { InitRed3DownRedData(); }
     struct Hooks {
         std::function<void()> refresh88PlaneRedPoint;
         std::function<void()> refresh100PlaneRedPoint;
-        std::function<void()> rebuildRed3DownRed;
-        std::function<void()> startLoginTimers;  // after a login record: cash, welfare timers
-        std::function<void()> startTableTimers;  // after the tables: 88, 100, countdown timers
         std::function<void()> requestMomentInfo;
+        // Planes of the windows: the strategy-"C" 88 plane and the task icon are shown.
+        std::function<bool()> is88PlaneOpen;
+        std::function<bool()> isTaskIconOpen;
+        // Whether a rewarded video can be shown now (default: the ad manager).
+        std::function<bool()> canShowRewardAd;
         // Strategy "A": present while the envelope exists; runs its Init with the record.
         std::function<void(RedPacketListener*)> redEnvelopeInit;
         std::function<void()> redEnvelopeShow;
@@ -128,6 +197,13 @@ public:
     bool OnMessage(std::string_view method, std::string_view argument) override;
 
 private:
+    static bool HookTrue(const std::function<bool()>& hook) { return hook && hook(); }
+    void StartTimer(std::shared_ptr<CountData>& timer, int64_t seconds, CountType type,
+                    int extraParams, const char* logText);
+    void StartLoginTimers();
+    void ReceiveGamePassGuarded(GCBase& reply);
+    engine::Routine DelayedGamePassWindows();
+
     static void CallHook(const std::function<void()>& hook) {
         if (hook) hook();
     }
@@ -141,6 +217,22 @@ private:
     std::map<std::string, std::vector<MessageCallback>> messagesEventDic_;
     std::shared_ptr<CGRegister> registerMsg_;
     bool initSuccessPending_ = false;  // one onInitSuccess per registration sent
+    std::unique_ptr<vumo::uiframework::IRelease> countSubscription_;
 };
+
+template <class T>
+void GlobalRedPacketManager::SendGamePass(std::shared_ptr<CGGamePass> gamePass,
+                                          std::function<void(T*)> onReceive,
+                                          std::function<void()> msgFailAction) {
+    if (!gamePass) return;
+    gamePass->AddErrorAction(std::move(msgFailAction));
+    gamePass->AddMessageEvent(
+        [this, onReceive = std::move(onReceive)](GCBase& reply) {
+            ReceiveGamePassGuarded(reply);
+            if (onReceive) onReceive(dynamic_cast<T*>(&reply));
+        },
+        false);
+    gamePass->SendMessage(5000);
+}
 
 }  // namespace vumo::cashRedPacket

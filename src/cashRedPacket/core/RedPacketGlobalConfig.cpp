@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "ads/AdShowListener.h"
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketNetworkManager.h"
@@ -161,21 +162,23 @@ bool RedPacketGlobalConfig::ShowRewardAD(const std::string& position,
     auto report = [needTips](const std::string&, double price) {
         CGADCount::SendStaticMessage(price, needTips, 1, 1, nullptr);
     };
-    if (listener && adListenerBridge.addCloseHandler)
-        adListenerBridge.addCloseHandler(*listener, report);
+    if (!listener) listener = std::make_shared<VumoGames::ad::AdShowListener>();
+    // The caller's close first, then the count of the watched ad.
+    listener->onCloseListener = [first = std::move(listener->onCloseListener), report](
+                                    const std::string& code, double price) {
+        if (first) first(code, price);
+        report(code, price);
+    };
     if (redPacketListener) return redPacketListener->ShowRewardAD(position, listener, needTips);
     // No host: the ad counts as watched at once, for nothing.
-    if (listener && adListenerBridge.onClose)
-        adListenerBridge.onClose(*listener, position, 0);
-    else
-        report(position, 0);
+    listener->onClose(position, 0);
     return true;
 }
 
 bool RedPacketGlobalConfig::ShowInterstitialAD(
     const std::string& position, std::shared_ptr<VumoGames::ad::AdShowListener> listener) {
     if (redPacketListener) return redPacketListener->ShowInterstitialAD(position, listener);
-    if (listener && adListenerBridge.onClose) adListenerBridge.onClose(*listener, position, 0);
+    if (listener) listener->onClose(position, 0);
     return true;
 }
 

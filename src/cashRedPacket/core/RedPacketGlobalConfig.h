@@ -60,14 +60,6 @@ public:
                              bool needTips);
     static bool ShowInterstitialAD(const std::string& position,
                                    std::shared_ptr<VumoGames::ad::AdShowListener> listener);
-    // The ads module fills these in: adding a close handler to a listener and calling its close.
-    struct AdListenerBridge {
-        std::function<void(VumoGames::ad::AdShowListener&,
-                           std::function<void(const std::string&, double)>)>
-            addCloseHandler;
-        std::function<void(VumoGames::ad::AdShowListener&, const std::string&, double)> onClose;
-    };
-    static inline AdListenerBridge adListenerBridge;
 
     static void HandleFangChenMi();
     static void OpenTaskWindow();

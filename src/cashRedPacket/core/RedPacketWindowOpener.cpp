@@ -42,16 +42,17 @@ void RedPacketWindowOpener::ClearHooks() {
     Current() = Hooks{};
 }
 
-void RedPacketWindowOpener::Open(std::string_view windowName, const RedPacketWindowArgs& args) {
+bool RedPacketWindowOpener::Open(std::string_view windowName, const RedPacketWindowArgs& args) {
     auto& hooks = Current().open;
     auto it = hooks.find(windowName);
     if (it == hooks.end() || !it->second) {
         engine::Log::Warning(engine::Str("window ", windowName, " not available"));
-        return;
+        return false;
     }
     // A copy: the hook may replace itself while it runs.
     OpenHook hook = it->second;
     hook(args);
+    return true;
 }
 
 void RedPacketWindowOpener::Close(std::string_view windowName) {

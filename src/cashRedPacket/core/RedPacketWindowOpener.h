@@ -20,6 +20,10 @@ struct RedPacketWindowArgs {
     DoubleRewardType rewardType = DoubleRewardType::None;
     double extraMoney = 0;
     bool isShowNative = false;
+    // The strategy-"D" lucky packet sends the pass itself.
+    int maxPassId = 0;
+    int playerLevel = 0;
+    std::function<void()> failAction;
 };
 
 class RedPacketWindowOpener {
@@ -33,7 +37,8 @@ public:
     static void SetRefreshAllHook(std::function<void()> hook);
     static void ClearHooks();
 
-    static void Open(std::string_view windowName, const RedPacketWindowArgs& args = {});
+    // False when no window of that name is available.
+    static bool Open(std::string_view windowName, const RedPacketWindowArgs& args = {});
     static void Close(std::string_view windowName);
     static bool IsOpen(std::string_view windowName);
     static void RefreshAllData();

@@ -1,0 +1,18 @@
+#include "setup/DemoScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/layout/Layout.h"
+#include "framework/ui/UIFrameworkDemoStart.h"
+
+namespace songquiz {
+
+void RegisterDemoScenes(engine::SceneManager& scenes) {
+    scenes.Register("EngineDemo", [](engine::Scene&) { engine::Layout::Instantiate("Engine/Demo"); });
+    scenes.Register("FrameworkDemo", [](engine::Scene&) {
+        engine::GameObject::Create("FrameworkDemo")
+            ->AddComponent<vumo::uiframework::UIFrameworkDemoStart>();
+    });
+}
+
+}  // namespace songquiz

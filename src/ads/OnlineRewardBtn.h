@@ -1,0 +1,29 @@
+#pragma once
+// The online-reward button of the main screen: a red dot while rewards are left; a tap opens
+// the tips window in its online-reward form.
+#include <functional>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "framework/UIEventData.h"
+
+class OnlineRewardBtn : public engine::Component {
+public:
+    static constexpr const char* CountKey = "OnlineReward_Count";
+    static constexpr const char* FirstTimeKey = "OnlineReward_first_time";
+
+    engine::ObjectRef redTips, btn;
+    std::shared_ptr<UIEventData> TipsWindowData;
+    // Where the count goes (the start-up component's OnlineRewardCount), and how the tips
+    // record is made; set by the game.
+    static inline std::function<void(int)> countSink;
+    static inline std::function<std::shared_ptr<UIEventData>()> makeTipsData;
+
+    void OpenOnlineRewardWindow();
+    // The rewards left: the stored count while its day is current, else the default.
+    static int RewardsLeft(int64_t nowMs);
+
+    void Awake() override;
+    void Start() override;
+    void Reflect(engine::FieldVisitor& v) override;
+};

@@ -1,0 +1,298 @@
+// The run-time half of the manager around a level pass: sending the pass, applying its reply to
+// the login record, the strategy's reward window, the server-driven ad when that window
+// closes, and the strategy-"D" follow-up windows.
+#include <stdexcept>
+
+#include "ads/AdManager.h"
+#include "ads/AdShowListener.h"
+#include "analytics/Red2AndroidUtils.h"
+#include "cashRedPacket/core/CGRegister.h"
+#include "cashRedPacket/core/GlobalRedPacketManager.h"
+#include "cashRedPacket/core/RedPacketGlobalConfig.h"
+#include "cashRedPacket/core/RedPacketWindowOpener.h"
+#include "cashRedPacket/core/RedPointCounts.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace vumo::cashRedPacket {
+namespace {
+
+constexpr std::string_view kLastAutoFuliKey = "lastAutoOpenFuliWindowTime";
+constexpr int64_t kDayMs = 86'400'000;
+
+bool IndulgeBlocked() {
+    if (!GCRegister::Instance || !GCRegister::Instance->indulgeState) return false;
+    RedPacketGlobalConfig::HandleFangChenMi();
+    return true;
+}
+
+void OnDoubleReward(GCBase& base) {
+    auto* reply = dynamic_cast<GCDoubleReward*>(&base);
+    if (!reply) throw std::runtime_error("reply of an unexpected type");
+    double amount = reply->GetRewardNum();
+    if (amount <= 0) return;
+    RedPacketWindowArgs args;
+    args.bonusType = reply->bonusType;
+    args.message = reply->bonusType == 1
+                       ? engine::Format("获得奖励 +{0}金币", int64_t(amount))
+                       : engine::Format("获得奖励 +{0}", engine::Format("{0:F2}", amount) + "元");
+    RedPacketWindowOpener::Open("Red2GetADRewardWindow", args);
+}
+
+}  // namespace
+
+void GlobalRedPacketManager::SendGamePass(int maxPassId, int playerLevel,
+                                          std::function<void()> msgFailAction) {
+    if (IndulgeBlocked()) return;
+    auto pass = std::make_shared<CGGamePass>(maxPassId, playerLevel);
+    pass->AddErrorAction(std::move(msgFailAction));
+    pass->AddMessageEvent([this](GCBase& reply) { ReceiveGamePass(reply); }, false);
+    pass->SendMessage(5000);
+}
+
+void GlobalRedPacketManager::SendDUserLuckGamePass(int maxPassId, int playerLevel,
+                                                   std::function<void()> closeAction,
+                                                   std::function<void()> msgFailAction) {
+    if (IndulgeBlocked()) return;
+    if (CGBase::UserStrategy() == GCRegister::D_USER &&
+        RedPacketGlobalConfig::redPacketConfig().red4_OpenLuckRed) {
+        RedPacketWindowArgs args;
+        args.maxPassId = maxPassId;
+        args.playerLevel = playerLevel;
+        args.closeAction = std::move(closeAction);
+        args.failAction = std::move(msgFailAction);
+        if (RedPacketWindowOpener::Open("Red4LuckPacketWindow", args)) return;
+        msgFailAction = std::move(args.failAction);
+    }
+    SendGamePass(maxPassId, playerLevel, std::move(msgFailAction));
+}
+
+void GlobalRedPacketManager::ReceiveGamePassGuarded(GCBase& reply) {
+    // The quiz's own handling follows; a fault in the reward part must not hold the game up.
+    try {
+        ReceiveGamePass(reply);
+    } catch (const std::exception& e) {
+        gamePassClickFollows = false;
+        engine::Log::Error(engine::Str("捕获到消息错误,类型为:", FullTypeNameOf<GCGamePass>()));
+        engine::Log::Error(e.what());
+    }
+}
+
+bool GlobalRedPacketManager::ReceiveGamePass(GCBase& base) {
+    gamePassClickFollows = false;
+    auto* reply = dynamic_cast<GCGamePass*>(&base);
+    if (!reply) throw std::runtime_error("reply of an unexpected type");
+    if (reply->result == 2) return false;
+    if (reply->indulgeState) {
+        RedPacketGlobalConfig::HandleFangChenMi();
+        return false;
+    }
+    RefreshGameInfo(*reply);
+
+    const std::string strategy = CGBase::UserStrategy();
+    // Strategy "A" keeps no login record here; only the reward window applies to it.
+    if (GCNewLogin* login = gcNewLogin.get()) {
+        if (login->surplusCashDrawTime > 0) {
+            InitCashLotteryData();
+            if (haveExchangeCashState == 0) haveExchangeCashState = 1;
+        } else if (!canCashList.empty() && haveCanCashListState == 0) {
+            haveCanCashListState = 1;
+        }
+    }
+    if (haveCanCashListState == 1 &&
+        ((strategy == GCRegister::NEW_USER && reply->totalCashDrawCount == 1) ||
+         strategy == GCRegister::D_USER)) {
+        closeAction = [first = std::move(closeAction)] {
+            if (first) first();
+            if (GlobalRedPacketManager* manager = Instance()) manager->ShowGuideCashTipsWindow();
+        };
+    }
+    RedPacketGlobalConfig::OnGamePassOpen(reply->result != 0);
+
+    const double reward = reply->GetRewardNum();
+    bool clickFollows = false;
+    if (strategy == GCRegister::NEW_USER && gcNewLogin && gcNewLogin->totalPassCount == 1) {
+        if (reward > 0) {
+            RedPacketWindowArgs args;
+            args.message = engine::Str(
+                "<size=50>获得现金奖励<color=#E9FC44>", reward, "</color>元</size>\n\n",
+                engine::Format(
+                    RedPacketGlobalConfig::CashChanceTips,
+                    engine::Str("<color=#E9FC44>", reply->needPassForExchangeCash, "</color>")));
+            args.buttonText = RedPacketGlobalConfig::FirstGetRewardTips;
+            // Without a close action its button tells the game to go on.
+            clickFollows = RedPacketWindowOpener::Open("Red2FirstRewardWindow", args);
+        }
+    } else {
+        for (const char* window :
+             {"Red2GetCashRewardWindow", "Red3GetRedPacketRewardWindow", "Red4GetCashRewardWindow"})
+            RedPacketWindowOpener::Close(window);
+        bool noWindow = strategy == GCRegister::NEW_USER ? reply->result == 0 : reward <= 0;
+        if (noWindow) {
+            GamePassCountChangeEvent.BroadCastEvent();
+            return false;
+        }
+        bool opened = ShowGetRedPacketReward(reward, reply->bonusType, DoubleRewardType::GamePass,
+                                             reply->nextMultipleRed, closeAction, false);
+        // The strategy-"C" reward window does not tell the game when it closes.
+        clickFollows = opened && strategy != GCRegister::C_USER;
+    }
+    GamePassCountChangeEvent.BroadCastEvent();
+    gamePassClickFollows = clickFollows;
+    return clickFollows;
+}
+
+void GlobalRedPacketManager::RefreshGameInfo(const GCGamePass& reply) {
+    const int hadAdShow = reply.hadAdShow;
+    closeAction = [hadAdShow] {
+        if (GlobalRedPacketManager* manager = Instance()) {
+            manager->ShowAD(hadAdShow);
+            manager->CheckGamePassOpenWindow();
+        }
+    };
+    GCNewLogin* login = gcNewLogin.get();
+    if (!login) return;
+    const std::string strategy = CGBase::UserStrategy();
+    if (HookTrue(hooks.is88PlaneOpen)) {
+        login->singleADrawRemainTime = reply.singleADrawRemainTime;
+        login->SetSingleASurplusCount(login->singleASurplusCount);
+        InitRed388CountData();
+    }
+    if (RedPacketGlobalConfig::Red3100WindowIsOpen()) {
+        login->singleBDrawRemainTime = reply.singleBDrawRemainTime;
+        login->SetSingleBSurplusCount(login->singleBSurplusCount);
+        InitRed3100CountData();
+    }
+    login->SetHadBubbleRed(reply.hadBubbleRed);
+    login->SetHadBubbleBox(reply.hadBoxRed);
+    login->SetRedPoint(reply.redPoint);
+    login->todayPassCount = reply.todayPassCount;
+    login->hadClock = reply.hadClock;
+    login->clockedCashIdList = reply.clockedCashIdList;
+    login->SetTotalPassCount(reply.totalPassCount);
+    login->cumulateClock = reply.cumulateClock;
+    if (strategy == GCRegister::NEW_USER) login->surplusCashDrawTime = reply.surplusCashDrawTime;
+    login->needPassForExchangeCash = reply.needPassForExchangeCash;
+    login->SetCurrentMoney(reply.currentMoney, strategy == GCRegister::NEW_USER);
+    if (reply.bonusType == 1) login->SetCurrentGold(reply.currentGold, false);
+    login->totalCashDrawCount = reply.totalCashDrawCount;
+    RefreshCanCashList();
+}
+
+bool GlobalRedPacketManager::ShowGetRedPacketReward(double money, int bonusType,
+                                                    DoubleRewardType type, double extraMoney,
+                                                    std::function<void()> closeAction,
+                                                    bool isShowNative) {
+    RedPacketWindowArgs args;
+    args.money = money;
+    args.bonusType = bonusType;
+    args.rewardType = type;
+    args.extraMoney = extraMoney;
+    args.isShowNative = isShowNative;
+    args.closeAction = std::move(closeAction);
+    const std::string strategy = CGBase::UserStrategy();
+    if (strategy == GCRegister::C_USER)
+        return RedPacketWindowOpener::Open("Red3GetRedPacketRewardWindow", args);
+    if (strategy == GCRegister::D_USER) {
+        bool small = type == DoubleRewardType::EveryDayTask || type == DoubleRewardType::Achieve;
+        return RedPacketWindowOpener::Open(
+            small ? "Red4SmallGetRewardWindow" : "Red4GetCashRewardWindow", args);
+    }
+    return RedPacketWindowOpener::Open("Red2GetCashRewardWindow", args);
+}
+
+void GlobalRedPacketManager::ShowAD(int hadAdShow) {
+    if (hadAdShow == 2) {
+        engine::Log::Info("服务器播放插屏");
+        RedPacketGlobalConfig::ShowInterstitialAD("GamePassServerCtrl", nullptr);
+        return;
+    }
+    if (hadAdShow != 1) return;
+    engine::Log::Info("服务器播放激励");
+    bool ready = false;
+    if (hooks.canShowRewardAd) {
+        ready = hooks.canShowRewardAd();
+    } else if (auto* ads = VumoGames::ad::AdManager::Instance()) {
+        ready = ads->canShowRewardAd(true);
+    }
+    if (!ready) {
+        RedPacketGlobalConfig::ShowInterstitialAD("GamePassServerCtrlInter", nullptr);
+        return;
+    }
+    Red2AndroidUtils::Instace().ShowTips("观看视频即可获得翻倍奖励");
+    auto listener = std::make_shared<VumoGames::ad::AdShowListener>();
+    listener->onCloseListener = [](const std::string&, double) {
+        auto request = std::make_shared<CGDoubleReward>(int(DoubleRewardType::AD));
+        request->AddMessageEvent(&OnDoubleReward, false);
+        request->SendMessage(5000);
+    };
+    RedPacketGlobalConfig::ShowRewardAD("GamePassServerCtrl", std::move(listener), false);
+}
+
+bool GlobalRedPacketManager::EveryNth(int counter, int every) {
+    if (every == -1) return true;
+    if (every == 0) return counter == 0;
+    return counter % every == 0;
+}
+
+void GlobalRedPacketManager::CheckGamePassOpenWindow() {
+    if (CGBase::UserStrategy() != GCRegister::D_USER) return;
+    StartRoutine(DelayedGamePassWindows(), "GamePassOpenWindow");
+}
+
+engine::Routine GlobalRedPacketManager::DelayedGamePassWindows() {
+    co_await engine::WaitRealSeconds{0.5f};
+    if (!gcNewLogin) co_return;
+    const RedPacketConfig& config = RedPacketGlobalConfig::redPacketConfig();
+    if (!EveryNth(gcNewLogin->todayPassCount, config.red4_GamePassOpenWindowInterval)) co_return;
+
+    if (RedPointCounts::Get(Red2RedPointType::Red3100Plane) > 0 &&
+        RedPacketGlobalConfig::Red3100WindowIsOpen() &&
+        !RedPacketGlobalConfig::Red3100WindowIsUseOver() &&
+        !RedPacketGlobalConfig::Red3100WindowIsOverDue()) {
+        RedPacketWindowOpener::Open("Red3Get100Window");
+        co_return;
+    }
+    const int64_t now = engine::NowMillis();
+    int64_t last = std::numeric_limits<int64_t>::min() / 2;
+    engine::DateTime stored;
+    if (engine::ParseDateTime(engine::PlayerPrefs::GetString(kLastAutoFuliKey), stored))
+        last = engine::FromLocal(stored);
+    if (now - last >= kDayMs && RedPointCounts::Get(Red2RedPointType::Red4FuLi) > 0 &&
+        config.red4_isOpenSign) {
+        // Kept so the welfare window opens by itself at most once a day.
+        engine::PlayerPrefs::SetString(kLastAutoFuliKey,
+                                       engine::GeneralDateTime(engine::ToLocal(now)));
+        RedPacketWindowOpener::Open("Red4FuLiWindow");
+        co_return;
+    }
+    if (RedPointCounts::Get(Red2RedPointType::AllTask) > 0 && HookTrue(hooks.isTaskIconOpen))
+        RedPacketGlobalConfig::OpenTaskWindow();
+}
+
+void GlobalRedPacketManager::ShowGuideCashTipsWindow() {
+    haveCanCashListState = 2;
+    RedPacketWindowArgs args;
+    args.message =
+        engine::Str("恭喜你获得新手提现机会\n\n当前余额<color=#E9FC44>",
+                    gcNewLogin ? gcNewLogin->GetCurrentMoney() : std::string("0.00"), "</color>");
+    args.buttonText = "立即提现";
+    args.closeAction = [] { RedPacketWindowOpener::Open("Red2WithdrawWindow"); };
+    RedPacketWindowOpener::Open("Red2FirstRewardWindow", args);
+}
+
+int GlobalRedPacketManager::CashSpriteIndex(double money) {
+    const double amounts[] = {5, 10, 50, 100};
+    for (int i = 0; i < 4; ++i)
+        if (money > amounts[i] - 0.001 && money < amounts[i] + 0.001) return i;
+    return 4;
+}
+
+std::shared_ptr<engine::Sprite> GlobalRedPacketManager::GetCashSpriteByMoney(double money) const {
+    size_t index = size_t(CashSpriteIndex(money));
+    return index < cashSprites.size() ? cashSprites[index] : nullptr;
+}
+
+}  // namespace vumo::cashRedPacket

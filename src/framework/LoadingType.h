@@ -1,0 +1,3 @@
+#pragma once
+// The steps the loading bar waits for.
+enum class LoadingType { ConfigLoad = 0, NetworkLoad = 1, SongLoad = 2 };

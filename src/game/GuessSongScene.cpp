@@ -1,0 +1,93 @@
+#include "game/GuessSongScene.h"
+
+#include "ads/ADBubbleManager.h"
+#include "ads/PuzzleADManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "framework/GameplayConstants.h"
+#include "framework/config/GameConfig.h"
+#include "framework/config/GameConfigHelper.h"
+#include "game/Main.h"
+#include "game/ScenesManager.h"
+#include "game/SongManager.h"
+
+using GameBrisko::Game::Common::GameplayConstants;
+
+void GuessSongScene::Reflect(engine::FieldVisitor& v) {
+    v.Field("EndWindowPatent", EndWindowPatent);
+    v.Field("GameSwitch", GameSwitch);
+    v.Field("songManager", songManager);
+    v.Field("backButton", backButton);
+}
+
+void GuessSongScene::Awake() {
+    instance_ = engine::Handle<GuessSongScene>(this);
+    if (auto* back = backButton.Get<engine::Button>())
+        back->onClick.AddListener([] {
+            if (ScenesManager* scenes = ScenesManager::Instance()) scenes->CloseFillGameScene();
+        });
+}
+
+void GuessSongScene::OnDestroy() {
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+void GuessSongScene::Init() {
+    if (!isInit) {
+        isInit = true;
+        if (SongManager* songs = SongManager::Instance()) songs->Init();
+    }
+    const auto& config =
+        VumoGames::Config::GameConfigHelper::GetConfig<VumoGames::Config::GameConfig>();
+    if (engine::GameObject* sw = GameSwitch.Get()) {
+        sw->SetActive(config.isOpenOther);
+        // Bound once: every Init would otherwise add one more listener.
+        if (auto* button = sw->GetComponent<engine::Button>(); button && !switchBound_) {
+            switchBound_ = true;
+            engine::Handle<GuessSongScene> self(this);
+            button->onClick.AddListener([self] {
+                if (self) self->OpenOther();
+            });
+        }
+    }
+    StartFillingGame(false);
+}
+
+void GuessSongScene::StartFillingGame(bool isNew) {
+    if (GameplayConstants::nextLevel) {
+        GameplayConstants::nextLevel = false;
+        if (ADBubbleManager* bubbles = ADBubbleManager::Instance()) bubbles->ShowBubble();
+    }
+    Main* main = Main::instance();
+    if (SongManager* songs = SongManager::Instance())
+        songs->LoadLevel(main ? main->reallevelId : 0, isNew);
+}
+
+void GuessSongScene::OpenOther() {
+    auto& scenes = engine::Engine::Get().Scenes();
+    if (scenes.IsRegistered("Game"))
+        scenes.LoadScene("Game");
+    else
+        engine::Log::Warning("GuessSongScene: the mini-game is not part of this build");
+}
+
+void GuessSongScene::CashHandler() {
+    // The wallet window belongs to the red-packet screens; it is reached from their planes.
+    engine::Log::Info("GuessSongScene.CashHandler");
+}
+
+void GuessSongScene::AgainHandler() {
+    engine::Handle<GuessSongScene> self(this);
+    if (PuzzleADManager* ads = PuzzleADManager::Instance())
+        ads->ShowRewardVideo("Picture_Change", std::function<void()>([self] {
+                                 if (self) self->AgainADHandler();
+                             }),
+                             true);
+}
+
+void GuessSongScene::AgainADHandler() {
+    // The picture puzzle is not part of this game's build.
+    engine::Log::Info("GuessSongScene.AgainADHandler");
+}

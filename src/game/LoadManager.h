@@ -1,0 +1,39 @@
+#pragma once
+// The loading screen of "MainScene": a caption, a percentage and a bar that fills while the
+// configuration, the first song list and its clip arrive, and the gate that opens the first
+// song level once the level's data is at hand and the red-packet login has succeeded.
+#include <string>
+
+#include "engine/core/Routine.h"
+#include "framework/LoadingType.h"
+#include "framework/SingletonBehaviour.h"
+
+class LoadManager : public SingletonBehaviour<LoadManager> {
+public:
+    static constexpr float FakeProgressSeconds = 10;
+    static constexpr float GateInterval = 0.5f;
+
+    engine::ObjectRef gameStartLoadText;  // caption and percentage (a Text)
+    engine::ObjectRef gameStartLoad;      // a Slider from 0 to 1
+    engine::ObjectRef caption;            // optional separate caption label
+    LoadingType curType = LoadingType::ConfigLoad;
+    engine::RoutineHandle SyncLoad;  // the newest fake-progress routine
+
+    void ShowLoadType(LoadingType type);
+    void HideLoadType(LoadingType type);
+    void HideHandler();
+    void ShowLoadProgress(float value);
+
+    // The percentage as "#.##" followed by "%" ("12.5%", "100%", "%" for 0).
+    static std::string Percent(float fraction);
+    // The gate: in debug mode at once, in release mode with the level's data and the login.
+    static bool GateOpen();
+
+    void Reflect(engine::FieldVisitor& v) override;
+
+private:
+    engine::Routine FakeProgress();
+    engine::Routine SyncStartGame();
+    void ShowProgress(float fraction);
+    std::string caption_;
+};

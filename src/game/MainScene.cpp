@@ -1,0 +1,150 @@
+#include "game/MainScene.h"
+
+#include "ads/AdManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "framework/GameplayConstants.h"
+#include "framework/UIManager.h"
+#include "game/GameWinWindowData.h"
+#include "game/Main.h"
+#include "game/ScenesManager.h"
+
+using GameBrisko::Game::Common::GameplayConstants;
+
+namespace {
+void Bind(const engine::ObjectRef& ref, engine::Handle<MainScene> self, void (MainScene::*fn)()) {
+    if (auto* b = ref.Get<engine::Button>())
+        b->onClick.AddListener([self, fn] {
+            if (MainScene* s = self.Get()) (s->*fn)();
+        });
+}
+void ShowWindow(WindowType type) {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowWindow(type);
+}
+}  // namespace
+
+void MainScene::Reflect(engine::FieldVisitor& v) {
+    v.Field("CanvasGroup", CanvasGroup);
+    v.Field("SettingPopup", SettingPopup);
+    v.Field("CashTips", CashTips);
+    v.Field("SettingBtn", SettingBtn);
+    v.Field("startFillGame", startFillGame);
+    v.Field("Level", Level);
+    v.Field("WheelButton", WheelButton);
+    v.Field("CashBar", CashBar);
+    v.Field("SongHomeManager", SongHomeManager);
+    v.Field("HeadEffect", HeadEffect);
+}
+
+void MainScene::Awake() {
+    instance_ = engine::Handle<MainScene>(this);
+}
+
+void MainScene::OnDestroy() {
+    if (Main* main = Main::instance()) main->updateLevel.Remove(levelSubscription_);
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+void MainScene::Start() {
+    engine::Handle<MainScene> self(this);
+    if (Main* main = Main::instance())
+        levelSubscription_ = main->Subscribe([self] {
+            if (self) self->UpdateShow();
+        });
+    Bind(startFillGame, self, &MainScene::StartFillGameHandler);
+    Bind(SettingBtn, self, &MainScene::SettingPopupSwitch);
+    // A tap beside the open pop-up closes it: its dimming mask becomes the close button.
+    if (engine::GameObject* popup = SettingPopup.Get())
+        if (engine::GameObject* dim = popup->FindChild("Mask")) {
+            auto* close = dim->GetComponent<engine::Button>();
+            if (!close) close = dim->AddComponent<engine::Button>();
+            close->onClick.AddListener([self] {
+                if (self) self->SettingPopupSwitch();
+            });
+        }
+    congratulationsWindowData = std::make_shared<CongratulationsWindowData>([self] {
+        if (self) self->OpenUpgradeHandler();
+    });
+    UpdateShow();
+}
+
+void MainScene::StartFillGameHandler() {
+    if (engine::GameObject* effect = HeadEffect.Get()) effect->SetActive(false);
+    if (isFirst) {
+        isFirst = false;
+        if (auto& showRed = ScenesManager::hooks().showRed) showRed();
+        if (auto* ads = VumoGames::ad::AdManager::Instance()) ads->showBannerAd();
+    }
+    if (auto& track = GameplayConstants::Hooks().trackEvent) track("Start_Game", {});
+    Main* main = Main::instance();
+    if (main && !main->LevelLives()) ShowWindow(WindowType::BuyLivesWindow);
+    if (auto* start = startFillGame.Get<engine::Button>()) start->interactable = false;
+    engine::Handle<MainScene> self(this);
+    if (ScenesManager* scenes = ScenesManager::Instance())
+        scenes->OpenFillGameScene([self] {
+            if (self) self->StartError();
+        });
+}
+
+void MainScene::StartError() {
+    Show();
+}
+
+void MainScene::Show() {
+    if (auto* start = startFillGame.Get<engine::Button>()) start->interactable = true;
+}
+
+void MainScene::UpdateShow() {
+    Show();
+    Main* main = Main::instance();
+    if (auto* caption = Level.Get<engine::Text>())
+        caption->text = engine::Format("Level.{0}", main ? main->reallevelId : 0);
+}
+
+void MainScene::SetState(bool visible) {
+    auto* group = CanvasGroup.Get<engine::CanvasGroup>();
+    if (!group) group = GetComponent<engine::CanvasGroup>();
+    if (!group) return;
+    group->alpha = visible ? 1.f : 0.f;
+    // A transparent main screen must not take the quiz screen's taps.
+    group->blocksRaycasts = visible;
+    group->interactable = visible;
+}
+
+void MainScene::InitHead() {
+    if (engine::PlayerPrefs::HasKey(UserFirstOpenKey)) return;
+    if (engine::GameObject* effect = HeadEffect.Get()) effect->SetActive(true);
+    engine::PlayerPrefs::SetInt(UserFirstOpenKey, 1);
+}
+
+void MainScene::SettingPopupSwitch() {
+    if (engine::GameObject* popup = SettingPopup.Get()) popup->SetActive(!popup->activeSelf());
+}
+
+void MainScene::PetBtnHandler() {
+    ShowWindow(WindowType::PetWindow);
+}
+void MainScene::FameBtnHandler() {
+    ShowWindow(WindowType::FameWindow);
+}
+
+void MainScene::RankBtnHandler() {
+    if (GameplayConstants::UserId == -1) {
+        if (auto& tips = GameplayConstants::Hooks().showTips) tips("请稍后重试");
+        return;
+    }
+    ShowWindow(WindowType::RankWindow);
+}
+
+void MainScene::OtherButtonHandler() {
+    engine::Engine::Get().Scenes().LoadScene("Home");
+}
+
+void MainScene::OpenUpgradeHandler() {
+    if (Main* main = Main::instance()) main->Upgrade();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The main screen: level caption, start button, settings pop-up, the lives and gold bars and
+// the red-packet entry; it fades out while the song quiz is shown.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+struct CongratulationsWindowData;
+
+class MainScene : public engine::Component {
+public:
+    static constexpr const char* UserFirstOpenKey = "User_First_Open";
+    static MainScene* Instance() { return instance_.Get(); }
+
+    engine::ObjectRef CanvasGroup;  // the main screen's opacity group (this object's when unset)
+    engine::ObjectRef SettingPopup, CashTips, SettingBtn;
+    engine::ObjectRef startFillGame;  // the start button
+    engine::ObjectRef Level;          // the level caption
+    engine::ObjectRef WheelButton, CashBar, SongHomeManager, HeadEffect;
+    std::shared_ptr<CongratulationsWindowData> congratulationsWindowData;
+    bool isFirst = true;  // the quiz has not been entered yet
+
+    void StartFillGameHandler();
+    void StartError();
+    void Show();
+    void UpdateShow();
+    void SetState(bool visible);
+    void InitHead();
+    void SettingPopupSwitch();
+    void PetBtnHandler();
+    void FameBtnHandler();
+    void RankBtnHandler();
+    void OtherButtonHandler();
+    void OpenUpgradeHandler();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Reflect(engine::FieldVisitor& v) override;
+
+private:
+    static inline engine::Handle<MainScene> instance_;
+    int levelSubscription_ = 0;
+};

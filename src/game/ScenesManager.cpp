@@ -1,0 +1,96 @@
+#include "game/ScenesManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/BackgroundMusic.h"
+#include "framework/GameplayConstants.h"
+#include "game/GuessSongScene.h"
+#include "game/Main.h"
+#include "game/MainScene.h"
+#include "game/SongManager.h"
+#include "game/SongPoolManager.h"
+
+using GameBrisko::Game::Common::GameplayConstants;
+
+ScenesManager::Hooks& ScenesManager::hooks() {
+    static Hooks h;
+    return h;
+}
+
+void ScenesManager::Reflect(engine::FieldVisitor& v) {
+    v.Field("mainScene", mainScene);
+    v.Field("guessSongScene", guessSongScene);
+    v.Field("mainSceneRedPos", mainSceneRedPos);
+    v.Field("gameSceneRedPos", gameSceneRedPos);
+    v.Field("loadScene", loadScene);
+}
+
+void ScenesManager::Awake() {
+    instance_ = engine::Handle<ScenesManager>(this);
+}
+
+void ScenesManager::OnDestroy() {
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+bool ScenesManager::CanEnterGame() {
+    Main* main = Main::instance();
+    if (!main) return false;
+    if (main->lifeState == 3) return true;
+    if (SongManager* songs = SongManager::Instance()) return songs->HasLevelData(main->reallevelId);
+    // The quiz screen wakes when it first opens; until then it holds no level of its own and
+    // the queue alone decides, or the release gate could never open.
+    SongPoolManager* pool = SongPoolManager::Instance();
+    return pool && pool->HasLevel(main->reallevelId);
+}
+
+void ScenesManager::OpenFillGameScene(std::function<void()> error) {
+    try {
+        GameplayConstants::preloadADIngoreReady();
+    } catch (const std::exception& e) {
+        engine::Log::Error(e.what());
+    }
+    if (!GameplayConstants::Release || CanEnterGame()) {
+        OpenFillGameSceneHandler();
+        return;
+    }
+    if (error) error();
+    engine::Log::Info("Cache Debug:关卡加载失败");
+    auto& hooks = GameplayConstants::Hooks();
+    if (hooks.trackEvent) hooks.trackEvent("LevelDataLoadError", {});
+    if (hooks.showTips) hooks.showTips("音乐准备中请稍后");
+}
+
+void ScenesManager::OpenFillGameSceneHandler() {
+    if (hooks().setRedPos) hooks().setRedPos(gameSceneRedPos);
+    if (hooks().stopMarquee) hooks().stopMarquee();
+    if (BackgroundMusic* music = BackgroundMusic::Instance()) music->Suspend();
+    if (MainScene* main = MainScene::Instance()) main->SetState(false);
+    engine::GameObject* quiz = guessSongScene.Get();
+    if (!quiz) return;
+    quiz->SetActive(true);
+    if (GuessSongScene* scene = quiz->GetComponent<GuessSongScene>()) scene->Init();
+}
+
+void ScenesManager::CloseFillGameScene() {
+    try {
+        GameplayConstants::preloadADIngoreReady();
+    } catch (const std::exception& e) {
+        engine::Log::Error(e.what());
+    }
+    if (hooks().setRedPos) hooks().setRedPos(mainSceneRedPos);
+    if (GameplayConstants::isOpenRedEnvelope && hooks().startMarquee) hooks().startMarquee();
+    if (BackgroundMusic* music = BackgroundMusic::Instance()) music->Continue();
+    if (SongManager* songs = SongManager::Instance()) songs->StopClip();
+    if (engine::GameObject* quiz = guessSongScene.Get()) quiz->SetActive(false);
+    if (MainScene* main = MainScene::Instance()) {
+        main->SetState(true);
+        // Show, with the caption of the level the quiz reached.
+        main->UpdateShow();
+    }
+}
+
+bool ScenesManager::QuizShown() const {
+    engine::GameObject* quiz = guessSongScene.Get();
+    return quiz && quiz->activeSelf();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Switches "MainScene" between the main screen and the song-quiz screen.
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+class ScenesManager : public engine::Component {
+public:
+    static ScenesManager* Instance() { return instance_.Get(); }
+
+    // What the switch asks of the red-packet module and the winners' marquee; set by the game.
+    struct Hooks {
+        std::function<void(engine::Vec3)> setRedPos;  // RedManager.SetRedPos
+        std::function<void()> showRed;                // RedManager.ShowRed
+        std::function<void()> stopMarquee, startMarquee;
+    };
+    static Hooks& hooks();
+
+    engine::ObjectRef mainScene;       // the object with the MainScene component
+    engine::ObjectRef guessSongScene;  // the quiz screen, with the GuessSongScene component
+    engine::Vec3 mainSceneRedPos, gameSceneRedPos;
+    engine::ObjectRef loadScene;  // the loading screen
+
+    // The song quiz has the data of the current level, or every song is done.
+    static bool CanEnterGame();
+    void OpenFillGameScene(std::function<void()> error);
+    void OpenFillGameSceneHandler();
+    void CloseFillGameScene();
+    bool QuizShown() const;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Reflect(engine::FieldVisitor& v) override;
+
+private:
+    static inline engine::Handle<ScenesManager> instance_;
+};

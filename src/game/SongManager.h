@@ -1,0 +1,128 @@
+#pragma once
+// Runs one level of the song quiz: shows the level's choices, plays its clip with a turning
+// tone arm, takes the player's choice (after the rivals' countdown when it is on), has it judged
+// (by the red-packet server, or here in offline mode) and reacts to the verdict.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
+#include "game/GameWinWindowData.h"
+#include "game/Song.h"
+#include "game/SongLevelData.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+namespace GameNet {
+class GCGamePassExpand;
+}
+class SoundItem;
+
+class SongManager : public engine::Component {
+public:
+    static SongManager* Instance() { return instance_.Get(); }
+
+    // The strategy-"A" red envelope's checks (set while it exists) and the spectrum bars.
+    struct Hooks {
+        std::function<void()> checkRedPacket;
+        // True when a pending cash packet opened; `next` runs when it closes.
+        std::function<bool(std::function<void()> next)> checkRedPacketNew;
+        std::function<void(engine::AudioSource*)> spectrum;
+    };
+    static Hooks& hooks();
+
+    engine::ObjectRef mask;   // blocks taps while the countdown runs
+    engine::ObjectRef audio;  // the object with the clip's AudioSource (this one when unset)
+    std::vector<engine::ObjectRef> items;            // the answer buttons (SoundItem)
+    engine::ObjectRef TimeCutDown, Describe, Level;  // labels
+    engine::ObjectRef TimeCutDownGroup, DiscGroup;   // canvas groups, one visible at a time
+    engine::ObjectRef Pointer;                       // the tone arm
+    engine::ObjectRef PauseBtn;
+    std::vector<engine::ObjectRef> PauseSprites;  // [0] shown while paused, [1] while playing
+    engine::ObjectRef EffHand;                    // the first-run pointing hand
+    engine::Vec3 PointerStart{0, 0, 0}, PointerEnd{0, 0, 30};
+
+    std::shared_ptr<Song> curSong;
+    std::shared_ptr<SongLevelData> curLevelData, localData;
+    std::shared_ptr<engine::AudioClip> localClip;
+    int curLevel = 0;
+    int curAnswer = 0;  // set by the offline loader only
+    int curIndex = -1;  // the chosen button, -1 while nothing is chosen
+    std::shared_ptr<GameWinWindowData> gameWinWindowData;
+    bool SongTips = false;  // the hint was used in this level
+    bool syncPlaySongStart = false;
+    bool isPreloading = true;
+    bool isSettlement = false;  // the countdown began: no hint any more
+    int audioState = 0;         // 0 playing, 1 paused by the player
+
+    void Init();
+    void LoadLevel(int level, bool isNew);
+    void ChoseCallBack(int id);
+    void GamePassHandler(const GameNet::GCGamePassExpand& reply);
+    // Reloads the level (the watchdog fired or the transport failed).
+    void MsgFailAction();
+    void NextError();
+    bool Tips();
+    void SetPause(bool state);
+    void SetVolume(bool state);
+    bool HasLevelData(int passID) const;
+    void PauseMusic();
+    void Empty();
+    void Preloading(int passId);
+    void StopSyncGamePass();
+    void Refresh(int levelID);
+    // Stops the clip (the quiz screen is left).
+    void StopClip();
+    // Board reset: no choice, normal buttons, no rivals, no mask.
+    void ResetBoard();
+    // Whether the answer sent last is still awaited.
+    bool AwaitingVerdict() const { return passToken_ != 0; }
+
+    std::mt19937 random{std::random_device{}()};
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Reflect(engine::FieldVisitor& v) override;
+
+private:
+    void ReleaseLoader(int level, bool isNew);
+    void OfflineLoader(bool isNew);
+    void ShowChoices(const SongLevelData& data, int level);
+    void SongPlayHandler(std::shared_ptr<engine::AudioClip> clip);
+    void FirstRunHand(const SongLevelData& data);
+    void HideHand();
+    void GameOverHandler();
+    void SendAnswer();
+    void OnPassReply(uint64_t token, GameNet::GCGamePassExpand* reply);
+    void OnPassFailed(uint64_t token);
+    engine::Routine SyncPlaySong();
+    engine::Routine CountDown();
+    engine::Routine Watchdog(uint64_t token, float seconds);
+    engine::Routine ServerFail();
+    engine::Routine OfflineFail();
+    engine::Routine OfflineWin();
+    void FailSettlement();
+    void FailNextStep();
+    SoundItem* Item(size_t i) const;
+    engine::AudioSource* Source() const;
+    void SetGroups(bool countdown);
+    void SetText(const engine::ObjectRef& ref, const std::string& text);
+    void SetArm(const engine::Vec3& rotation);
+    void TurnArm(const engine::Vec3& from, const engine::Vec3& to, std::function<void()> done);
+    bool OldPacketPlayer() const;
+
+    static inline engine::Handle<SongManager> instance_;
+    engine::RoutineHandle syncPlaySong_, countdown_, syncGamePass_, sequence_;
+    engine::TweenRef arm_;
+    uint64_t passToken_ = 0;  // the answer awaited; 0 when none
+    uint64_t nextToken_ = 0;
+    bool initialised_ = false;
+};

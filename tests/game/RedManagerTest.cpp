@@ -1,0 +1,301 @@
+// The game's glue to the red-packet module, against the fake red-packet server: the start from
+// the configuration loader, the login hand-over, the quiz's signed pass and the listener calls.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "ads/AdShowListener.h"
+#include "cashRedPacket/core/CGRegister.h"
+#include "cashRedPacket/core/GlobalRedPacketManager.h"
+#include "cashRedPacket/core/RedPacketGlobalConfig.h"
+#include "cashRedPacket/core/RedPacketNetworkManager.h"
+#include "cashRedPacket/core/RedPacketWindowOpener.h"
+#include "cashRedPacket/core/RedPointCounts.h"
+#include "cashRedPacket/ui/RedPacketImageManager.h"
+#include "engine/core/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/web/WebService.h"
+#include "fakes/RedPacketServer.h"
+#include "framework/GameConfigManager.h"
+#include "framework/GameUtils.h"
+#include "framework/GameplayConstants.h"
+#include "framework/config/AppConfig.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/config/GameConfig.h"
+#include "game/GamePassExpand.h"
+#include "game/RedManager.h"
+
+namespace {
+
+using namespace vumo::cashRedPacket;
+using Constants = GameBrisko::Game::Common::GameplayConstants;
+using Json = nlohmann::json;
+namespace prefs = engine::PlayerPrefs;
+
+constexpr const char* kSignKey = "red-manager-test-key";
+constexpr const char* kToken = "tok-GLUE-55aa";
+
+std::filesystem::path Root() {
+    return std::filesystem::temp_directory_path() /
+           ("songquiz-redmanager-" + std::to_string(::getpid()));
+}
+
+void ResetModule() {
+    prefs::DeleteAll();
+    RedPacketGlobalConfig::Reset();
+    RedPacketWindowOpener::ClearHooks();
+    RedPacketNetworkManager::messsageBuffer().Clear();
+    GCInitModel::Reset();
+    GCRegister::Instance.reset();
+    RedPointCounts::Reset();
+    RedManager::hooks() = {};
+    Constants::Reset();
+    GameConfigManager::Hooks() = {};
+    VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::ResetInstance();
+}
+
+class RedManagerTest : public ::testing::Test {
+protected:
+    RedManagerTest() {
+        engine::InstallResources({.assetsDir = std::string(SONGQUIZ_SOURCE_DIR) + "/assets",
+                                  .overlayDir = (Root() / "overlay").string(),
+                                  .dataDir = (Root() / "data").string()});
+        ResetModule();
+        engine::InstallWeb(*engine);
+        VumoGames::Utils::GameUtils::SetSignKey(kSignKey);
+        server = std::make_unique<fakes::RedPacketServer>(kSignKey,
+                                                          RedPacketGlobalConfig::ApplicationName());
+        VumoGames::Config::GameConfig config;
+        config.redPacketConfig.isOpenRedEnvelope = true;
+        config.redPacketConfig.redPacketServerUrl = {server->BaseUrl()};
+        config.openCommentPromptPercent = 3;
+        config.adConfigs.resize(1);
+        config.adConfigs[0].enableNative = true;
+        VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::Instance().config = config;
+
+        RedManager::Hooks& h = RedManager::hooks();
+        h.realLevelId = [this] { return level; };
+        h.setRealLevelId = [this](int v) { Record("setRealLevelId:" + std::to_string(v)); };
+        h.nextLevel = [this] { Record("nextLevel"); };
+        h.setUserType = [this](const std::string& t) { Record("setUserType:" + t); };
+        h.setTotalPassCount = [this](int n) { Record("setTotalPassCount:" + std::to_string(n)); };
+        h.sendLogin = [this] { Record("sendLogin"); };
+        h.clearCurrentSong = [this] { Record("clearCurrentSong"); };
+        h.nextError = [this] { Record("nextError"); };
+        h.showSongLoad = [this] { Record("showSongLoad"); };
+        h.syncWheelButton = [this](bool on) { Record(on ? "wheel:on" : "wheel:off"); };
+        h.startMarquee = [this] { Record("startMarquee"); };
+        h.setUserMoney = [this](float m) { money = m; };
+        h.openRedPacket = [this] { Record("openRedPacket"); };
+        h.addLives = [this](int n) { Record("addLives:" + std::to_string(n)); };
+        RedPacketWindowOpener::SetOpenHook("Red2GetCashRewardWindow",
+                                           [this](const RedPacketWindowArgs& a) {
+                                               Record("Red2GetCashRewardWindow");
+                                               rewardArgs = a;
+                                           });
+    }
+    ~RedManagerTest() override {
+        engine.reset();
+        server.reset();
+        ResetModule();
+    }
+
+    void Record(std::string call) { calls.push_back(std::move(call)); }
+    bool Has(const std::string& call) const {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
+    bool PumpUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            engine->Step(1.f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+
+    // The start as the game runs it: the loader's hook once a configuration has loaded.
+    GlobalRedPacketManager& StartAndLogin(const std::string& strategy) {
+        server->ScriptRegister(
+            strategy,
+            Json{{"id", 4242}, {"currentMoney", 1.5}, {"token", kToken}, {"totalPassCount", 7}}
+                .dump());
+        server->ScriptTables(strategy, "{}");
+        RedManager::InstallConfigHook();
+        RedManager* red = RedManager::Instance();
+        EXPECT_TRUE(red);
+        const auto& config =
+            VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::Instance().GetConfig();
+        GameConfigManager::Hooks().startRedPacket(config);
+        GameConfigManager::Hooks().startRedPacket(config);  // once only
+        GlobalRedPacketManager& manager = *GlobalRedPacketManager::Instance();
+        EXPECT_TRUE(PumpUntil([&] { return manager.isInitModels; }));
+        return manager;
+    }
+
+    std::unique_ptr<engine::Engine> engine =
+        std::make_unique<engine::Engine>(engine::EngineOptions{.manualClock = true});
+    std::unique_ptr<fakes::RedPacketServer> server;
+    std::vector<std::string> calls;
+    RedPacketWindowArgs rewardArgs;
+    int level = 0;
+    float money = -1;
+};
+
+TEST_F(RedManagerTest, StartsOnceWritesTheGameTextsAndTakesOverTheLogin) {
+    StartAndLogin("B");
+    EXPECT_EQ(server->RequestsTo("/register").size(), 1u);
+    EXPECT_TRUE(server->Rejections().empty()) << server->Rejections().front();
+    // The game's side of the login, in order.
+    std::vector<std::string> expected = {"setUserType:B", "setTotalPassCount:7", "clearCurrentSong",
+                                         "sendLogin",     "wheel:off",           "startMarquee"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(Constants::UserId, 4242);
+    EXPECT_FLOAT_EQ(money, 1.5f);
+
+    EXPECT_EQ(RedPacketGlobalConfig::Red388PlaneLockTips, "通{0}关解锁");
+    EXPECT_EQ(RedPacketGlobalConfig::CashChanceTips, "距离下次提现机会,还差{0}个红包");
+    EXPECT_EQ(RedPacketGlobalConfig::taskWindowTitle1, "红包成就");
+    const std::string& logout = RedPacketGlobalConfig::logoutWindowDesc;
+    EXPECT_EQ(logout.find("{0}"), std::string::npos);
+    std::string product = "Tunevo";
+    if (auto* app = VumoGames::Config::AppConfig::Instance(); app && !app->applicationName.empty())
+        product = app->applicationName;
+    EXPECT_EQ(logout.rfind("如您注销" + product + "账号", 0), 0u);
+}
+
+TEST_F(RedManagerTest, QuizPassIsSignedHandledByTheModuleFirstAndTheCloseMovesTheQuizOn) {
+    GlobalRedPacketManager& manager = StartAndLogin("B");
+    calls.clear();
+    level = 3;
+    server->Script("//b/signature/pass", {200,
+                                          Json{{"redMoney", 0.5},
+                                               {"currentMoney", 2.0},
+                                               {"totalPassCount", 8},
+                                               {"levelId", 13},
+                                               {"reservePassList", "[]"},
+                                               {"lifeState", 0}}
+                                              .dump(),
+                                          {}});
+    bool follows = false;
+    manager.SendGamePass<GameNet::GCGamePassExpand>(
+        std::make_shared<GameNet::CGGamePassExpand>(12, 12, 1),
+        [&](GameNet::GCGamePassExpand* reply) {
+            ASSERT_TRUE(reply);
+            Record("quiz:" + std::to_string(reply->levelId));
+            follows = RedManager::GamePassClickFollows();
+        },
+        [&] { Record("fail"); });
+    ASSERT_TRUE(PumpUntil([&] { return Has("quiz:13") || Has("fail"); }));
+    EXPECT_TRUE(server->Rejections().empty()) << server->Rejections().front();
+    auto body = Json::parse(server->RequestsTo("//b/signature/pass").at(0).body);
+    EXPECT_EQ(body["index"], 1);
+    EXPECT_EQ(body["maxPassId"], 12);
+    // The level counter moves with the reply; the reward window opens before the quiz runs.
+    std::vector<std::string> expected = {"nextLevel", "Red2GetCashRewardWindow", "quiz:13"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_TRUE(follows);
+    EXPECT_EQ(prefs::GetInt("Game_Pass_3"), 1);  // the once-only tracking step of level 3
+
+    // Closing the reward window starts the next level.
+    calls.clear();
+    RedPacketGlobalConfig::OnGamePassClick();
+    EXPECT_EQ(calls, std::vector<std::string>{"nextError"});
+}
+
+TEST_F(RedManagerTest, ListenerAnswersTheModulesCalls) {
+    RedManager* red = RedManager::Instance();
+    ASSERT_TRUE(red);
+    RedManagerListener listener;
+
+    // The first envelope open is free, later ones cost a video; the review prompt comes once,
+    // at the third paid open.
+    std::vector<std::string> videos;
+    RedManager::hooks().showRewardVideo = [&](const std::string& position, bool needTips,
+                                              std::function<void()> onReward,
+                                              std::function<void(double)>) {
+        videos.push_back(position + (needTips ? ":tips" : ""));
+        if (onReward) onReward();
+        return true;
+    };
+    listener.onOpen();
+    EXPECT_TRUE(videos.empty());
+    EXPECT_EQ(prefs::GetInt(RedManagerListener::FirstRedOpenKey), 1);
+    for (int paid = 1; paid <= 4; ++paid) {
+        listener.onOpen();
+        EXPECT_EQ(prefs::HasKey(RedManagerListener::FirstCommentPromptKey), paid >= 3) << paid;
+    }
+    EXPECT_EQ(videos, std::vector<std::string>(4, "OpenRed:tips"));
+    EXPECT_EQ(listener.num, 4);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "openRedPacket"), 5);
+
+    calls.clear();
+    listener.OnGamePassOpen(false);  // still moves the level counter
+    listener.AddProps(12, 2);
+    level = 9;
+    prefs::SetInt("PLAYER_PASS_NUM_KEY", 17);
+    listener.OnReLogin();
+    std::vector<std::string> expected = {"nextLevel", "addLives:2", "setRealLevelId:17",
+                                         "showSongLoad"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(listener.GetPlayerLevel(), 9);
+    EXPECT_TRUE(listener.isOpenNativeAD());
+    EXPECT_TRUE(listener.GetRedPacketConfig().isOpenRedEnvelope);
+
+    // Ads: the module always hears price 0; without a placement nothing is shown.
+    auto adListener = std::make_shared<VumoGames::ad::AdShowListener>();
+    std::vector<double> prices;
+    adListener->onCloseListener = [&](const std::string&, double price) {
+        prices.push_back(price);
+    };
+    EXPECT_FALSE(listener.ShowInterstitialAD("X", adListener));
+    RedManager::hooks().showRewardVideo = [](const std::string&, bool, std::function<void()>,
+                                             std::function<void(double)> onPrice) {
+        onPrice(0.37);
+        return true;
+    };
+    RedManager::hooks().showInterstitial = [](const std::string&, std::function<void()> onClose) {
+        onClose();
+        return true;
+    };
+    EXPECT_TRUE(listener.ShowRewardAD("DoubleRewardGamePass", adListener, true));
+    EXPECT_TRUE(listener.ShowInterstitialAD("GamePassServerCtrl", adListener));
+    EXPECT_EQ(prices, (std::vector<double>{0, 0}));
+}
+
+TEST_F(RedManagerTest, PropsImagesOnceSwitchedOnAndTheSceneSwitch) {
+    RedManager* red = RedManager::Instance();
+    ASSERT_TRUE(red);
+    red->sprites = {"Textures/props_life"};
+    red->ShowRed();  // not loaded yet: nothing
+    engine->Step(1.f / 60);
+    EXPECT_FALSE(red->isLoad);
+    Constants::isOpenRedEnvelope = true;
+
+    engine::GameObject* holder = engine::GameObject::Create("RedSDK");
+    engine::GameObject* sdk = engine::GameObject::Create("ResSdk", holder);
+    sdk->SetActive(false);
+    RedSDK* scene = holder->AddComponent<RedSDK>();
+    scene->ResSdk.target = sdk;
+    engine->Step(1.f / 60);
+    EXPECT_TRUE(red->isLoad);
+    ASSERT_TRUE(RedPacketImageManager::Instance());
+    EXPECT_EQ(RedPacketImageManager::Instance()->propsSprites, red->sprites);
+    EXPECT_TRUE(sdk->activeSelf());
+    EXPECT_TRUE(scene->init);
+}
+
+TEST_F(RedManagerTest, ModuleForgetsTheListenerWhenTheManagerGoes) {
+    StartAndLogin("D");
+    ASSERT_TRUE(RedPacketGlobalConfig::GetRedPacketListener());
+    engine::Destroy(&RedManager::Instance()->gameObject());
+    engine->Step(1.f / 60);
+    EXPECT_FALSE(RedPacketGlobalConfig::GetRedPacketListener());
+    EXPECT_FALSE(GlobalRedPacketManager::Instance()->redPacketListener);
+    RedPacketGlobalConfig::OnGamePassClick();  // no host: nothing
+}
+
+}  // namespace
