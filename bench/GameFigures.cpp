@@ -14,12 +14,15 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 }  // namespace
 
 int main() {
     const auto start = Clock::now();
-    auto dir = std::filesystem::temp_directory_path() / ("songquiz-figures-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("songquiz-figures-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     gametest::GameRun game;
     game.Open(dir.string());

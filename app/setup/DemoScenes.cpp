@@ -8,7 +8,8 @@
 namespace songquiz {
 
 void RegisterDemoScenes(engine::SceneManager& scenes) {
-    scenes.Register("EngineDemo", [](engine::Scene&) { engine::Layout::Instantiate("Engine/Demo"); });
+    scenes.Register("EngineDemo",
+                    [](engine::Scene&) { engine::Layout::Instantiate("Engine/Demo"); });
     scenes.Register("FrameworkDemo", [](engine::Scene&) {
         engine::GameObject::Create("FrameworkDemo")
             ->AddComponent<vumo::uiframework::UIFrameworkDemoStart>();

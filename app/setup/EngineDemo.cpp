@@ -29,6 +29,8 @@ void EngineDemo::Start() {
                      .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
-void EngineDemo::OnDestroy() { pulse_.Kill(); }
+void EngineDemo::OnDestroy() {
+    pulse_.Kill();
+}
 
 }  // namespace songquiz

@@ -9,9 +9,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-RectTransform& Component::transform() const { return gameObject_->transform(); }
+RectTransform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-std::string_view Component::TypeName() const { return ComponentFactory::NameOf(typeid(*this)); }
+std::string_view Component::TypeName() const {
+    return ComponentFactory::NameOf(typeid(*this));
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !IsDestroying();
@@ -32,7 +36,8 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-RoutineHandle Component::StartRoutine(Routine routine, std::string name, std::source_location where) {
+RoutineHandle Component::StartRoutine(Routine routine, std::string name,
+                                      std::source_location where) {
     if (!routine.Valid()) return {};
     if (name.empty())
         name = std::string(where.function_name()) + " (" + where.file_name() + ":" +

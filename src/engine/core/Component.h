@@ -42,7 +42,9 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     // A named message (GameObject::SendMessage); true when this component handles it.
-    virtual bool OnMessage(std::string_view /*method*/, std::string_view /*argument*/) { return false; }
+    virtual bool OnMessage(std::string_view /*method*/, std::string_view /*argument*/) {
+        return false;
+    }
     // Lists the fields that layouts set and clones copy.
     virtual void Reflect(FieldVisitor&) {}
     // Called on a freshly loaded or cloned component once every object reference is resolved.

@@ -33,7 +33,9 @@ std::unique_ptr<Component> Create(std::string_view name) {
     return it->second();
 }
 
-bool Has(std::string_view name) { return R().byName.contains(name); }
+bool Has(std::string_view name) {
+    return R().byName.contains(name);
+}
 
 std::string_view NameOf(std::type_index type) {
     auto it = R().names.find(type);

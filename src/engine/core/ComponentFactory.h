@@ -15,7 +15,8 @@ using Creator = std::function<std::unique_ptr<Component>()>;
 void Register(std::string name, std::type_index type, Creator create);
 template <class T>
 void Register(std::string name) {
-    Register(std::move(name), typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
+    Register(std::move(name), typeid(T),
+             []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
 }
 // Null (and a log line) for an unknown name.
 std::unique_ptr<Component> Create(std::string_view name);

@@ -27,19 +27,37 @@ using Wait = RoutineEntry::Wait;
 }  // namespace
 
 namespace Time {
-float deltaTime() { return g_time.inFixedUpdate ? g_time.fixedDeltaTime : g_time.deltaTime; }
-float unscaledDeltaTime() { return g_time.unscaledDeltaTime; }
-double time() { return g_time.time; }
-double unscaledTime() { return g_time.unscaledTime; }
+float deltaTime() {
+    return g_time.inFixedUpdate ? g_time.fixedDeltaTime : g_time.deltaTime;
+}
+float unscaledDeltaTime() {
+    return g_time.unscaledDeltaTime;
+}
+double time() {
+    return g_time.time;
+}
+double unscaledTime() {
+    return g_time.unscaledTime;
+}
 double realtimeSinceStartup() {
     if (g_time.manual) return g_time.realtime;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_time.start).count();
 }
-float timeScale() { return g_time.timeScale; }
-void SetTimeScale(float scale) { g_time.timeScale = std::max(0.f, scale); }
-float fixedDeltaTime() { return g_time.fixedDeltaTime; }
-void SetFixedDeltaTime(float step) { g_time.fixedDeltaTime = std::max(0.0001f, step); }
-int frameCount() { return g_time.frameCount; }
+float timeScale() {
+    return g_time.timeScale;
+}
+void SetTimeScale(float scale) {
+    g_time.timeScale = std::max(0.f, scale);
+}
+float fixedDeltaTime() {
+    return g_time.fixedDeltaTime;
+}
+void SetFixedDeltaTime(float step) {
+    g_time.fixedDeltaTime = std::max(0.0001f, step);
+}
+int frameCount() {
+    return g_time.frameCount;
+}
 }  // namespace Time
 
 Engine::Engine(EngineOptions options) : options_(options) {
@@ -73,9 +91,13 @@ Engine& Engine::Get() {
     return *g_engine;
 }
 
-bool Engine::Exists() { return g_engine != nullptr; }
+bool Engine::Exists() {
+    return g_engine != nullptr;
+}
 
-uint64_t Engine::Generation() { return g_generation; }
+uint64_t Engine::Generation() {
+    return g_generation;
+}
 
 void Engine::Post(std::function<void()> action) {
     std::lock_guard lock(postMutex_);
@@ -274,11 +296,20 @@ void Engine::ResumeRoutines(bool endOfFrame) {
         bool later = frame > e.waitFrame;
         bool ready = false;
         switch (e.wait) {
-            case Wait::None: break;
-            case Wait::EndOfFrame: ready = endOfFrame; break;
-            case Wait::NextFrame: ready = !endOfFrame && later; break;
-            case Wait::Seconds: ready = !endOfFrame && later && now >= e.resumeAt; break;
-            case Wait::RealSeconds: ready = !endOfFrame && later && real >= e.resumeAt; break;
+            case Wait::None:
+                break;
+            case Wait::EndOfFrame:
+                ready = endOfFrame;
+                break;
+            case Wait::NextFrame:
+                ready = !endOfFrame && later;
+                break;
+            case Wait::Seconds:
+                ready = !endOfFrame && later && now >= e.resumeAt;
+                break;
+            case Wait::RealSeconds:
+                ready = !endOfFrame && later && real >= e.resumeAt;
+                break;
             case Wait::Until:
             case Wait::While:
                 if (!endOfFrame && later) {

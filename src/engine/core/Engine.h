@@ -28,7 +28,7 @@ public:
 };
 
 struct EngineOptions {
-    bool manualClock = false;   // tests and --frames: time moves only by Step(dt)
+    bool manualClock = false;  // tests and --frames: time moves only by Step(dt)
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.f / 3;
     int workerThreads = 4;

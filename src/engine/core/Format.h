@@ -22,17 +22,18 @@ struct FormatArg {
     FormatArg(float v) : kind(Kind::Float), d(v) {}
     FormatArg(double v) : kind(Kind::Double), d(v) {}
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    FormatArg(T v) : kind(Kind::Int), i(int64_t(v)) {}
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) FormatArg(T v)
+        : kind(Kind::Int), i(int64_t(v)) {}
     template <class T>
-        requires std::is_enum_v<T>
-    FormatArg(T v) : kind(Kind::Int), i(int64_t(v)) {}
+    requires std::is_enum_v<T> FormatArg(T v) : kind(Kind::Int), i(int64_t(v)) {}
 };
 
 // Shortest text that reads back to the same value ("0.1" for 0.1f, "3" for 3.0).
 std::string ToText(float v);
 std::string ToText(double v);
-inline std::string ToText(int64_t v) { return std::to_string(v); }
+inline std::string ToText(int64_t v) {
+    return std::to_string(v);
+}
 
 // Formats one value with a specifier such as "F2", "D2", "n0", "#.##"; empty means shortest.
 std::string FormatValue(const FormatArg& arg, std::string_view spec);

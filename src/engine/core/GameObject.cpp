@@ -42,7 +42,8 @@ GameObject* GameObject::GetChild(int index) const {
 }
 
 namespace {
-GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& roots, std::string_view nameOrPath) {
+GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& roots,
+                   std::string_view nameOrPath) {
     auto slash = nameOrPath.find('/');
     if (slash != std::string_view::npos) {
         std::string_view first = nameOrPath.substr(0, slash);

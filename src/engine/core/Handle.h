@@ -26,8 +26,8 @@ public:
         if (p) alive_ = p->GetLifetime().Watch();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& o) : ptr_(o.Get()), alive_(o.Watch()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& o)
+        : ptr_(o.Get()), alive_(o.Watch()) {}
 
     T* Get() const { return alive_.expired() ? nullptr : ptr_; }
     T* operator->() const { return Get(); }
@@ -43,6 +43,8 @@ private:
 };
 
 template <class T>
-Handle<T> MakeHandle(T* p) { return Handle<T>(p); }
+Handle<T> MakeHandle(T* p) {
+    return Handle<T>(p);
+}
 
 }  // namespace engine

@@ -22,18 +22,28 @@ State& S() {
 thread_local bool inListener = false;
 const char* Tag(LogLevel l) {
     switch (l) {
-        case LogLevel::Info: return "I";
-        case LogLevel::Warning: return "W";
-        case LogLevel::Error: return "E";
-        case LogLevel::Exception: return "X";
+        case LogLevel::Info:
+            return "I";
+        case LogLevel::Warning:
+            return "W";
+        case LogLevel::Error:
+            return "E";
+        case LogLevel::Exception:
+            return "X";
     }
     return "?";
 }
 }  // namespace
 
-void SetEnabled(bool enabled) { S().enabled = enabled; }
-bool Enabled() { return S().enabled; }
-void SetConsoleLevel(LogLevel level) { S().consoleLevel = int(level); }
+void SetEnabled(bool enabled) {
+    S().enabled = enabled;
+}
+bool Enabled() {
+    return S().enabled;
+}
+void SetConsoleLevel(LogLevel level) {
+    S().consoleLevel = int(level);
+}
 
 int AddListener(Listener listener) {
     std::lock_guard lock(S().mutex);

@@ -9,7 +9,8 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error, Exception };
 
 namespace Log {
-using Listener = std::function<void(const std::string& text, const std::string& stackTrace, LogLevel)>;
+using Listener =
+    std::function<void(const std::string& text, const std::string& stackTrace, LogLevel)>;
 
 // Off switches every level but errors and exceptions, which always reach listeners.
 void SetEnabled(bool enabled);
@@ -20,9 +21,15 @@ int AddListener(Listener listener);
 void RemoveListener(int id);
 
 void Write(LogLevel level, std::string_view text, std::string_view stackTrace = {});
-inline void Info(std::string_view text) { Write(LogLevel::Info, text); }
-inline void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-inline void Error(std::string_view text) { Write(LogLevel::Error, text); }
+inline void Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+inline void Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+inline void Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 }  // namespace Log
 

@@ -64,7 +64,9 @@ void RectTransform::SetPosition(Vec3 p) {
     SetLocalPosition({local.x, local.y, p.z});
 }
 
-Vec2 RectTransform::offsetMin() const { return anchoredPosition - sizeDelta.Scale(pivot); }
+Vec2 RectTransform::offsetMin() const {
+    return anchoredPosition - sizeDelta.Scale(pivot);
+}
 Vec2 RectTransform::offsetMax() const {
     return anchoredPosition + sizeDelta.Scale(Vec2{1, 1} - pivot);
 }
@@ -107,7 +109,8 @@ void RectTransform::GetWorldCorners(Vec2 out[4]) const {
 
 Vec2 RectTransform::lossyScale() const {
     Vec2 s{localScale.x, localScale.y};
-    for (RectTransform* p = parent(); p; p = p->parent()) s = s.Scale({p->localScale.x, p->localScale.y});
+    for (RectTransform* p = parent(); p; p = p->parent())
+        s = s.Scale({p->localScale.x, p->localScale.y});
     return s;
 }
 

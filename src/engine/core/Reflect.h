@@ -46,7 +46,7 @@ public:
     virtual void EnumField(const char* name, int& v, std::span<const char* const> names) = 0;
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(const char* name, E& v, std::span<const char* const> names) {
         int i = int(v);
         EnumField(name, i, names);

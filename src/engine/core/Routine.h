@@ -25,12 +25,20 @@ struct RoutineEntry;
 struct NestedAwaiter;
 
 // Waits understood inside a Routine.
-struct NextFrame {};                         // resume on the next frame (also `co_await nullptr`)
-struct EndOfFrame {};                        // resume after this frame's rendering
-struct WaitSeconds { float seconds; };       // scaled time
-struct WaitRealSeconds { float seconds; };   // unscaled time
-struct WaitUntil { std::function<bool()> condition; };
-struct WaitWhile { std::function<bool()> condition; };
+struct NextFrame {};   // resume on the next frame (also `co_await nullptr`)
+struct EndOfFrame {};  // resume after this frame's rendering
+struct WaitSeconds {
+    float seconds;
+};  // scaled time
+struct WaitRealSeconds {
+    float seconds;
+};  // unscaled time
+struct WaitUntil {
+    std::function<bool()> condition;
+};
+struct WaitWhile {
+    std::function<bool()> condition;
+};
 
 class [[nodiscard]] Routine {
 public:
@@ -38,8 +46,8 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
-        RoutineEntry* entry = nullptr;      // the scheduler record of the outermost routine
-        Handle parent;                      // set while nested under another routine
+        RoutineEntry* entry = nullptr;  // the scheduler record of the outermost routine
+        Handle parent;                  // set while nested under another routine
         std::exception_ptr exception;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -73,7 +81,9 @@ public:
 
         // Anything with IsDone() (a web request, an async load) can be awaited.
         template <class T>
-            requires requires(T& t) { { t.IsDone() } -> std::convertible_to<bool>; }
+        requires requires(T& t) {
+            { t.IsDone() } -> std::convertible_to<bool>;
+        }
         WaitAwaiter await_transform(T& t) {
             return await_transform(WaitUntil{[&t] { return bool(t.IsDone()); }});
         }

@@ -42,7 +42,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-Scene& SceneManager::ActiveScene() { return *active_; }
+Scene& SceneManager::ActiveScene() {
+    return *active_;
+}
 
 int SceneManager::AddSceneLoaded(LoadedListener listener) {
     listeners_.emplace_back(nextListener_, std::move(listener));

@@ -65,7 +65,10 @@ private:
     void ApplyPending();  // at the end of the frame
     void Activate(const std::string& name);
 
-    struct Entry { std::string name; Builder builder; };
+    struct Entry {
+        std::string name;
+        Builder builder;
+    };
     std::vector<Entry> builders_;
     std::unique_ptr<Scene> active_ = std::make_unique<Scene>("");
     Scene persistent_{"DontDestroyOnLoad"};

@@ -6,7 +6,9 @@ ThreadPool::ThreadPool(int threads) {
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Loop(); });
 }
 
-ThreadPool::~ThreadPool() { Join(); }
+ThreadPool::~ThreadPool() {
+    Join();
+}
 
 void ThreadPool::Run(std::function<void()> work) {
     {

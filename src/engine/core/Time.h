@@ -2,9 +2,9 @@
 // Frame time, as the engine advanced it at the start of this frame.
 namespace engine::Time {
 
-float deltaTime();            // scaled
+float deltaTime();  // scaled
 float unscaledDeltaTime();
-double time();                // scaled time since start
+double time();  // scaled time since start
 double unscaledTime();
 double realtimeSinceStartup();  // wall time (manual clock: the sum of unscaled steps)
 float timeScale();

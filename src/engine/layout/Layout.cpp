@@ -24,7 +24,7 @@ bool ParseHexColor(const std::string& s, Color& out) {
     uint32_t v = 0;
     for (size_t i = 1; i < s.size(); ++i) {
         char c = s[i];
-        int d = c >= '0' && c <= '9' ? c - '0'
+        int d = c >= '0' && c <= '9'   ? c - '0'
                 : c >= 'a' && c <= 'f' ? c - 'a' + 10
                 : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                        : -1;
@@ -61,7 +61,8 @@ struct BuildContext {
 // Sets fields from a JSON object and notes the keys it used.
 class Reader final : public FieldVisitor {
 public:
-    Reader(const Json& obj, BuildContext& ctx, GameObject* holder, GameObject* scope, std::string where)
+    Reader(const Json& obj, BuildContext& ctx, GameObject* holder, GameObject* scope,
+           std::string where)
         : obj_(obj), ctx_(ctx), holder_(holder), scope_(scope), where_(std::move(where)) {}
 
     std::set<std::string> used;
@@ -189,9 +190,10 @@ private:
     template <class T>
     void Scalar(const char* n, T& v) {
         if (auto* j = Take(n))
-            if (!Get(*j, v)) Bad(n, std::is_same_v<T, bool> ? "true or false"
-                                    : std::is_same_v<T, std::string> ? "a string"
-                                                                      : "a number");
+            if (!Get(*j, v))
+                Bad(n, std::is_same_v<T, bool>          ? "true or false"
+                       : std::is_same_v<T, std::string> ? "a string"
+                                                        : "a number");
     }
     template <class T>
     void List(const char* n, std::vector<T>& v) {
@@ -235,7 +237,8 @@ private:
 // Writes fields to JSON (for clones).
 class Writer final : public FieldVisitor {
 public:
-    Writer(Json& out, const GameObject& root, BuildContext& ctx) : out_(out), root_(root), ctx_(ctx) {}
+    Writer(Json& out, const GameObject& root, BuildContext& ctx)
+        : out_(out), root_(root), ctx_(ctx) {}
     void Field(const char* n, bool& v) override { out_[n] = v; }
     void Field(const char* n, int& v) override { out_[n] = v; }
     void Field(const char* n, float& v) override { out_[n] = v; }
@@ -313,7 +316,8 @@ void ApplyComponentFields(Component& c, const Json& desc, BuildContext& ctx, Gam
     Reader r(desc, ctx, holder, scope, where);
     c.Reflect(r);
     for (auto& [key, value] : desc.items())
-        if (key != kComponentKey && !r.used.contains(key)) ctx.Problem(where + ": unknown field " + key);
+        if (key != kComponentKey && !r.used.contains(key))
+            ctx.Problem(where + ": unknown field " + key);
 }
 
 void ApplyRect(RectTransform& t, const Json& desc, BuildContext& ctx, GameObject* scope,
@@ -355,8 +359,8 @@ void BuildComponents(GameObject* go, const Json& desc, BuildContext& ctx, GameOb
 
 GameObject* BuildNode(const Json& desc, GameObject* parent, BuildContext& ctx, GameObject* scope,
                       bool isRoot, bool keepInactive) {
-    static const std::set<std::string> known{"name", "active", "rect", "components", "children",
-                                             "prefab"};
+    static const std::set<std::string> known{"name",       "active",   "rect",
+                                             "components", "children", "prefab"};
     if (!desc.is_object()) {
         ctx.Problem("an object entry must be a JSON object");
         return nullptr;
@@ -406,8 +410,7 @@ GameObject* BuildNode(const Json& desc, GameObject* parent, BuildContext& ctx, G
     bool active = desc.contains("active") && desc["active"].is_boolean()
                       ? desc["active"].get<bool>()
                       : (desc.contains("prefab") ? go->activeSelf() : true);
-    if (isRoot)
-        go->SetName(go->name() + "(Clone)");
+    if (isRoot) go->SetName(go->name() + "(Clone)");
     // The root stays inactive until every field and reference is set; others take their flag now.
     if (!isRoot && !keepInactive) go->SetActive(active);
     --ctx.depth;
@@ -435,15 +438,15 @@ void Finish(GameObject* root, const Json& desc, BuildContext& ctx) {
         if (!ref->target) ctx.Problem("reference to a missing object: " + ref->path);
     }
     for (Component* c : ctx.built) c->OnAfterLoad();
-    bool active = desc.contains("active") && desc["active"].is_boolean() ? desc["active"].get<bool>()
-                                                                          : true;
+    bool active =
+        desc.contains("active") && desc["active"].is_boolean() ? desc["active"].get<bool>() : true;
     root->SetActive(active);
 }
 
 // Validation walks the same structure without building objects.
 void CheckNode(const Json& desc, BuildContext& ctx) {
-    static const std::set<std::string> known{"name", "active", "rect", "components", "children",
-                                             "prefab"};
+    static const std::set<std::string> known{"name",       "active",   "rect",
+                                             "components", "children", "prefab"};
     if (!desc.is_object()) return ctx.Problem("an object entry must be a JSON object");
     std::string where = desc.value("name", std::string("GameObject"));
     for (auto& [key, value] : desc.items())
@@ -464,7 +467,8 @@ void CheckNode(const Json& desc, BuildContext& ctx) {
             ctx.Problem(where + ".components: expected a list");
         } else {
             for (auto& cd : desc["components"]) {
-                if (!cd.is_object() || !cd.contains(kComponentKey) || !cd[kComponentKey].is_string()) {
+                if (!cd.is_object() || !cd.contains(kComponentKey) ||
+                    !cd[kComponentKey].is_string()) {
                     ctx.Problem(where + ": a component entry needs a \"component\" type name");
                     continue;
                 }
@@ -497,7 +501,8 @@ Json Serialize(const GameObject& go, const GameObject& root, BuildContext& ctx) 
         if (c.IsDestroying()) continue;
         std::string_view type = c.TypeName();
         if (type.empty()) {
-            Log::Warning("Clone: " + go.Path() + " has a component of an unregistered type; skipped");
+            Log::Warning("Clone: " + go.Path() +
+                         " has a component of an unregistered type; skipped");
             continue;
         }
         Json cd;
@@ -529,7 +534,8 @@ GameObject* Instantiate(std::string_view resourcePath, GameObject* parent) {
     return BuildRoot(*doc, parent, ctx);
 }
 
-GameObject* InstantiateText(std::string_view json, GameObject* parent, std::string_view sourceName) {
+GameObject* InstantiateText(std::string_view json, GameObject* parent,
+                            std::string_view sourceName) {
     Json doc = Json::parse(json, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("Layout " + std::string(sourceName) + " is not a JSON object");
@@ -574,6 +580,8 @@ bool Validate(std::string_view resourcePath, std::vector<std::string>& errors) {
     return ValidateText(*text, errors, resourcePath);
 }
 
-void ClearCache() { Cache().clear(); }
+void ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace engine::Layout

@@ -21,12 +21,16 @@ struct DrawBatch {
 
 class DrawList {
 public:
-    std::vector<UIVertex> vertices;   // screen space, y down; uv with v down (top row is 0)
+    std::vector<UIVertex> vertices;  // screen space, y down; uv with v down (top row is 0)
     std::vector<uint32_t> indices;
     std::vector<DrawBatch> batches;
 
     // Keeps capacity, so a steady screen allocates nothing per frame.
-    void Clear() { vertices.clear(); indices.clear(); batches.clear(); }
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        batches.clear();
+    }
     // Appends `mesh` transformed by `toCanvas` (local -> canvas space, y up), then flipped into
     // screen space of `screenHeight`. Colours are multiplied by `tint`. Merges with the last
     // batch when texture and clip match. Untextured geometry (null or Texture::White()) is

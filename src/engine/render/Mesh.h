@@ -18,12 +18,17 @@ public:
     std::vector<UIVertex> vertices;
     std::vector<uint32_t> indices;
 
-    void Clear() { vertices.clear(); indices.clear(); }
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
     // Corners in order bottom-left, top-left, top-right, bottom-right.
     void AddQuad(const UIVertex (&corners)[4]);
     void AddQuad(Rect rect, Rect uv, Color color);
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
-        indices.push_back(a); indices.push_back(b); indices.push_back(c);
+        indices.push_back(a);
+        indices.push_back(b);
+        indices.push_back(c);
     }
 };
 

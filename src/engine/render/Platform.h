@@ -20,11 +20,11 @@ struct TextInputEvent {
 
 struct PlatformEvents {
     std::vector<PointerEvent> pointer;
-    std::string textInput;   // UTF-8 typed this frame
+    std::string textInput;  // UTF-8 typed this frame
     int backspaces = 0;
     bool quit = false;
-    bool back = false;       // Escape / Android back
-    int focusChange = 0;     // +1 gained, -1 lost
+    bool back = false;    // Escape / Android back
+    int focusChange = 0;  // +1 gained, -1 lost
 };
 
 namespace Platform {

@@ -17,7 +17,7 @@ class Renderer {
 public:
     struct Options {
         int logicalWidth = 720, logicalHeight = 1280;
-        bool window = false;            // false: offscreen software surface
+        bool window = false;  // false: offscreen software surface
         int windowWidth = 405, windowHeight = 720;
         std::string title = "songquiz";
         bool vsync = true;

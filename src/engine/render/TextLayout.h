@@ -17,22 +17,28 @@ namespace engine {
 class Texture;
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
-inline constexpr const char* kTextAnchorNames[] = {
-    "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-    "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+inline constexpr const char* kTextAnchorNames[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                   "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                   "LowerLeft",  "LowerCenter",  "LowerRight"};
 
 struct TextStyle {
-    std::string font;          // resource path of a font; "" is the default CJK font
+    std::string font;  // resource path of a font; "" is the default CJK font
     int fontSize = 28;
     bool bold = false;
-    bool richText = true;      // off for outside text: markup shows as typed
+    bool richText = true;  // off for outside text: markup shows as typed
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;          // horizontal overflow: wrap (else overflow)
-    bool clipVertical = false; // vertical overflow: truncate lines that do not fit
+    bool wrap = true;           // horizontal overflow: wrap (else overflow)
+    bool clipVertical = false;  // vertical overflow: truncate lines that do not fit
     bool bestFit = false;
     int minSize = 10, maxSize = 40;
     float lineSpacing = 1.f;
@@ -58,7 +64,7 @@ struct TextLayoutResult {
     std::vector<TextQuad> quads;  // shadow and outline quads come before the face they belong to
     // Keeps the quads' textures alive while the result is; the raster cache may drop them.
     std::vector<std::shared_ptr<Texture>> textures;
-    Vec2 preferredSize;           // size the text needs at the chosen font size
+    Vec2 preferredSize;  // size the text needs at the chosen font size
     int fontSizeUsed = 0;
 };
 

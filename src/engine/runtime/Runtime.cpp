@@ -73,7 +73,9 @@ Runtime::~Runtime() {
     window_.reset();
 }
 
-void Runtime::Step(float dt) { engine_->Step(dt); }
+void Runtime::Step(float dt) {
+    engine_->Step(dt);
+}
 
 bool Runtime::PollEvents() {
     if (!window_) return true;
@@ -107,9 +109,8 @@ void Runtime::RunInteractive() {
 }
 
 bool Runtime::SaveScreenshot(const std::string& path) {
-    auto offscreen = Renderer::Create({.logicalWidth = kLogicalWidth,
-                                       .logicalHeight = kLogicalHeight,
-                                       .window = false});
+    auto offscreen = Renderer::Create(
+        {.logicalWidth = kLogicalWidth, .logicalHeight = kLogicalHeight, .window = false});
     if (!offscreen) return false;
     Renderer* previous = ui_->renderer();
     ui_->SetRenderer(offscreen.get());

@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kPlugin = "cn.vumo.plugin.GamePlugin";
 
-
 class AndroidBridgeTest : public ::testing::Test {
 protected:
     fs::path data = fs::temp_directory_path() / ("songquiz-android-" + std::to_string(::getpid()));

@@ -83,13 +83,12 @@ TEST_F(LayoutTest, APrefabAtTheRootWakesAfterItsOverrides) {
     std::string alias = std::string(R"({ "prefab": "Inner", "name": "Alias",
         "components": [ { "component": "Widget", "label": "override" } ] })");
     // The prefab comes from a resource: write it to a temporary overlay.
-    auto dir = std::filesystem::temp_directory_path() / ("layout-test-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("layout-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    {
-        std::ofstream(dir / "Inner.layout") << kLayout;
-    }
-    engine::InstallResources({.assetsDir = {}, .overlayDir = dir.string(), .dataDir = {},
-                              .streamingDir = {}});
+    { std::ofstream(dir / "Inner.layout") << kLayout; }
+    engine::InstallResources(
+        {.assetsDir = {}, .overlayDir = dir.string(), .dataDir = {}, .streamingDir = {}});
     Layout::ClearCache();
     GameObject* go = Layout::InstantiateText(alias);
     ASSERT_NE(go, nullptr);

@@ -31,7 +31,6 @@ struct TempDir {
     static inline int counter = 0;
 };
 
-
 class ResourcesTest : public ::testing::Test {
 protected:
     TempDir root;
