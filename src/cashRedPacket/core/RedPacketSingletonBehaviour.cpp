@@ -6,19 +6,6 @@
 
 namespace vumo::cashRedPacket::redpacket_detail {
 
-std::vector<engine::GameObject*> LoadedRoots() {
-    std::vector<engine::GameObject*> roots;
-    if (!engine::Engine::Exists()) return roots;
-    auto& scenes = engine::Engine::Get().Scenes();
-    for (auto& r : scenes.ActiveScene().roots()) roots.push_back(r.get());
-    for (auto& r : scenes.PersistentScene().roots()) roots.push_back(r.get());
-    return roots;
-}
-
-bool EngineRunning() {
-    return engine::Engine::Exists();
-}
-
 uint64_t EngineRun() {
     return engine::Engine::Exists() ? engine::Engine::Generation() : 0;
 }

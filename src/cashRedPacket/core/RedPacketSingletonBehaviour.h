@@ -11,13 +11,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "framework/SingletonBehaviour.h"
 #include "framework/TypeName.h"
 
 namespace vumo::cashRedPacket {
 
 namespace redpacket_detail {
-std::vector<engine::GameObject*> LoadedRoots();
-bool EngineRunning();
 uint64_t EngineRun();  // 0 without an engine
 engine::GameObject* CreateKeptObject(const std::string& name);
 void LogQuitting(const std::string& typeName);
@@ -41,14 +40,14 @@ public:
         std::lock_guard guard(lock);
         if (T* held = instance.Get()) return held;
         std::vector<T*> found;
-        for (engine::GameObject* root : redpacket_detail::LoadedRoots())
+        for (engine::GameObject* root : singleton_detail::LoadedRoots())
             for (T* t : root->GetComponentsInChildren<T>()) found.push_back(t);
         if (!found.empty()) {
             instance = engine::Handle<T>(found.front());
             if (found.size() > 1) redpacket_detail::LogDuplicates();
             return found.front();
         }
-        if (!redpacket_detail::EngineRunning()) return nullptr;
+        if (!singleton_detail::EngineRunning()) return nullptr;
         engine::GameObject* object =
             redpacket_detail::CreateKeptObject("(singleton) " + FullTypeNameOf<T>());
         T* created = object->AddComponent<T>();
