@@ -13,11 +13,17 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
 
 namespace fakes {
+
+// Lower-case hexadecimal MD5 of `text`, computed apart from the game's own code.
+std::string Md5Hex(std::string_view text);
+// Header names compare without regard to case.
+bool SameName(std::string_view a, std::string_view b);
 
 using OrderedHeaders = std::vector<std::pair<std::string, std::string>>;
 

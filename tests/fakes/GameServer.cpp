@@ -8,17 +8,6 @@
 
 namespace fakes {
 
-namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-}  // namespace
-
 GameServer::GameServer(std::string signKey, std::string gamePackage)
     : signKey_(std::move(signKey)), gamePackage_(std::move(gamePackage)) {
     server_ = std::make_unique<FakeHttpServer>(
@@ -103,16 +92,7 @@ std::string GameServer::SongListReply(int levelId, int lifeState, int configMaxP
 }
 
 std::string GameServer::Md5Hex(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < size; ++i) {
-        out += kHex[digest[i] >> 4];
-        out += kHex[digest[i] & 15];
-    }
-    return out;
+    return fakes::Md5Hex(text);
 }
 
 std::string GameServer::Check(const httplib::Request& req, const OrderedHeaders& headers) const {

@@ -10,13 +10,6 @@
 namespace fakes {
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 const std::set<std::string>& KnownPaths() {
     static const std::set<std::string> paths = [] {
         std::set<std::string> p = {"/register",
@@ -182,16 +175,7 @@ std::vector<std::string> RedPacketServer::Rejections() const {
 }
 
 std::string RedPacketServer::Md5Hex(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < size; ++i) {
-        out += hex[digest[i] >> 4];
-        out += hex[digest[i] & 15];
-    }
-    return out;
+    return fakes::Md5Hex(text);
 }
 
 std::string RedPacketServer::Check(const httplib::Request& req,
