@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "framework/GameplayConstants.h"
 #include "framework/config/GameConfig.h"
+#include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfigHelper.h"
 #include "game/Main.h"
 #include "game/ScenesManager.h"

@@ -17,6 +17,7 @@
 #include "framework/LivesSystem.h"
 #include "framework/UIManager.h"
 #include "framework/config/GameConfig.h"
+#include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfigHelper.h"
 #include "game/LoadManager.h"
 #include "game/SongDataManager.h"

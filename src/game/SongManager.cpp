@@ -18,6 +18,7 @@
 #include "framework/SoundManager.h"
 #include "framework/UIManager.h"
 #include "framework/config/GameConfig.h"
+#include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfigHelper.h"
 #include "game/AIAnswerManager.h"
 #include "game/GamePassExpand.h"

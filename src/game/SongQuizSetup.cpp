@@ -1,5 +1,8 @@
 #include "game/SongQuizSetup.h"
 
+#include "framework/config/AppConfig.h"
+#include "game/SongPoolManager.h"
+
 #include <memory>
 
 #include "ads/ADBubbleManager.h"
@@ -90,6 +93,13 @@ void InstallSongQuizHooks() {
     };
     AdManager::InstallConfigHook();
     GameplayConstants::InstallConfigHook();
+
+    // The clip host is the operator's: its address comes from the application settings.
+    if (auto* app = VumoGames::Config::AppConfig::Instance(); app && !app->clipHostURL.empty()) {
+        std::string base = app->clipHostURL;
+        if (base.back() != '/') base += '/';
+        SongPoolManager::ClipHostUrl = base;
+    }
 
     auto& supply = SongDataManager::Hooks();
     supply.currentLevelId = [] {

@@ -11,6 +11,7 @@
 #include "framework/config/AppConfig.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
+#include "framework/config/GameConfigHelper.h"
 #include "game/SongModeHooks.h"
 #include "setup/GameSetup.h"
 
@@ -20,6 +21,7 @@ void GameRun::Open(const std::string& dataDir, const std::string& overlayDir) {
     GameBrisko::Game::Common::GameplayConstants::Reset();
     SongModeHooks::Reset();
     VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::ResetInstance();
+    VumoGames::Config::GameConfigHelper::Reset();
     vumo::cashRedPacket::RedPacketGlobalConfig::Reset();
     runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.headless = true,
                                                                        .manualClock = true,

@@ -13,16 +13,15 @@
 
 namespace {
 struct RuntimeTest : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("songquiz-runtime-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("songquiz-runtime-" + std::to_string(::getpid()));
     std::unique_ptr<engine::Runtime> runtime;
     void SetUp() override {
-        runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{
-            .headless = true,
-            .manualClock = true,
-            .dataDir = dir.string(),
-            .overlayDir = {},
-            .assetsDir = {}});
+        runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.headless = true,
+                                                                           .manualClock = true,
+                                                                           .dataDir = dir.string(),
+                                                                           .overlayDir = {},
+                                                                           .assetsDir = {}});
         songquiz::RegisterAllComponents();
         songquiz::RegisterScenes(*runtime);
         // The game opens "Home"; these cases look at the engine's own demo scene.

@@ -81,7 +81,7 @@ std::string GameServer::SongListReply(int levelId, int lifeState, int configMaxP
                                       const std::vector<std::string>& names) {
     nlohmann::json list = nlohmann::json::array();
     list.push_back({{"passID", levelId},
-                    {"fileName", std::to_string(levelId) + ".mp3"},
+                    {"fileName", "clip_" + std::to_string(levelId)},  // no extension
                     {"names", names},
                     {"type", 1}});
     nlohmann::json reply = {{"levelId", levelId},

@@ -147,6 +147,7 @@ void AppConfig::Map(engine::JsonMapper& m) {
     m("needRemoveLib", needRemoveLib);
     m("predefinedSymbols", predefinedSymbols);
     m("iosFrameworks", iosFrameworks);
+    m("clipHostURL", clipHostURL);
     m("trackingIOManualInit", trackingIOManualInit);
     m("wxAppId", wxAppId);
     m("iosInfoPlist", iosInfoPlist);

@@ -67,6 +67,7 @@ public:
     std::vector<std::string> needRemoveLib;
     std::string predefinedSymbols;
     std::string iosFrameworks;
+    std::string clipHostURL;  // base address of the song clips ("song/clips/<name>.mp3" below it)
     bool trackingIOManualInit = false;
     std::string wxAppId;
     std::vector<KeyValuePair> iosInfoPlist;

@@ -1,0 +1,493 @@
+// The song quiz against the servers, strategy "B", driven end to end through the real game on
+// the manual clock: registration and login with the fake red-packet server, the song list from
+// the fake game server, clips from the fake clip host, answers judged by the red-packet server,
+// the strategy-"B" reward pop-up with its doubling video through the fake ad network.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "app/GameRun.h"
+#include "cashRedPacket/core/GCNewLogin.h"
+#include "cashRedPacket/core/GlobalRedPacketManager.h"
+#include "cashRedPacket/ui/Red2CashTopPlane.h"
+#include "cashRedPacket/ui/RedPacketTipsManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIService.h"
+#include "fakes/ClipHost.h"
+#include "fakes/FakeAdAdapter.h"
+#include "fakes/GameServer.h"
+#include "fakes/RedPacketServer.h"
+#include "framework/GameConfigManager.h"
+#include "framework/LivesSystem.h"
+#include "framework/UIManager.h"
+#include "framework/ui/GameUIManager.h"
+#include "framework/ui/WindowBase.h"
+#include "game/Main.h"
+#include "game/SongManager.h"
+#include "game/SongPoolManager.h"
+#include "net/GameNetWorkManager.h"
+
+using gametest::GameRun;
+using Json = nlohmann::json;
+using vumo::cashRedPacket::GlobalRedPacketManager;
+
+namespace {
+
+constexpr const char* kSignKey = "server-game-test-key";
+constexpr const char* kPackage = "com.songquiz.desktop";
+constexpr const char* kToken = "tok-GAME4-7e31";
+constexpr int64_t kPlayerId = 5150;
+constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+constexpr const char* kPassPath = "//b/signature/pass";
+constexpr const char* kSongPath = "/song/get/song";
+constexpr const char* kReward = "Red2GetCashRewardWindow";
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// One level of a reserve list, its clip named after the level.
+Json Level(int id, const std::vector<std::string>& names) {
+    return {
+        {"passID", id}, {"fileName", "clip" + std::to_string(id)}, {"names", names}, {"type", 1}};
+}
+
+std::string SongList(int levelId, const Json& levels, int lifeState = 0) {
+    return Json{{"levelId", levelId},
+                {"reservePassList", levels.dump()},
+                {"lifeState", lifeState},
+                {"configMaxPassCount", 100}}
+        .dump();
+}
+
+struct Pass {
+    int result = 1;
+    double redMoney = 0.5;
+    double currentMoney = 2.0;
+    int totalPassCount = 8;
+    int levelId = 2;
+    Json levels = Json::array();
+    int lifeState = 0;
+    int errorCount = 0;
+    int hadAdShow = 0;
+
+    std::string Body() const {
+        return Json{{"result", result},
+                    {"redMoney", redMoney},
+                    {"gold", 0},
+                    {"bonusType", 0},
+                    {"nextMultipleRed", 0},
+                    {"currentMoney", currentMoney},
+                    {"todayPassCount", totalPassCount},
+                    {"totalPassCount", totalPassCount},
+                    {"needPassForExchangeCash", 5},
+                    {"hadAdShow", hadAdShow},
+                    {"levelId", levelId},
+                    {"reservePassList", levels.dump()},
+                    {"lifeState", lifeState},
+                    {"errorCount", errorCount}}
+            .dump();
+    }
+};
+
+class ServerGameTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("songquiz-server-" + std::to_string(::getpid()));
+    // The fakes outlive the game: its requests in flight end before the servers stop.
+    fakes::RedPacketServer red{kSignKey, kPackage};
+    fakes::GameServer songs{kSignKey, kPackage};
+    fakes::ClipHost clips;
+    GameRun game;
+    std::string mp3;
+
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        mp3 = ReadFile(std::filesystem::path(SONGQUIZ_SOURCE_DIR) /
+                       "assets/StreamingAssets/LocalMusic/0_2.text");
+        ASSERT_FALSE(mp3.empty());
+        for (int id = 1; id <= 6; ++id) clips.Put("clip" + std::to_string(id), mp3);
+        songs.SetPlayerId(kPlayerId);
+        WriteOverlay();
+        fakes::FakeAdAdapter::Install({"fakea"});
+        auto& net = fakes::FakeAdAdapter::Network("fakea");
+        net.reward.loaded = net.interstitial.loaded = true;
+        net.reward.show = net.interstitial.show = {fakes::FakeAdAdapter::Ending::Completed, 3};
+    }
+    void TearDown() override {
+        game.Close();
+        fakes::FakeAdAdapter::Uninstall();
+        SongPoolManager::ClipHostUrl.clear();
+        std::filesystem::remove_all(dir);
+    }
+
+    // The operator's resources: release mode, the red-packet module on, the fakes' addresses,
+    // the fake ad network and the test signing key.
+    void WriteOverlay() {
+        auto assets = std::filesystem::path(SONGQUIZ_SOURCE_DIR) / "assets/Resources/Configs";
+        Json app = Json::parse(ReadFile(assets / "AppConfig.json"));
+        app["vumoMd5Key"] = kSignKey;
+        app["applicationID"] = kPackage;
+        app["clipHostURL"] = clips.BaseUrl();
+        WriteFile(dir / "overlay/Configs/AppConfig.json", app.dump(1));
+        Json configs = Json::parse(ReadFile(assets / "GameConfig/GameConfig.json"));
+        Json& c = configs["configs"][0];
+        c["Release"] = true;
+        c["isOpenAI"] = false;
+        c["isOpenNewAI"] = false;
+        c["redPacketConfig"] = {{"isOpenRedEnvelope", true},
+                                {"redPacketServerUrl", {red.BaseUrl()}}};
+        c["adConfigs"] = Json::array({{{"adID", "fakea"},
+                                       {"enableInterstitial", true},
+                                       {"enableReward", true},
+                                       {"enableBanner", true},
+                                       {"enableNative", false},
+                                       {"rewardID", "fakea-reward"},
+                                       {"interstitialID", "fakea-inter"},
+                                       {"bannerID", "fakea-banner"}}});
+        WriteFile(dir / "overlay/Configs/GameConfig/GameConfig.json", configs.dump(1));
+    }
+
+    void ScriptLogin() {
+        red.ScriptRegister("B", Json{{"id", kPlayerId},
+                                     {"currentMoney", 1.5},
+                                     {"token", kToken},
+                                     {"totalPassCount", 7},
+                                     {"maxPassId", 1}}
+                                    .dump());
+        red.ScriptTables("B", "{}");
+    }
+
+    // Opens the game with the game server's address in place of the red-packet list.
+    void Open() {
+        game.Open((dir / "data").string(), (dir / "overlay").string());
+        GameConfigManager::Hooks().setServerUrls = [this](const std::vector<std::string>&) {
+            GameNet::GameNetWorkManager::SetUrl(songs.BaseUrl());
+        };
+    }
+
+    // Frames with a short real pause each, so the loopback servers can answer.
+    bool PumpUntil(const std::function<bool()>& done, float maxSeconds) {
+        for (float t = 0; t < maxSeconds; t += 1.f / 60) {
+            if (done()) return true;
+            game.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+        return done();
+    }
+    void Pump(float seconds) {
+        PumpUntil([] { return false; }, seconds);
+    }
+
+    static vumo::uiframework::WindowBase* Window(const std::string& name) {
+        auto* windows = vumo::uiframework::GameUIManager::Peek();
+        return windows ? windows->GetUI(name) : nullptr;
+    }
+    static engine::GameObject* InWindow(const std::string& name, const std::string& path) {
+        auto* window = Window(name);
+        engine::GameObject* root = window ? window->PanelRoot() : nullptr;
+        return root ? root->FindChild(path) : nullptr;
+    }
+    static std::string WindowText(const std::string& name, const std::string& path) {
+        engine::GameObject* go = InWindow(name, path);
+        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : "<none: " + path + ">";
+    }
+    static bool WindowActive(const std::string& name, const std::string& path) {
+        engine::GameObject* go = InWindow(name, path);
+        return go && go->activeInHierarchy();
+    }
+    bool TapInWindow(const std::string& name, const std::string& path) {
+        engine::GameObject* go = InWindow(name, path);
+        if (!go || !game.runtime->ui().Tap(go)) return false;
+        game.Frames(2);
+        return true;
+    }
+    // The screen as it is now, after `settle` seconds; SONGQUIZ_SCREENSHOT_DIR keeps it.
+    void Shot(const std::string& name, float settle) {
+        game.Seconds(settle);
+        const char* keep = std::getenv("SONGQUIZ_SCREENSHOT_DIR");
+        std::filesystem::path out = keep ? std::filesystem::path(keep) : dir / "png";
+        std::filesystem::create_directories(out);
+        ASSERT_TRUE(game.runtime->SaveScreenshot((out / name).string()));
+    }
+    static bool Shown(WindowType type) {
+        UIManager* ui = UIManager::Instance();
+        return ui && ui->IsShown(type);
+    }
+    static std::string Toast() {
+        auto* toast = vumo::cashRedPacket::RedPacketTipsManager::Instance();
+        auto* text = toast ? toast->_tips.Get<engine::Text>() : nullptr;
+        return text ? text->text : "";
+    }
+    static std::string Answer(int i) {
+        return std::string(kQuiz) + "/Answers/Answer" + std::to_string(i) + "/Button";
+    }
+    // The quiz shows `level` and waits for a tap.
+    bool QuizAt(int level) {
+        return PumpUntil(
+            [level] {
+                SongManager* s = SongManager::Instance();
+                return GameRun::Active(kQuiz) && s && s->curLevelData &&
+                       s->curLevelData->passID == level && s->curIndex == -1 &&
+                       GameRun::TextOf(std::string(kQuiz) + "/Top/Level") ==
+                           "第" + std::to_string(level) + "关";
+            },
+            15);
+    }
+    // Taps answer `i`; true once the red-packet server has the pass.
+    bool AnswerWith(int i) {
+        const size_t before = red.RequestsTo(kPassPath).size();
+        if (!game.Tap(Answer(i))) return false;
+        return PumpUntil([&] { return red.RequestsTo(kPassPath).size() > before; }, 2);
+    }
+    std::string Rejections() const {
+        std::string all;
+        for (const auto& r : red.Rejections()) all += r + "; ";
+        for (const auto& r : songs.Requests())
+            if (!r.rejection.empty()) all += r.path + ": " + r.rejection + "; ";
+        return all;
+    }
+    // Login, song list and first clip, up to the first level on screen.
+    void StartToFirstLevel() {
+        ScriptLogin();
+        songs.Script(
+            kSongPath,
+            {200,
+             SongList(1, Json::array({Level(1, {"A1", "B1", "C1"}), Level(2, {"A2", "B2", "C2"})})),
+             {}});
+        Open();
+        ASSERT_TRUE(game.EnterMainScene());
+        ASSERT_TRUE(QuizAt(1)) << Rejections();
+        // A strategy-"B" login tells how far the next withdrawal is; the player closes it.
+        ASSERT_TRUE(PumpUntil([] { return Window("Red2GoalTipWindow") != nullptr; }, 2));
+        game.Seconds(0.5f);
+        ASSERT_TRUE(TapInWindow("Red2GoalTipWindow", "Panel/CloseBtn"));
+        ASSERT_TRUE(PumpUntil([] { return Window("Red2GoalTipWindow") == nullptr; }, 2));
+        game.Seconds(0.5f);  // its exit
+    }
+};
+
+TEST_F(ServerGameTest, LoginSongListClipsAndTheGate) {
+    // The registration reply comes late; the song list is not answered the first time.
+    Json record = {{"id", kPlayerId},
+                   {"currentMoney", 1.5},
+                   {"token", kToken},
+                   {"totalPassCount", 7},
+                   {"maxPassId", 1}};
+    nlohmann::ordered_json registration = {
+        {"indulgeState", false},          {"userType", "B"},       {"userEntity", record.dump()},
+        {"subModuleList", Json::array()}, {"sub_user_type", "B1"}, {"failTips", ""}};
+    red.Script("/register", {200, registration.dump(), std::chrono::milliseconds(3500)});
+    red.ScriptTables("B", "{}");
+    songs.Script(kSongPath, {200, "TIP:稍后再试", {}});
+    songs.Script(
+        kSongPath,
+        {200,
+         SongList(1, Json::array({Level(1, {"A1", "B1", "C1"}), Level(2, {"A2", "B2", "C2"})})),
+         {}});
+    Open();
+    ASSERT_TRUE(game.EnterMainScene());
+
+    // Ten seconds of fake progress start the gate, yet it stays shut without the login.
+    auto* manager = GlobalRedPacketManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    game.Seconds(11);
+    EXPECT_FALSE(manager->isLoginSuccess);
+    EXPECT_FALSE(GameRun::Active(kQuiz));
+    EXPECT_EQ(songs.RequestCount(), 0u) << "no song list before the login";
+
+    ASSERT_TRUE(PumpUntil([&] { return songs.RequestCount() == 1; }, 40)) << Rejections();
+    EXPECT_TRUE(manager->isLoginSuccess);
+    // The list is asked for again every 6 seconds until it is answered.
+    Pump(5.5f);
+    EXPECT_EQ(songs.RequestCount(), 1u);
+    EXPECT_FALSE(GameRun::Active(kQuiz));
+    ASSERT_TRUE(PumpUntil([&] { return songs.RequestCount() == 2; }, 1.5f));
+    ASSERT_TRUE(QuizAt(1)) << Rejections();
+    Pump(7);
+    EXPECT_EQ(songs.RequestCount(), 2u) << "answered: no more requests";
+    EXPECT_TRUE(Rejections().empty()) << Rejections();
+
+    auto body = Json::parse(songs.Requests().at(0).body);
+    EXPECT_EQ(body["userID"], kPlayerId);
+    EXPECT_EQ(body["userType"], "B");
+    EXPECT_EQ(Main::instance()->reallevelId, 1);
+    // Both listed clips came from the clip host into the cache; the first plays from it.
+    EXPECT_EQ(clips.Requests("clip1"), 1);
+    ASSERT_TRUE(PumpUntil([&] { return clips.Requests("clip2") == 1; }, 3));
+    EXPECT_EQ(ReadFile(dir / "data/Music/1.jpg"), mp3);
+    EXPECT_EQ(ReadFile(dir / "data/Music/2.jpg"), mp3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(GameRun::TextOf(Answer(i) + "/Title"), std::string(1, "ABC"[i]) + "1");
+    auto* source = SongManager::Instance()->gameObject().GetComponent<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->clip);
+    EXPECT_TRUE(SongPoolManager::Instance()->HasLevelData(2)) << "the reserve list is queued";
+}
+
+std::string CashBar() {
+    auto* bar = vumo::cashRedPacket::Red2CashTopPlane::Newest();
+    auto* text = bar ? bar->moneyText.Get<engine::Text>() : nullptr;
+    return text ? text->text : "<no cash bar>";
+}
+
+TEST_F(ServerGameTest, RightAnswersPayThroughTheRewardPopUpAndMoveOn) {
+    StartToFirstLevel();
+    auto& net = fakes::FakeAdAdapter::Network("fakea");
+    auto* manager = GlobalRedPacketManager::Instance();
+    ASSERT_TRUE(PumpUntil([] { return CashBar() == "1.50元"; }, 2)) << CashBar();
+    Shot("quiz_b.png", 0.1f);
+
+    Pass first;
+    first.levels = Json::array({Level(3, {"A3", "B3", "C3"})});
+    red.Script(kPassPath, {200, first.Body(), {}});
+    red.Script("/new/double/reward",
+               {200, Json{{"redMoney", 0.5}, {"bonusType", 0}, {"currentMoney", 2.5}}.dump(), {}});
+    ASSERT_TRUE(AnswerWith(1));
+    ASSERT_TRUE(PumpUntil([] { return Window(kReward) != nullptr; }, 3));
+    EXPECT_TRUE(Rejections().empty()) << Rejections();
+    auto pass = red.RequestsTo(kPassPath).at(0);
+    EXPECT_EQ(pass.Header("token"), kToken);
+    auto body = Json::parse(pass.body);
+    EXPECT_EQ(body["index"], 1);
+    EXPECT_EQ(body["maxPassId"], 1);
+    EXPECT_EQ(body["userID"], kPlayerId);
+
+    // The module took the reply first (account, reward window); the quiz then queued the next
+    // levels and left the start of the next one to the window.
+    EXPECT_EQ(manager->gcNewLogin->totalPassCount, 8);
+    EXPECT_EQ(Main::instance()->reallevelId, 2);
+    EXPECT_TRUE(SongPoolManager::Instance()->HasLevelData(3));
+    EXPECT_EQ(GameRun::TextOf(std::string(kQuiz) + "/Top/Level"), "第1关");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Main::FirstSongNameKey), "B1");
+    EXPECT_EQ(WindowText(kReward, "Panel/OneReward/RewardNum"), "+0.50元");
+
+    // Three seconds before the window can close.
+    EXPECT_EQ(WindowText(kReward, "Panel/ImageCloseCount"), "3");
+    Shot("reward_b.png", 0.5f);
+    EXPECT_FALSE(WindowActive(kReward, "Panel/TextCloseBtn"));
+    Pump(0.55f);
+    EXPECT_EQ(WindowText(kReward, "Panel/ImageCloseCount"), "2");
+
+    // The doubling video, then the server's doubling and its confirmation.
+    ASSERT_TRUE(TapInWindow(kReward, "Panel/AdRewardBtn"));
+    EXPECT_EQ(net.reward.shows, 1);
+    EXPECT_EQ(net.reward.lastPosition, "DoubleRewardGamePass");
+    ASSERT_TRUE(PumpUntil([] { return Window("Red2GetADRewardWindow") != nullptr; }, 3))
+        << Rejections();
+    EXPECT_EQ(WindowText("Red2GetADRewardWindow", "Panel/Desc"), "获得翻倍奖励 +0.50元");
+    EXPECT_EQ(Json::parse(red.RequestsTo("/new/double/reward").at(0).body)["doubleType"], 2);
+    ASSERT_TRUE(PumpUntil([] { return Window(kReward) == nullptr; }, 1));
+
+    // Its close started level 2 (clip from the cache) and the cash bar counts up to the balance.
+    ASSERT_TRUE(QuizAt(2));
+    ASSERT_TRUE(PumpUntil([] { return CashBar() == "2.50元"; }, 5)) << CashBar();
+    EXPECT_TRUE(Rejections().empty()) << Rejections();
+
+    // Level 2: the window's close button after the countdown; the server asks for an
+    // interstitial behind it.
+    Pass second;
+    second.redMoney = 0.3;
+    second.currentMoney = 2.8;
+    second.totalPassCount = 9;
+    second.levelId = 3;
+    second.hadAdShow = 2;
+    red.Script(kPassPath, {200, second.Body(), {}});
+    ASSERT_TRUE(AnswerWith(0));
+    ASSERT_TRUE(PumpUntil([] { return Window(kReward) != nullptr; }, 3));
+    Pump(3.1f);
+    EXPECT_FALSE(WindowActive(kReward, "Panel/ImageCloseCount"));
+    ASSERT_TRUE(TapInWindow(kReward, "Panel/TextCloseBtn"));
+    EXPECT_EQ(net.interstitial.shows, 1);
+    EXPECT_EQ(net.interstitial.lastPosition, "GamePassServerCtrl");
+    ASSERT_TRUE(QuizAt(3));
+    ASSERT_TRUE(PumpUntil([] { return CashBar() == "2.80元"; }, 5)) << CashBar();
+}
+
+TEST_F(ServerGameTest, AWrongAnswerCostsALifeTheReviveReplaysAndTheEndLetterFollows) {
+    StartToFirstLevel();
+    auto& net = fakes::FakeAdAdapter::Network("fakea");
+    const int lives = LivesSystem::Lives();
+    Pass wrong;
+    wrong.result = 0;
+    wrong.redMoney = 0;
+    wrong.currentMoney = 1.5;
+    wrong.levelId = 1;
+    wrong.errorCount = 1;
+    red.Script(kPassPath, {200, wrong.Body(), {}});
+    ASSERT_TRUE(AnswerWith(2));
+    ASSERT_TRUE(PumpUntil([] { return Shown(WindowType::GameFailWindow); }, 3));
+    EXPECT_EQ(LivesSystem::Lives(), lives - 1);
+    EXPECT_EQ(Window(kReward), nullptr) << "strategy B: no reward window for a wrong answer";
+    game.Seconds(0.6f);  // the window's entry
+
+    ASSERT_TRUE(game.Tap("Windows(Clone)/GameFailWindow(Clone)/Panel/BtlBtn"));
+    EXPECT_EQ(net.reward.lastPosition, "BackToLife");
+    ASSERT_TRUE(PumpUntil([] { return !Shown(WindowType::GameFailWindow); }, 2));
+    ASSERT_TRUE(QuizAt(1));
+
+    Pass end;
+    end.result = 0;
+    end.redMoney = 0;
+    end.lifeState = 3;
+    red.Script(kPassPath, {200, end.Body(), {}});
+    ASSERT_TRUE(AnswerWith(0));
+    ASSERT_TRUE(PumpUntil([] { return Shown(WindowType::EndWindow); }, 3));
+    EXPECT_EQ(Main::instance()->lifeState, 3);
+    EXPECT_EQ(LivesSystem::Lives(), lives - 1) << "the end costs no life";
+    EXPECT_TRUE(Rejections().empty()) << Rejections();
+}
+
+TEST_F(ServerGameTest, WithoutAReplyTheWatchdogReloadsAndALateReplyIsIgnored) {
+    StartToFirstLevel();
+    const int lives = LivesSystem::Lives();
+    Pass late;
+    late.result = 0;
+    late.redMoney = 0;
+    late.levelId = 1;
+    late.errorCount = 1;
+    red.Script(kPassPath, {200, late.Body(), std::chrono::milliseconds(4000)});
+    ASSERT_TRUE(AnswerWith(1));
+    // Five seconds of game time pass long before the server answers.
+    game.Seconds(5.2f);
+    EXPECT_EQ(Toast(), "请重试");
+    // Toasts also carry server texts: they show as typed, markup included.
+    EXPECT_FALSE(
+        vumo::cashRedPacket::RedPacketTipsManager::Instance()->_tips.Get<engine::Text>()->richText);
+    ASSERT_TRUE(QuizAt(1));
+    EXPECT_FALSE(SongManager::Instance()->AwaitingVerdict());
+
+    // The late verdict reaches the module, but the quiz has moved on and ignores it.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return GlobalRedPacketManager::Instance()->gcNewLogin->needPassForExchangeCash == 5;
+        },
+        30));
+    game.Seconds(1);
+    EXPECT_EQ(LivesSystem::Lives(), lives);
+    EXPECT_FALSE(Shown(WindowType::GameFailWindow));
+
+    // The level is still playable and its answer goes out again.
+    red.Script(kPassPath, {200, Pass{}.Body(), {}});
+    ASSERT_TRUE(AnswerWith(2));
+    ASSERT_TRUE(PumpUntil([] { return Window(kReward) != nullptr; }, 3));
+    EXPECT_EQ(Main::instance()->reallevelId, 2);
+}
+
+}  // namespace
