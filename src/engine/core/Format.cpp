@@ -334,12 +334,13 @@ bool AppendSpecial(double v, std::string& out) {
     return false;
 }
 
-void AppendValue(const FormatArg& arg, std::string_view spec, std::string& out) {
+void AppendValue(const FormatArg& arg, std::string_view specifier, std::string& out) {
     if (arg.kind == FormatArg::Kind::Text) {
         out += arg.s;
         return;
     }
-    bool plainInt = spec.empty() || ((spec[0] == 'G' || spec[0] == 'g') && spec.size() == 1);
+    bool plainInt = specifier.empty() ||
+                    ((specifier[0] == 'G' || specifier[0] == 'g') && specifier.size() == 1);
     if (arg.kind == FormatArg::Kind::Int && plainInt) {
         char buf[24];
         out.append(buf, std::to_chars(buf, buf + sizeof buf, arg.i).ptr);
@@ -357,21 +358,21 @@ void AppendValue(const FormatArg& arg, std::string_view spec, std::string& out) 
 
     // A standard specifier is one letter and an optional precision; anything else is custom.
     int precision = -1;
-    bool standard = !spec.empty() && std::isalpha(static_cast<unsigned char>(spec[0]));
-    if (standard && spec.size() > 1) {
+    bool standard = !specifier.empty() && std::isalpha(static_cast<unsigned char>(specifier[0]));
+    if (standard && specifier.size() > 1) {
         int p = 0;
-        auto r = std::from_chars(spec.data() + 1, spec.data() + spec.size(), p);
-        standard = r.ec == std::errc() && r.ptr == spec.data() + spec.size() && p <= 999;
+        auto r = std::from_chars(specifier.data() + 1, specifier.data() + specifier.size(), p);
+        standard = r.ec == std::errc() && r.ptr == specifier.data() + specifier.size() && p <= 999;
         precision = p;
     }
     if (!standard) {
-        if (spec.empty())
+        if (specifier.empty())
             AppendGeneral(d, 0, 'E', out);
         else
-            AppendCustom(d, spec, out);
+            AppendCustom(d, specifier, out);
         return;
     }
-    char letter = spec[0];
+    char letter = specifier[0];
     switch (letter) {
         case 'D':
         case 'd':
@@ -415,7 +416,7 @@ void AppendValue(const FormatArg& arg, std::string_view spec, std::string& out) 
                           letter == 'g' ? 'e' : 'E', out);
             return;
         default:
-            AppendCustom(d, spec, out);
+            AppendCustom(d, specifier, out);
             return;
     }
     AppendGeneral(d, 0, 'E', out);
@@ -459,9 +460,9 @@ std::string ToText(double v) {
     return FormatValue(FormatArg(v), {});
 }
 
-std::string FormatValue(const FormatArg& arg, std::string_view spec) {
+std::string FormatValue(const FormatArg& arg, std::string_view specifier) {
     std::string out;
-    AppendValue(arg, spec, out);
+    AppendValue(arg, specifier, out);
     return out;
 }
 
@@ -495,9 +496,9 @@ std::string FormatArgs(std::string_view fmt, const std::vector<FormatArg>& args)
             break;
         }
         std::string_view item = fmt.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view specifier;
         if (size_t colon = item.find(':'); colon != std::string_view::npos) {
-            spec = item.substr(colon + 1);
+            specifier = item.substr(colon + 1);
             item = item.substr(0, colon);
         }
         int alignment = 0;
@@ -515,7 +516,7 @@ std::string FormatArgs(std::string_view fmt, const std::vector<FormatArg>& args)
             continue;
         }
         size_t start = out.size();
-        AppendValue(args[index], spec, out);
+        AppendValue(args[index], specifier, out);
         size_t width = size_t(std::abs(alignment));
         size_t written = CodePoints(out, start);
         if (written < width) {

@@ -36,7 +36,7 @@ inline std::string ToText(int64_t v) {
 }
 
 // Formats one value with a specifier such as "F2", "D2", "n0", "#.##"; empty means shortest.
-std::string FormatValue(const FormatArg& arg, std::string_view spec);
+std::string FormatValue(const FormatArg& arg, std::string_view specifier);
 
 std::string FormatArgs(std::string_view fmt, const std::vector<FormatArg>& args);
 

@@ -19,7 +19,7 @@ public:
     // fillOrigin per method: Horizontal Left/Right; Vertical Bottom/Top; Radial90 BottomLeft,
     // TopLeft, TopRight, BottomRight; Radial180 Bottom, Left, Top, Right; Radial360 Bottom,
     // Right, Top, Left.
-    std::string sprite;  // a sprite spec (see Sprite::Load); "" for none
+    std::string sprite;  // a sprite source (see Sprite::Load); "" for none
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
@@ -31,11 +31,11 @@ public:
     Image();
     ~Image() override;
 
-    // A sprite made in code; replaces the spec.
+    // A sprite made in code; replaces the source.
     void SetSprite(std::shared_ptr<Sprite> sprite);
     // A texture, e.g. decoded from downloaded bytes, used whole.
     void SetTexture(std::shared_ptr<Texture> texture);
-    // The sprite in use (loading the spec if it changed).
+    // The sprite in use (loading the source if it changed).
     const std::shared_ptr<Sprite>& activeSprite();
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();
