@@ -57,7 +57,7 @@ TEST(SongWindowLayouts, EveryLayoutValidatesWithTheRegisteredComponents) {
         EXPECT_TRUE(engine::Layout::Validate(path, errors)) << path;
         for (auto& error : errors) ADD_FAILURE() << path << ": " << error;
         // Building catches references to objects that do not exist.
-        songwindows::LogCapture log;
+        LogCapture log;
         GameObject* built = engine::Layout::Instantiate(path);
         EXPECT_NE(built, nullptr) << path;
         for (auto& line : log.lines)

@@ -29,6 +29,7 @@
 #include "game/SongModeHooks.h"
 #include "net/GCHandler.h"
 #include "net/NetworkManager.h"
+#include "support/LogCapture.h"
 
 namespace songwindows {
 
@@ -44,19 +45,6 @@ inline void WriteOverlay(const std::string& path, const std::string& text) {
     std::ofstream(file) << text;
     engine::Layout::ClearCache();
 }
-
-class LogCapture {
-public:
-    LogCapture() {
-        id_ = engine::Log::AddListener([this](const std::string& text, const std::string&,
-                                              engine::LogLevel) { lines.push_back(text); });
-    }
-    ~LogCapture() { engine::Log::RemoveListener(id_); }
-    std::vector<std::string> lines;
-
-private:
-    int id_ = 0;
-};
 
 class SongWindowsTest : public ::testing::Test {
 protected:

@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "support/LogCapture.h"
 
 using namespace vumo::cashRedPacket;
 
@@ -28,13 +29,6 @@ struct Counter : RedPacketManager<Counter> {
 };
 
 struct Watcher : RedPacketSingletonBehaviour<Watcher> {};
-
-struct LogCapture {
-    std::vector<std::string> lines;
-    int id = engine::Log::AddListener(
-        [this](const std::string& t, const std::string&, engine::LogLevel) { lines.push_back(t); });
-    ~LogCapture() { engine::Log::RemoveListener(id); }
-};
 
 }  // namespace
 
