@@ -47,9 +47,16 @@ int main() {
     game.runtime->ui().SetRenderer(renderer.get());
     game.Frames(30);
     const int measured = 300;
-    const auto t0 = Clock::now();
+    auto t0 = Clock::now();
+    for (int i = 0; i < measured; ++i) {
+        game.runtime->ui().RequestRedraw();  // as if every frame changed the picture
+        game.Frames(1);
+    }
+    std::printf("quiz screen frame, redrawn (update, layout, software rendering): %.2f ms\n",
+                Ms(Clock::now() - t0) / measured);
+    t0 = Clock::now();
     game.Frames(measured);
-    std::printf("quiz screen frame (update, layout, software rendering): %.2f ms\n",
+    std::printf("quiz screen frame, as played (unchanged frames are not redrawn): %.2f ms\n",
                 Ms(Clock::now() - t0) / measured);
     game.runtime->ui().SetRenderer(nullptr);
 

@@ -36,3 +36,34 @@ void DrawList::Add(const Mesh& mesh, const Matrix2D& toCanvas, float screenHeigh
 }
 
 }  // namespace engine
+
+namespace engine {
+
+bool DrawList::SameAs(const DrawList& other) const {
+    if (vertices.size() != other.vertices.size() || indices.size() != other.indices.size() ||
+        batches.size() != other.batches.size() || textureVersions.size() != batches.size())
+        return false;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const DrawBatch &a = batches[i], &b = other.batches[i];
+        if (a.texture != b.texture || a.clipped != b.clipped || a.firstIndex != b.firstIndex ||
+            a.indexCount != b.indexCount || (a.clipped && !(a.clip == b.clip)))
+            return false;
+        if (a.texture && a.texture->version() != textureVersions[i]) return false;
+    }
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const UIVertex &a = vertices[i], &b = other.vertices[i];
+        if (!(a.position == b.position) || !(a.color == b.color) || !(a.uv == b.uv)) return false;
+    }
+    return indices == other.indices;
+}
+
+void DrawList::CopyFrom(const DrawList& other) {
+    vertices.assign(other.vertices.begin(), other.vertices.end());
+    indices.assign(other.indices.begin(), other.indices.end());
+    batches.assign(other.batches.begin(), other.batches.end());
+    textureVersions.resize(batches.size());
+    for (size_t i = 0; i < batches.size(); ++i)
+        textureVersions[i] = batches[i].texture ? batches[i].texture->version() : 0;
+}
+
+}  // namespace engine

@@ -24,6 +24,13 @@ public:
     std::vector<UIVertex> vertices;  // screen space, y down; uv with v down (top row is 0)
     std::vector<uint32_t> indices;
     std::vector<DrawBatch> batches;
+    std::vector<uint64_t> textureVersions;  // per batch, filled by CopyFrom
+
+    // This list, recorded by CopyFrom, still shows what `other` would: same geometry, batches
+    // and texture contents.
+    bool SameAs(const DrawList& other) const;
+    // Copies `other` and the versions of its textures, reusing this list's capacity.
+    void CopyFrom(const DrawList& other);
 
     // Keeps capacity, so a steady screen allocates nothing per frame.
     void Clear() {

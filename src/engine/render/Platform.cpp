@@ -36,7 +36,7 @@ void Platform::Poll(PlatformEvents& out, int logicalHeight, int logicalWidth) {
     out.pointer.clear();
     out.textInput.clear();
     out.backspaces = 0;
-    out.quit = out.back = false;
+    out.quit = out.back = out.redraw = false;
     out.focusChange = 0;
     auto flip = [&](float x, float y) { return Vec2{x, float(logicalHeight) - y}; };
     SDL_Event e;
@@ -86,6 +86,11 @@ void Platform::Poll(PlatformEvents& out, int logicalHeight, int logicalWidth) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.focusChange = 1;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.focusChange = -1;
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    out.redraw = true;
                 break;
             default:
                 break;

@@ -25,6 +25,7 @@ struct PlatformEvents {
     bool quit = false;
     bool back = false;    // Escape / Android back
     int focusChange = 0;  // +1 gained, -1 lost
+    bool redraw = false;  // the window was exposed or resized: draw it again
 };
 
 namespace Platform {

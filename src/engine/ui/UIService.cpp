@@ -55,6 +55,7 @@ void UIService::InjectSubmit() {
 }
 
 void UIService::InjectPlatformEvents(const PlatformEvents& events) {
+    if (events.redraw) RequestRedraw();
     for (const PointerEvent& e : events.pointer) InjectPointer(e);
     InjectText(events.textInput);
     InjectBackspace(events.backspaces);
@@ -204,9 +205,13 @@ void UIService::BuildDrawList(DrawList& list) {
 void UIService::Render() {
     if (!renderer_) return;
     BuildDrawList(drawList_);
+    // A frame that looks like the last one is not drawn again: a still screen costs no drawing.
+    if (!redraw_ && drawnList_.SameAs(drawList_)) return;
+    redraw_ = false;
     renderer_->Begin(clearColor);
     renderer_->Draw(drawList_);
     renderer_->Present();
+    drawnList_.CopyFrom(drawList_);
 }
 
 void UIService::Shutdown() {

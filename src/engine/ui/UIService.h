@@ -25,7 +25,12 @@ public:
 
     Vec2 screenSize() const { return screenSize_; }
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
-    void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+    void SetRenderer(Renderer* renderer) {
+        renderer_ = renderer;
+        redraw_ = true;
+    }
+    // The next frame is drawn even if nothing changed (the window was exposed or resized).
+    void RequestRedraw() { redraw_ = true; }
     Renderer* renderer() const { return renderer_; }
     Color clearColor = Color::Black();
     EventSystem& events() { return events_; }
@@ -84,6 +89,8 @@ private:
     int frame_ = 0;
     std::vector<Canvas*> canvases_;
     DrawList drawList_;
+    DrawList drawnList_;  // what the renderer shows now
+    bool redraw_ = true;
 };
 
 // Registers every UI component type with the component factory (safe to call again).

@@ -120,6 +120,35 @@ TEST_F(DrawTest, StaticScreenRebuildsNothingAndFadesCostNoRebuild) {
     EXPECT_FALSE(label->layout().quads.empty());
 }
 
+// Counts what reaches the screen.
+struct CountingRenderer : Renderer {
+    int presents = 0;
+    void Begin(Color) override {}
+    void Draw(const DrawList&) override {}
+    void Present() override { ++presents; }
+    bool SavePng(const std::string&) override { return false; }
+    bool ReadPixels(std::vector<uint32_t>&, int&, int&) override { return false; }
+    int logicalWidth() const override { return 720; }
+    int logicalHeight() const override { return 1280; }
+};
+
+TEST_F(DrawTest, AStillScreenIsDrawnOnceUntilSomethingChanges) {
+    Image* img = ImageBox("Img", canvas, {0, 0, 100, 100});
+    CountingRenderer screen;
+    ui.SetRenderer(&screen);
+    for (int i = 0; i < 4; ++i) Step();
+    EXPECT_EQ(screen.presents, 1);
+    img->color.a = 0.5f;  // a fade changes no mesh but changes the picture
+    Step();
+    EXPECT_EQ(screen.presents, 2);
+    ui.RequestRedraw();  // the window was exposed
+    Step();
+    EXPECT_EQ(screen.presents, 3);
+    Step();
+    EXPECT_EQ(screen.presents, 3);
+    ui.SetRenderer(nullptr);
+}
+
 TEST_F(DrawTest, FilledImagesCoverTheirFraction) {
     struct Case {
         Image::FillMethod method;
