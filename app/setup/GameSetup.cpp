@@ -3,7 +3,6 @@
 #include "ads/NativeADSizeCalc.h"
 #include "cashRedPacket/core/CGBase.h"
 #include "cashRedPacket/core/RedPacketCoreComponents.h"
-#include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/ui/Red2UiComponents.h"
 #include "cashRedPacket/ui/RedPacketTipsManager.h"
 #include "cashRedPacket/ui/RedPacketUiComponents.h"
@@ -19,7 +18,6 @@
 #include "framework/GameUiFrameworkComponents.h"
 #include "framework/GameplayComponents.h"
 #include "framework/GameplayConstants.h"
-#include "framework/ui/ResourcesMgr.h"
 #include "game/GameWindowComponents.h"
 #include "game/LoadManager.h"
 #include "game/RedManager.h"
@@ -53,10 +51,6 @@ void EnsureManagers() {
 void BuildMainScene() {
     EnsureToast();
     EnsureManagers();
-    // The red-packet windows load their layouts from "UI/".
-    auto* layouts = vumo::uiframework::ResourcesMgr::GetInstance();
-    if (layouts && layouts->loadExtraPath.empty())
-        layouts->SetLoadExtraPath(vumo::cashRedPacket::RedPacketGlobalConfig::UI_PATH);
     // The loading screen wakes first: the start-up shows its first step while it wakes.
     engine::GameObject* loading = engine::Layout::Instantiate("Scenes/Loading");
     engine::Layout::Instantiate("Scenes/Windows");

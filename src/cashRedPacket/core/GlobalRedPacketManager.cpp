@@ -1,5 +1,7 @@
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 
+#include "framework/ui/ResourcesMgr.h"
+
 #include <stdexcept>
 
 #include "cashRedPacket/core/CGRegister.h"
@@ -91,6 +93,10 @@ void GlobalRedPacketManager::Awake() {
     if (GlobalRedPacketManager* previous = instance_.Get(); previous && previous != this)
         engine::Destroy(&previous->gameObject());
     instance_ = engine::Handle<GlobalRedPacketManager>(this);
+    // The module's windows load their layouts from its own folder.
+    auto* layouts = vumo::uiframework::ResourcesMgr::GetInstance();
+    if (layouts && layouts->loadExtraPath.empty())
+        layouts->SetLoadExtraPath(RedPacketGlobalConfig::UI_PATH);
     engine::GameObject* root = &gameObject();
     while (root->parent()) root = root->parent();
     engine::DontDestroyOnLoad(root);

@@ -9,7 +9,7 @@
 namespace vumo::uiframework {
 
 void UIFrameworkDemoStart::Start() {
-    // Window layouts live under "UI/", which the red-packet module sets when it runs; the demo
+    // Window layouts live under "UI/", which the red-packet manager sets when it wakes; the demo
     // also runs without it.
     ResourcesMgr* resources = ResourcesMgr::GetInstance();
     if (resources && resources->loadExtraPath.empty()) resources->SetLoadExtraPath("UI/");
