@@ -1,9 +1,9 @@
 #include "setup/DemoScenes.h"
 
+#include "demo/UIFrameworkDemoStart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/Layout.h"
-#include "framework/ui/UIFrameworkDemoStart.h"
 
 namespace songquiz {
 

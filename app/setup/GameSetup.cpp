@@ -6,6 +6,7 @@
 #include "cashRedPacket/ui/Red2UiComponents.h"
 #include "cashRedPacket/ui/RedPacketTipsManager.h"
 #include "cashRedPacket/ui/RedPacketUiComponents.h"
+#include "demo/DemoComponents.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/ComponentFactory.h"
 #include "engine/core/Engine.h"
@@ -16,9 +17,10 @@
 #include "framework/FoundationComponents.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/GameUiFrameworkComponents.h"
-#include "framework/GameplayComponents.h"
-#include "framework/GameplayConstants.h"
+#include "framework/ui/Toast.h"
 #include "game/GameWindowComponents.h"
+#include "game/GameplayComponents.h"
+#include "game/GameplayConstants.h"
 #include "game/LoadManager.h"
 #include "game/RedManager.h"
 #include "game/ScenesManager.h"
@@ -66,6 +68,7 @@ void RegisterAllComponents() {
     engine::RegisterAudioComponents();
     RegisterFoundationComponents();
     RegisterFrameworkComponents();
+    RegisterDemoComponents();
     RegisterGameplayComponents();
     RegisterGameUiFrameworkComponents();
     RegisterNetComponents();
@@ -83,10 +86,10 @@ void RegisterAllComponents() {
 std::string RegisterScenes(engine::Runtime& runtime) {
     InstallSongQuizHooks();
     using GameBrisko::Game::Common::GameplayConstants;
-    GameplayConstants::Hooks().showTips = [](const std::string& text) {
+    vumo::uiframework::SetToastSink([](const std::string& text) {
         if (auto* toast = vumo::cashRedPacket::RedPacketTipsManager::Instance())
             toast->ShowTips(text);
-    };
+    });
     auto& scenes = runtime.engine().Scenes();
     RegisterDemoScenes(scenes);
     scenes.Register("Home", [](engine::Scene&) {

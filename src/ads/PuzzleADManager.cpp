@@ -4,9 +4,10 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdShowListener.h"
-#include "framework/GameplayConstants.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "framework/ui/Toast.h"
+#include "game/GameplayConstants.h"
 
 using GameBrisko::Game::Common::GameplayConstants;
 using VumoGames::ad::AdManager;
@@ -14,7 +15,7 @@ using VumoGames::ad::AdShowListener;
 
 namespace {
 void Toast(const std::string& text) {
-    if (auto& hook = GameplayConstants::Hooks().showTips) hook(text);
+    vumo::uiframework::Toast(text);
 }
 }  // namespace
 

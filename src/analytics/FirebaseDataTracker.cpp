@@ -1,8 +1,8 @@
 #include "analytics/FirebaseDataTracker.h"
 
-#include "analytics/PluginCalls.h"
 #include "engine/android/AndroidJavaObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "platform/PluginCalls.h"
 
 namespace VumoGames::Tracking {
 

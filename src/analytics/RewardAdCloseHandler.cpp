@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "analytics/DataTrackingManager.h"
-#include "analytics/PluginCalls.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -11,6 +10,7 @@
 #include "framework/config/AppConfig.h"
 #include "framework/config/DefaultGameConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "platform/PluginCalls.h"
 
 namespace VumoGames::Tracking {
 namespace {

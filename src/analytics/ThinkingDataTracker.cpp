@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "analytics/DataTrackingManager.h"
-#include "analytics/PluginCalls.h"
 #include "engine/android/AndroidJavaObject.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
@@ -14,6 +13,7 @@
 #include "framework/GameUtils.h"
 #include "framework/config/AppConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "platform/PluginCalls.h"
 
 namespace VumoGames::Tracking {
 namespace {

@@ -6,7 +6,6 @@
 #include <random>
 
 #include "analytics/DataTrackingManager.h"
-#include "analytics/PluginCalls.h"
 #include "engine/android/AndroidJavaObject.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -18,6 +17,7 @@
 #include "framework/config/AppConfig.h"
 #include "framework/config/GameConfigHelper.h"
 #include "net/EventReport.h"
+#include "platform/PluginCalls.h"
 
 namespace VumoGames::Tracking {
 

@@ -8,12 +8,9 @@
 #include "framework/PlaySound.h"
 #include "framework/SoundFx.h"
 #include "framework/SoundManager.h"
-#include "framework/ui/ExampleUICtrl.h"
-#include "framework/ui/ExampleWindow.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/ResourcesMgr.h"
 #include "framework/ui/UICtrlBase.h"
-#include "framework/ui/UIFrameworkDemoStart.h"
 #include "framework/ui/UIRoot.h"
 #include "framework/ui/UISubCtrlBase.h"
 
@@ -25,8 +22,6 @@ void RegisterFrameworkComponents() {
     Register<UIRoot>("UIRoot");
     Register<GameUIManager>("GameUIManager");
     Register<ResourcesMgr>("ResourcesMgr");
-    Register<ExampleUICtrl>("ExampleUICtrl");
-    Register<UIFrameworkDemoStart>("UIFrameworkDemoStart");
     Register<LangText>("LangText");
     Register<ObjectPool>("ObjectPool");
     Register<PooledObject>("PooledObject");
@@ -35,5 +30,4 @@ void RegisterFrameworkComponents() {
     Register<PlaySound>("PlaySound");
     Register<BackgroundMusic>("BackgroundMusic");
     Register<MessageHandler>("MessageHandler");
-    GameUIManager::RegisterWindowType<ExampleWindow>();
 }

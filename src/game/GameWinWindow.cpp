@@ -6,8 +6,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
-#include "framework/CoinsSystem.h"
 #include "framework/SoundManager.h"
+#include "game/CoinsSystem.h"
 #include "game/SongModeHooks.h"
 #include "game/UiBind.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/GameplayConstants.h"
+#include "game/GameplayConstants.h"
 #include "game/MainScene.h"
 #include "game/ScenesManager.h"
 

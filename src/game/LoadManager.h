@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Routine.h"
-#include "framework/LoadingType.h"
 #include "framework/SingletonBehaviour.h"
+#include "game/LoadingType.h"
 
 class LoadManager : public SingletonBehaviour<LoadManager> {
 public:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ads/ADBubbleManager.h"
 #include "cashRedPacket/core/CGBase.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "engine/core/DateTime.h"
@@ -10,15 +9,16 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIService.h"
-#include "framework/CoinsSystem.h"
 #include "framework/GameConfigManager.h"
 #include "framework/GamePlugin.h"
-#include "framework/GameplayConstants.h"
-#include "framework/LivesSystem.h"
 #include "framework/UIManager.h"
-#include "framework/config/GameConfig.h"
 #include "framework/config/ConfigManager.h"
+#include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "game/ADBubbleManager.h"
+#include "game/CoinsSystem.h"
+#include "game/GameplayConstants.h"
+#include "game/LivesSystem.h"
 #include "game/LoadManager.h"
 #include "game/SongDataManager.h"
 #include "game/SongPoolManager.h"

@@ -8,9 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "framework/GameplayConstants.h"
 #include "framework/UIManager.h"
+#include "framework/ui/Toast.h"
 #include "game/GameWinWindowData.h"
+#include "game/GameplayConstants.h"
 #include "game/Main.h"
 #include "game/ScenesManager.h"
 
@@ -135,7 +136,7 @@ void MainScene::FameBtnHandler() {
 
 void MainScene::RankBtnHandler() {
     if (GameplayConstants::UserId == -1) {
-        if (auto& tips = GameplayConstants::Hooks().showTips) tips("请稍后重试");
+        vumo::uiframework::Toast("请稍后重试");
         return;
     }
     ShowWindow(WindowType::RankWindow);

@@ -9,11 +9,11 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "framework/GameConfigManager.h"
-#include "framework/GameplayConstants.h"
 #include "framework/config/AppConfig.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
 #include "game/GamePassExpand.h"
+#include "game/GameplayConstants.h"
 
 using GameBrisko::Game::Common::GameplayConstants;
 using vumo::cashRedPacket::GlobalRedPacketManager;

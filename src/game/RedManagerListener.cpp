@@ -9,11 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/GamePlugin.h"
-#include "framework/GameplayConstants.h"
-#include "framework/LivesSystem.h"
 #include "framework/SoundManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
+#include "game/GameplayConstants.h"
+#include "game/LivesSystem.h"
 #include "game/RedManager.h"
 #include "game/SongPoolManager.h"
 

@@ -3,7 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/BackgroundMusic.h"
-#include "framework/GameplayConstants.h"
+#include "framework/ui/Toast.h"
+#include "game/GameplayConstants.h"
 #include "game/GuessSongScene.h"
 #include "game/Main.h"
 #include "game/MainScene.h"
@@ -58,7 +59,7 @@ void ScenesManager::OpenFillGameScene(std::function<void()> error) {
     engine::Log::Info("Cache Debug:关卡加载失败");
     auto& hooks = GameplayConstants::Hooks();
     if (hooks.trackEvent) hooks.trackEvent("LevelDataLoadError", {});
-    if (hooks.showTips) hooks.showTips("音乐准备中请稍后");
+    vumo::uiframework::Toast("音乐准备中请稍后");
 }
 
 void ScenesManager::OpenFillGameSceneHandler() {

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Application.h"
 #include "engine/web/WebRequest.h"
-#include "framework/GameplayConstants.h"
+#include "game/GameplayConstants.h"
 
 namespace fs = std::filesystem;
 using GameBrisko::Game::Common::GameplayConstants;

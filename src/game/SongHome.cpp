@@ -2,7 +2,7 @@
 
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
-#include "framework/GameplayConstants.h"
+#include "game/GameplayConstants.h"
 #include "game/UiBind.h"
 
 void SongHome::Reflect(engine::FieldVisitor& v) {

@@ -1,6 +1,5 @@
 #include "game/SongManager.h"
 
-#include "ads/ADBubbleManager.h"
 #include "ads/AdManager.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "engine/audio/AudioSource.h"
@@ -13,16 +12,18 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/GameplayConstants.h"
-#include "framework/LivesSystem.h"
 #include "framework/SoundManager.h"
 #include "framework/UIManager.h"
-#include "framework/config/GameConfig.h"
 #include "framework/config/ConfigManager.h"
+#include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "framework/ui/Toast.h"
+#include "game/ADBubbleManager.h"
 #include "game/AIAnswerManager.h"
 #include "game/GamePassExpand.h"
+#include "game/GameplayConstants.h"
 #include "game/GuessSongScene.h"
+#include "game/LivesSystem.h"
 #include "game/LocalSongPoolManager.h"
 #include "game/Main.h"
 #include "game/RedManager.h"
@@ -39,7 +40,7 @@ const VumoGames::Config::GameConfig& Config() {
     return VumoGames::Config::GameConfigHelper::GetConfig<VumoGames::Config::GameConfig>();
 }
 void Toast(const std::string& text) {
-    if (auto& hook = GameplayConstants::Hooks().showTips) hook(text);
+    vumo::uiframework::Toast(text);
 }
 void Track(const std::string& name, const std::map<std::string, std::string>& params = {}) {
     if (auto& hook = GameplayConstants::Hooks().trackEvent) hook(name, params);

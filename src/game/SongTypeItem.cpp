@@ -1,7 +1,7 @@
 #include "game/SongTypeItem.h"
 
 #include "engine/ui/Image.h"
-#include "framework/GameplayConstants.h"
+#include "game/GameplayConstants.h"
 #include "game/UiBind.h"
 
 void SongTypeItem::Reflect(engine::FieldVisitor& v) {

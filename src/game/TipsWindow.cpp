@@ -1,6 +1,6 @@
 #include "game/TipsWindow.h"
 
-#include "framework/GameplayConstants.h"
+#include "game/GameplayConstants.h"
 #include "game/SongModeHooks.h"
 #include "game/UiBind.h"
 

@@ -7,7 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/GameplayConstants.h"
+#include "framework/ui/Toast.h"
+#include "game/GameplayConstants.h"
 
 struct UiBind {
     static void Click(const engine::ObjectRef& ref, std::function<void()> action) {
@@ -22,9 +23,7 @@ struct UiBind {
     static void SetInteractable(const engine::ObjectRef& ref, bool interactable) {
         if (auto* b = ref.Get<engine::Button>()) b->interactable = interactable;
     }
-    static void Toast(const std::string& text) {
-        if (auto& hook = GameBrisko::Game::Common::GameplayConstants::Hooks().showTips) hook(text);
-    }
+    static void Toast(const std::string& text) { vumo::uiframework::Toast(text); }
     static void Banner(bool show) {
         if (auto& hook = GameBrisko::Game::Common::GameplayConstants::Hooks().showBanner)
             hook(show);

@@ -2,13 +2,13 @@
 #include <thread>
 
 #include "AnalyticsTestSupport.h"
-#include "analytics/AppUpdatePlugin.h"
-#include "analytics/IOSVibratePlugin.h"
-#include "analytics/Red2AndroidUtils.h"
 #include "engine/android/AndroidJavaObject.h"
 #include "engine/core/DateTime.h"
 #include "engine/resources/Application.h"
 #include "fakes/FakeHttpServer.h"
+#include "platform/AppUpdatePlugin.h"
+#include "platform/IOSVibratePlugin.h"
+#include "platform/Red2AndroidUtils.h"
 
 namespace analyticstest {
 namespace {

@@ -7,11 +7,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIService.h"
-#include "framework/GameplayConstants.h"
 #include "framework/config/AppConfig.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "game/GameplayConstants.h"
 #include "game/SongModeHooks.h"
 #include "setup/GameSetup.h"
 

@@ -323,8 +323,7 @@ TEST_F(WindowFrameworkTest, ManagerDestructionForgetsTheOpenWindows) {
 namespace {
 
 TEST_F(WindowFrameworkTest, TheFrameworksLayoutsAreValid) {
-    for (const char* path :
-         {"UIRoot", "UIAutoMask", "UI/ExampleWindow", "Prefabs/MessageHandler"}) {
+    for (const char* path : {"UIRoot", "UIAutoMask", "Prefabs/MessageHandler"}) {
         std::vector<std::string> errors;
         EXPECT_TRUE(engine::Layout::Validate(path, errors)) << path;
         for (auto& e : errors) ADD_FAILURE() << e;

@@ -23,11 +23,11 @@
 #include "fakes/RedPacketServer.h"
 #include "framework/GameConfigManager.h"
 #include "framework/GameUtils.h"
-#include "framework/GameplayConstants.h"
 #include "framework/config/AppConfig.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
 #include "game/GamePassExpand.h"
+#include "game/GameplayConstants.h"
 #include "game/RedManager.h"
 
 namespace {

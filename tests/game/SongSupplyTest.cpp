@@ -12,7 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/web/WebService.h"
 #include "fakes/ClipHost.h"
-#include "framework/GameplayConstants.h"
+#include "game/GameplayConstants.h"
 #include "game/LocalSongPoolManager.h"
 #include "game/SongDataManager.h"
 #include "game/SongPoolManager.h"

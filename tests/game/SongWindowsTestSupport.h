@@ -23,9 +23,10 @@
 #include "engine/ui/UIService.h"
 #include "engine/web/WebService.h"
 #include "framework/GameUiFrameworkComponents.h"
-#include "framework/GameplayConstants.h"
 #include "framework/UIManager.h"
+#include "framework/ui/Toast.h"
 #include "game/GameWindowComponents.h"
+#include "game/GameplayConstants.h"
 #include "game/SongModeHooks.h"
 #include "net/GCHandler.h"
 #include "net/NetworkManager.h"
@@ -58,7 +59,7 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         Constants::Reset();
         SongModeHooks::Reset();
-        Constants::Hooks().showTips = [this](const std::string& t) { toasts.push_back(t); };
+        vumo::uiframework::SetToastSink([this](const std::string& t) { toasts.push_back(t); });
         engine::InstallTweens(engine);
         engine::InstallWeb(engine);
         RegisterGameUiFrameworkComponents();
@@ -76,6 +77,7 @@ protected:
         GameNet::GCHandler::Clear();
         SongModeHooks::Reset();
         Constants::Reset();
+        vumo::uiframework::SetToastSink(nullptr);
         engine::Layout::ClearCache();
         engine::InstallResources({});
     }

@@ -5,7 +5,6 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdShowListener.h"
-#include "analytics/Red2AndroidUtils.h"
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
@@ -15,6 +14,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "platform/Red2AndroidUtils.h"
 
 namespace vumo::cashRedPacket {
 namespace {

@@ -5,7 +5,6 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdShowListener.h"
-#include "analytics/Red2AndroidUtils.h"
 #include "cashRedPacket/core/CGBase.h"
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GCNewLogin.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/GameUIManager.h"
+#include "platform/Red2AndroidUtils.h"
 
 namespace vumo::cashRedPacket {
 

@@ -1,0 +1,3 @@
+#pragma once
+// The window framework's demo: its window, controller and start component.
+void RegisterDemoComponents();

@@ -1,8 +1,0 @@
-#include "framework/LoadWindow.h"
-
-#include "framework/GameplayConstants.h"
-
-void LoadWindow::OnShow() {
-    if (auto& banner = GameBrisko::Game::Common::GameplayConstants::Hooks().showBanner)
-        banner(false);
-}

@@ -1,0 +1,101 @@
+#include "game/ADBubbleManager.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "framework/config/GameConfig.h"
+#include "framework/config/GameConfigHelper.h"
+#include "game/ADBubble.h"
+
+void ADBubbleManager::Reflect(engine::FieldVisitor& v) {
+    v.Field("rect", rect);
+    v.Field("poss", poss);
+    v.Field("adBubble", adBubble);
+    v.Field("speed", speed);
+}
+
+void ADBubbleManager::Awake() {
+    instance_ = engine::Handle<ADBubbleManager>(this);
+}
+
+void ADBubbleManager::OnDestroy() {
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+ADBubble* ADBubbleManager::Bubble() const {
+    engine::GameObject* go = adBubble.Get();
+    return go ? go->GetComponent<ADBubble>() : nullptr;
+}
+
+engine::Vec2 ADBubbleManager::AnchorPos(size_t i) const {
+    if (i >= poss.size() || !poss[i].Get()) return {};
+    return poss[i].Get()->transform().anchoredPosition;
+}
+
+void ADBubbleManager::Init() {
+    xmin = AnchorPos(0).x;
+    ymin = AnchorPos(1).y;
+    xmax = AnchorPos(2).x;
+    ymax = AnchorPos(3).y;
+    ChangeState();
+}
+
+void ADBubbleManager::ShowBubble() {
+    if (startMove) return;
+    ++times;
+    const auto& config =
+        VumoGames::Config::GameConfigHelper::GetConfig<VumoGames::Config::GameConfig>();
+    if (times < config.cpLevelAdBubble) return;
+    ADBubble* bubble = Bubble();
+    if (!bubble) return;
+    bubble->transform().anchoredPosition = GetRandomPos();
+    bubble->Init(AdBubbleType::lives);
+    bubble->gameObject().SetActive(true);
+    startMove = true;
+}
+
+void ADBubbleManager::HideBubble() {
+    times = 0;
+    startMove = false;
+    if (engine::GameObject* go = adBubble.Get()) go->SetActive(false);
+}
+
+engine::Vec2 ADBubbleManager::GetRandomPos() {
+    if (poss.empty()) return {};
+    std::uniform_int_distribution<size_t> pick(0, poss.size() - 1);
+    return AnchorPos(pick(random));
+}
+
+void ADBubbleManager::ChangeState() {
+    std::uniform_int_distribution<int> xs(1, 9), ys(-10, -2);
+    std::uniform_real_distribution<float> coin(0.f, 1.f);
+    float x = float(xs(random)), y = float(ys(random));
+    if (!(coin(random) > 0.5f)) x = -x;
+    if (!(coin(random) > 0.5f)) y = -y;
+    dir = {x, y, 0};
+}
+
+bool ADBubbleManager::CheckPos(float x, float y, float) const {
+    return x < xmin || x > xmax || y < ymin || y > ymax;
+}
+
+void ADBubbleManager::Update() {
+    if (!startMove) return;
+    ADBubble* bubble = Bubble();
+    if (!bubble) return;
+    const float length = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+    if (length <= 0) {
+        ChangeState();
+        return;
+    }
+    const float step = speed * engine::Time::deltaTime() * 10 / length;
+    displacement = {dir.x * step, dir.y * step, 0};
+    engine::Vec2& pos = bubble->transform().anchoredPosition;
+    nexPos = {pos.x + displacement.x, pos.y + displacement.y, 0};
+    if (CheckPos(nexPos.x, nexPos.y, 0)) {
+        ChangeState();
+        return;
+    }
+    pos = {nexPos.x, nexPos.y};
+}

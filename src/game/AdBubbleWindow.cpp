@@ -1,0 +1,114 @@
+#include "game/AdBubbleWindow.h"
+
+#include "ads/AdManager.h"
+#include "ads/PuzzleADManager.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/UIManager.h"
+#include "framework/ui/Toast.h"
+#include "game/CoinsSystem.h"
+#include "game/GameplayConstants.h"
+#include "game/LivesSystem.h"
+
+using GameBrisko::Game::Common::GameplayConstants;
+using VumoGames::ad::AdManager;
+
+namespace {
+void Toast(const std::string& text) {
+    vumo::uiframework::Toast(text);
+}
+void Bind(const engine::ObjectRef& ref, std::function<void()> action) {
+    if (auto* b = ref.Get<engine::Button>()) b->onClick.AddListener(std::move(action));
+}
+}  // namespace
+
+void AdBubbleWindow::Reflect(engine::FieldVisitor& v) {
+    UIWindowBase::Reflect(v);
+    v.Field("CloseBtn", CloseBtn);
+    v.Field("AdBtn", AdBtn);
+    v.Field("rewardTitle", rewardTitle);
+    v.Field("rewardImage", rewardImage);
+    v.Field("native", native);
+    v.Field("sprites", sprites);
+}
+
+void AdBubbleWindow::OnInit() {
+    engine::Handle<AdBubbleWindow> self(this);
+    Bind(CloseBtn, [self] {
+        if (self) self->CloseHandler();
+    });
+    Bind(AdBtn, [self] {
+        if (self) self->AdBtnHandler();
+    });
+}
+
+void AdBubbleWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
+    if (AdManager* ads = AdManager::Instance()) ads->hideBanner();
+    adBubbleWindowData = std::dynamic_pointer_cast<AdBubbleWindowData>(data);
+    type = adBubbleWindowData ? adBubbleWindowData->type : AdBubbleType::lives;
+    granted_ = false;
+    if (auto* image = rewardImage.Get<engine::Image>(); image && size_t(type) < sprites.size())
+        image->sprite = sprites[size_t(type)];
+    std::string title;
+    if (type == AdBubbleType::lives) {
+        reward = std::uniform_int_distribution<int>(1, 3)(random);
+        title = engine::Format("恭喜获得{0}体力", reward);
+    } else {
+        reward = std::uniform_int_distribution<int>(5, 10)(random);
+        title = engine::Format("恭喜获得{0}金币", reward);
+    }
+    if (auto* text = rewardTitle.Get<engine::Text>()) text->text = title;
+    if (AdManager* ads = AdManager::Instance(); ads && native.Get())
+        ads->showNative(&native.Get()->transform(), 0, 0, "AdBubble");
+}
+
+void AdBubbleWindow::OnHide() {
+    if (AdManager* ads = AdManager::Instance()) ads->showBannerAd();
+}
+
+void AdBubbleWindow::CloseHandler() {
+    Reward(type, 1, reward);
+    WindowClose();
+}
+
+void AdBubbleWindow::AdBtnHandler() {
+    engine::Handle<AdBubbleWindow> self(this);
+    const AdBubbleType shownType = type;
+    const int shownReward = reward;
+    PuzzleADManager* ads = PuzzleADManager::Instance();
+    if (!ads) return;
+    ads->ShowRewardVideo(engine::Str("AdBubble_", AdBubbleTypeName(shownType)),
+                         std::function<void()>([self, shownType, shownReward] {
+                             if (!self) return;
+                             self->Reward(shownType, 2, shownReward);
+                             self->WindowClose();
+                         }),
+                         true);
+}
+
+void AdBubbleWindow::Reward(AdBubbleType rewardType, int multiple, int amount) {
+    // A close after the video, or a late second close, must not pay twice.
+    if (granted_) return;
+    granted_ = true;
+    const int total = multiple * amount;
+    if (rewardType == AdBubbleType::lives) {
+        LivesSystem* lives = LivesSystem::Find();
+        if (!lives || LivesSystem::Lives() >= GameplayConstants::MaxLives) {
+            Toast("体力已满");
+            return;
+        }
+        lives->AddLife(total);  // tops up to the cap when the sum passes it
+        Toast(engine::Str("体力+", total));
+    } else {
+        if (CoinsSystem* coins = CoinsSystem::Find()) coins->BuyCoins(total);
+        Toast(engine::Str("金币+", total));
+    }
+}
+
+void AdBubbleWindow::WindowClose() {
+    if (AdManager* ads = AdManager::Instance()) ads->hideNative();
+    if (UIManager* ui = UIManager::Instance()) ui->HideWindow(WindowType::AdBubbleWindow);
+}

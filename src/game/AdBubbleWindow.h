@@ -1,0 +1,37 @@
+#pragma once
+// The bubble's reward window: lives or gold, taken once on close or twice over after a video.
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "framework/UIWindowBase.h"
+#include "game/AdBubbleWindowData.h"
+
+class AdBubbleWindow : public UIWindowBase {
+public:
+    engine::ObjectRef CloseBtn, AdBtn;
+    engine::ObjectRef rewardTitle;     // label
+    engine::ObjectRef rewardImage;     // image
+    engine::ObjectRef native;          // where the native ad goes
+    std::vector<std::string> sprites;  // reward picture per type
+    std::shared_ptr<AdBubbleWindowData> adBubbleWindowData;
+    int reward = 0;
+    AdBubbleType type = AdBubbleType::lives;
+
+    std::mt19937 random{std::random_device{}()};
+
+    void OnInit() override;
+    using UIWindowBase::OnShow;
+    void OnShow(const std::shared_ptr<UIEventData>& data) override;
+    void OnHide() override;
+    void CloseHandler();
+    void AdBtnHandler();
+    void Reward(AdBubbleType type, int multiple, int reward);
+    void WindowClose();
+
+    void Reflect(engine::FieldVisitor& v) override;
+
+private:
+    bool granted_ = false;  // one grant per showing
+};

@@ -1,0 +1,19 @@
+#include "game/BuyCoinsBar.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+void BuyCoinsBar::Start() {
+    Show(CoinsSystem::Coins());
+    coins_ = CoinsSystem::Find();
+    if (coins_) subscription_ = coins_->Subscribe([this](int n) { Show(n); });
+}
+
+void BuyCoinsBar::OnDestroy() {
+    if (coins_) coins_->Unsubscribe(subscription_);
+}
+
+void BuyCoinsBar::Show(int coins) {
+    if (auto* t = text.Get<engine::Text>()) t->text = engine::Format("{0:n0}", coins);
+}

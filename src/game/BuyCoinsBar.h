@@ -1,0 +1,20 @@
+#pragma once
+// The gold bar: the gold with thousands separators, following every change.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Reflect.h"
+#include "game/CoinsSystem.h"
+
+class BuyCoinsBar : public engine::Component {
+public:
+    engine::ObjectRef text;
+
+    void Start() override;
+    void OnDestroy() override;
+    void Reflect(engine::FieldVisitor& v) override { v.Field("text", text); }
+
+private:
+    void Show(int coins);
+    engine::Handle<CoinsSystem> coins_;
+    int subscription_ = 0;
+};

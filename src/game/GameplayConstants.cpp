@@ -1,0 +1,220 @@
+#include "game/GameplayConstants.h"
+
+#include <exception>
+#include <random>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/web/Network.h"
+#include "framework/BackgroundMusic.h"
+#include "framework/GameConfigManager.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/config/GameConfig.h"
+
+namespace GameBrisko::Game::Common {
+
+using VumoGames::Config::GameConfig;
+
+namespace {
+
+const GameConfig& CurrentConfig() {
+    if (auto& source = GameplayConstants::Hooks().config)
+        if (const GameConfig* config = source()) return *config;
+    return VumoGames::Config::GameConfigHelper::GetConfig<GameConfig>();
+}
+
+float Draw01() {
+    if (GameplayConstants::random01) return GameplayConstants::random01();
+    static std::mt19937 engine{std::random_device{}()};
+    return std::uniform_real_distribution<float>(0.f, 1.f)(engine);
+}
+
+}  // namespace
+
+std::string_view TrackIOExpandName(TrackIOExpand key) {
+    switch (key) {
+        case TrackIOExpand::Whatch_Reward_1:
+            return "Whatch_Reward_1";
+        case TrackIOExpand::Whatch_Reward_2:
+            return "Whatch_Reward_2";
+        case TrackIOExpand::Game_Pass_3:
+            return "Game_Pass_3";
+        case TrackIOExpand::Game_Pass_5:
+            return "Game_Pass_5";
+        case TrackIOExpand::Open_Cash:
+            return "Open_Cash";
+    }
+    return {};
+}
+
+GameplayHooks& GameplayConstants::Hooks() {
+    static GameplayHooks hooks;
+    return hooks;
+}
+
+void GameplayConstants::Reset() {
+    UserId = -1;
+    LevelReward = 20;
+    levelMax = 190;
+    levelNum = 5490;
+    levelGoldNum = 0;
+    CommonUse = 5560;
+    FamesNum = 33;
+    EndGamePopupDelay = 1;
+    TimeAwardSpecialCandiesAsync = 1;
+    isOpenRedEnvelope = isOpenWheel = isOpenOther = false;
+    MaxLives = 10;
+    livesRefillCost = 300;
+    timeToNextLife = 300;
+    Life = 1;
+    initialCoins = 1000;
+    PropsInit = 1;
+    TipsPropsCost = 300;
+    TipsKey = "num_boosters_Tips";
+    PetKey = "Pet_Unlock_";
+    probabilityInterval = 0.8f;
+    thresholdInterval = 300;
+    currCPTime = 0;
+    cpLevelInterval = 0;
+    nextLevel = false;
+    hitcountdown = 3;
+    IsExam = false;
+    ExamCount = 3;
+    progressMax = 21;
+    TotalTime = 260;
+    AddTime = 30;
+    Release = true;
+    OnlineRewardCount = 5;
+    OpenRankInterval = 5;
+    CommentPrompt = 0;
+    OpenPreloadADIngoreReady = false;
+    LevelFill = 0;
+    musicVolume = 1;
+    backVolume = 0;
+    isConfigLoad = isNetworkLoad = isSongLoad = false;
+    random01 = nullptr;
+    Hooks() = {};
+}
+
+bool GameplayConstants::NetWorkCheck() {
+    return engine::Network::Reachability() != engine::NetworkReachability::NotReachable;
+}
+
+std::string GameplayConstants::GetSongTypeName(int type) {
+    switch (type) {
+        case 0:
+            return "经典老歌";
+        case 1:
+            return "KTV热曲";
+        case 2:
+            return "热门歌曲";
+        case 3:
+            return "网络歌曲";
+        default:
+            return {};
+    }
+}
+
+void GameplayConstants::CPADCount(std::function<void()> call) {
+    ++currCPTime;
+    if (currCPTime < cpLevelInterval) {
+        if (call) call();
+        return;
+    }
+    GameplayHooks& hooks = Hooks();
+    float money = hooks.envelopeMoney ? hooks.envelopeMoney() : 0.f;
+    bool rewarded = money >= thresholdInterval && Draw01() > probabilityInterval;
+    bool shown = hooks.showAd && hooks.showAd("OverLevel", rewarded, call);
+    if (shown)
+        currCPTime = 0;
+    else if (call)
+        call();
+    engine::Log::Info("IntervalSHow");
+    UpdateCpLevelInterval();
+}
+
+void GameplayConstants::UpdateCpLevelInterval() {
+    UpdateCpLevelInterval(CurrentConfig());
+}
+
+void GameplayConstants::UpdateCpLevelInterval(const GameConfig& config) {
+    float money = Hooks().playerMoney ? Hooks().playerMoney() : 0.f;
+    cpLevelInterval = money < thresholdInterval ? config.cpThresholdLevelIntervalMax
+                                                : config.cpThresholdLevelIntervalMin;
+}
+
+void GameplayConstants::preloadADIngoreReady() {
+    if (!OpenPreloadADIngoreReady || !Hooks().preloadAdIgnoreReady) return;
+    try {
+        Hooks().preloadAdIgnoreReady();
+    } catch (...) {
+        engine::Log::Error("==preloadADIngoreReady===Error");
+        throw;
+    }
+}
+
+void GameplayConstants::AVAudioSession(bool state) {
+    if (!state && CurrentConfig().NoMuteAD) return;
+    GlobalSoundState(state);
+    if (Hooks().nativeAudioSession) Hooks().nativeAudioSession(state);
+}
+
+void GameplayConstants::GlobalSoundState(bool state) {
+    if (auto* music = BackgroundMusic::Instance()) music->SetVolume(state);
+    if (Hooks().songVolume) Hooks().songVolume(state);
+}
+
+void GameplayConstants::GlobalBackgroundMusicState(bool state) {
+    if (auto* music = BackgroundMusic::Instance()) music->SetMute(!state);
+}
+
+void GameplayConstants::GlobalSongState(bool state) {
+    if (Hooks().songPause) Hooks().songPause(!state);
+}
+
+void GameplayConstants::TrackRedLog(const std::string& eventName) {
+    if (!CurrentConfig().isOpenRedTrack || !Hooks().trackEvent) return;
+    try {
+        Hooks().trackEvent(eventName, {});
+    } catch (const std::exception& e) {
+        engine::Log::Error(engine::Str("TrackRedLog ", eventName, ": ", e.what()));
+        throw;
+    }
+}
+
+void GameplayConstants::TrackIOExpand(Common::TrackIOExpand key, bool isNew,
+                                      const std::map<std::string, std::string>& parameters) {
+    std::string name(TrackIOExpandName(key));
+    try {
+        if (isNew) {
+            if (engine::PlayerPrefs::GetInt(name) == 1) return;
+            engine::PlayerPrefs::SetInt(name, 1);
+        }
+        if (Hooks().trackEvent) Hooks().trackEvent(name, parameters);
+    } catch (...) {
+        engine::Log::Error("=========trackMLPError============");
+    }
+}
+
+void GameplayConstants::CopyFromConfig(const GameConfig& config) {
+    Release = config.Release;
+    MaxLives = config.MaxLives;
+    UpdateCpLevelInterval(config);
+    CommentPrompt = config.CommentPrompt;
+    MaxLives = config.MaxLives;
+    isOpenWheel = config.isOpenWheel;
+    LevelFill = config.LevelFill;
+    isOpenRedEnvelope = config.redPacketConfig.isOpenRedEnvelope;
+    thresholdInterval = config.thresholdInterval;
+    probabilityInterval = config.probabilityInterval;
+    OpenPreloadADIngoreReady = config.OpenPreloadADIngoreReady;
+    backVolume = config.backVolume;
+    musicVolume = config.musicVolume;
+}
+
+void GameplayConstants::InstallConfigHook() {
+    GameConfigManager::Hooks().copyConstants = &CopyFromConfig;
+}
+
+}  // namespace GameBrisko::Game::Common

@@ -1,0 +1,89 @@
+#include "game/HomeScene.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "framework/config/AppConfig.h"
+#include "framework/ui/Toast.h"
+#include "game/GameplayConstants.h"
+
+using GameBrisko::Game::Common::GameplayConstants;
+
+void HomeScene::Reflect(engine::FieldVisitor& v) {
+    v.Field("playButton", playButton);
+    v.Field("privacyToggle", privacyToggle);
+    v.Field("progressBar", progressBar);
+    v.Field("privacyLink", privacyLink);
+    v.Field("privacyPolicyUrl", privacyPolicyUrl);
+}
+
+void HomeScene::Awake() {
+    // The runtime already paces frames at 60 per second.
+    engine::Handle<HomeScene> self(this);
+    if (auto* play = playButton.Get<engine::Button>())
+        play->onClick.AddListener([self] {
+            if (self) self->PerformTransition();
+        });
+    if (auto* link = privacyLink.Get<engine::Button>())
+        link->onClick.AddListener([self] {
+            if (self) self->OpenPrivacyPolicy();
+        });
+    if (engine::GameObject* bar = progressBar.Get()) bar->SetActive(false);
+}
+
+void HomeScene::Start() {
+    StartRoutine(LoadInBackground(), "HomeScene.LoadInBackground");
+}
+
+engine::Routine HomeScene::LoadInBackground() {
+    co_await engine::EndOfFrame{};
+    load_ = engine::Engine::Get().Scenes().LoadSceneAsync(NextScene);
+    if (load_) load_->allowSceneActivation = false;
+}
+
+void HomeScene::PerformTransition() {
+    if (transition_) return;
+    auto* toggle = privacyToggle.Get<engine::Toggle>();
+    if (!toggle || !toggle->isOn) {
+        vumo::uiframework::Toast("请同意隐私政策");
+        return;
+    }
+    transition_ = true;
+    if (engine::GameObject* play = playButton.Get()) play->SetActive(false);
+    if (engine::GameObject* bar = progressBar.Get()) bar->SetActive(true);
+    StartRoutine(FillBar(), "HomeScene.FillBar");
+}
+
+engine::Routine HomeScene::FillBar() {
+    auto* bar = progressBar.Get<engine::Slider>();
+    float value = 0;
+    auto show = [&] {
+        if (bar) bar->SetValue(value);
+    };
+    // The background load starts at the end of the first frame; tapping earlier waits for it.
+    while (!load_) co_await engine::NextFrame{};
+    while (!load_->isDone() && load_->progress() < 0.9f) {
+        value = load_->progress();
+        show();
+        co_await engine::NextFrame{};
+    }
+    while (value < 1) {
+        value = std::min(1.f, value + engine::Time::deltaTime());
+        show();
+        co_await engine::NextFrame{};
+    }
+    load_->allowSceneActivation = true;
+}
+
+void HomeScene::OpenPrivacyPolicy() const {
+    std::string url = privacyPolicyUrl;
+    if (url.empty())
+        if (const auto* app = VumoGames::Config::AppConfig::Instance()) url = app->privacyPolicyUrl;
+    if (!url.empty()) engine::Application::OpenURL(url);
+}

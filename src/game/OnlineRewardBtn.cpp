@@ -1,0 +1,52 @@
+#include "game/OnlineRewardBtn.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "framework/UIManager.h"
+#include "game/GameplayConstants.h"
+
+using GameBrisko::Game::Common::GameplayConstants;
+
+void OnlineRewardBtn::Reflect(engine::FieldVisitor& v) {
+    v.Field("redTips", redTips);
+    v.Field("btn", btn);
+}
+
+void OnlineRewardBtn::Awake() {
+    if (makeTipsData) TipsWindowData = makeTipsData();
+    auto* button = btn.Get<engine::Button>();
+    if (!button) button = GetComponent<engine::Button>();
+    engine::Handle<OnlineRewardBtn> self(this);
+    if (button)
+        button->onClick.AddListener([self] {
+            if (self) self->OpenOnlineRewardWindow();
+        });
+}
+
+void OnlineRewardBtn::OpenOnlineRewardWindow() {
+    // The record's type is set to the online-reward form by whoever made it.
+    if (UIManager* ui = UIManager::Instance())
+        ui->ShowWindow(WindowType::TipsWindow, TipsWindowData);
+}
+
+int OnlineRewardBtn::RewardsLeft(int64_t nowMs) {
+    namespace PlayerPrefs = engine::PlayerPrefs;
+    if (PlayerPrefs::HasKey(CountKey) && PlayerPrefs::HasKey(FirstTimeKey)) {
+        engine::DateTime first;
+        if (engine::ParseDateTime(PlayerPrefs::GetString(FirstTimeKey), first)) {
+            const int64_t firstMs = engine::FromLocal(first);
+            const engine::DateTime today = engine::ToLocal(nowMs);
+            if (first.day >= today.day && nowMs - firstMs < 24LL * 3600 * 1000)
+                return PlayerPrefs::GetInt(CountKey);
+        }
+    }
+    return GameplayConstants::OnlineRewardCount;
+}
+
+void OnlineRewardBtn::Start() {
+    const int left = RewardsLeft(engine::NowMillis());
+    if (countSink) countSink(left);
+    if (engine::GameObject* dot = redTips.Get()) dot->SetActive(left > 0);
+}
