@@ -56,7 +56,8 @@ public:
     // the same call returning the request's own type, for OnReply and OnError.
     CGBase& SendMessage(int timeout);
 
-    // The transport's side: the request's own reply callback and failure action.
+    // The transport's side: the request's own reply callback, with a reply made by this
+    // request's CreateReply, and its failure action.
     void InvokeReply(GCBase& reply);
     void InvokeErrorAction();
 

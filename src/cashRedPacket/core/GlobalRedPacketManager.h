@@ -99,7 +99,8 @@ public:
     void SendGamePass(int maxPassId, int playerLevel, std::function<void()> msgFailAction = {});
     // The quiz's pass: the reward handling runs first, in its own guard, then `onReceive` with
     // the reply as a T (null when it is none). `gamePassClickFollows` tells `onReceive` whether
-    // the module will call the host's OnGamePassClick for this reply.
+    // the module will call the host's OnGamePassClick for this reply. Each pass in flight gets
+    // the reply to its own answer.
     template <class T>
     void SendGamePass(std::shared_ptr<CGGamePass> gamePass, std::function<void(T*)> onReceive,
                       std::function<void()> msgFailAction = {});
