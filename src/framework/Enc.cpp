@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/Base64.h"
+
 namespace {
 
 // Version 1: per-record salt (a derivation per call); version 2: the cipher's key salt.
@@ -27,26 +29,6 @@ std::string Aad(const std::string& salt, std::string_view context) {
     aad.push_back('\0');
     aad.append(context);
     return aad;
-}
-
-std::string Base64Encode(const std::vector<uint8_t>& data) {
-    std::string out(4 * ((data.size() + 2) / 3), '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(),
-                            int(data.size()));
-    out.resize(size_t(n));
-    return out;
-}
-
-std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text) {
-    if (text.empty() || text.size() % 4 != 0) return std::nullopt;
-    std::vector<uint8_t> out(text.size() / 4 * 3);
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                            int(text.size()));
-    if (n < 0) return std::nullopt;
-    // DecodeBlock counts the padding as zero bytes.
-    size_t pad = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-    out.resize(size_t(n) - pad);
-    return out;
 }
 
 std::optional<std::string> Open(const uint8_t* key, const std::vector<uint8_t>& data,
@@ -158,11 +140,12 @@ std::optional<std::string> Enc::EncryptString(std::string_view text, std::string
     if (EVP_EncryptFinal_ex(ctx.get(), body + total, &len) != 1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, int(kTagSize), tag) != 1)
         return std::nullopt;
-    return Base64Encode(out);
+    return Base64::Encode(out);
 }
 
 std::optional<std::string> Enc::DecryptString(std::string_view base64, std::string_view context) {
-    auto data = Base64Decode(base64);
+    if (base64.empty()) return std::nullopt;
+    auto data = Base64::Decode(base64);
     if (!data || data->size() < kHeaderSize) return std::nullopt;
     const uint8_t* recordSalt = data->data() + 1;
     std::string aad = Aad(salt, context);
@@ -183,6 +166,6 @@ std::optional<std::string> Enc::DecryptString(std::string_view base64, std::stri
 
 bool Enc::IsCurrentFormat(std::string_view base64) {
     if (base64.size() < 4) return false;
-    auto head = Base64Decode(base64.substr(0, 4));
+    auto head = Base64::Decode(base64.substr(0, 4));
     return head && !head->empty() && (*head)[0] == kVersion;
 }
