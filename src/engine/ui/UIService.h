@@ -40,7 +40,8 @@ public:
     void InjectText(std::string_view utf8);
     void InjectBackspace(int count = 1);
     void InjectSubmit();
-    // Pointer events, typed text and backspaces of one Platform::Poll.
+    void InjectEditKey(EditKey key);
+    // Pointer events and the typing (text and editing keys, in order) of one Platform::Poll.
     void InjectPlatformEvents(const PlatformEvents& events);
 
     // Test helpers. Tap presses and releases at the object's centre in the next frame; it
@@ -74,8 +75,9 @@ private:
         int frame;
     };
     struct TextOp {
-        enum class Kind { Text, Backspace, Submit } kind;
+        enum class Kind { Text, Backspace, Submit, Key } kind;
         std::string text;
+        EditKey key = EditKey::Delete;
     };
     void Enqueue(PointerEvent e, int frame);
     bool CheckTarget(GameObject* go, Vec2& at, const char* what);
