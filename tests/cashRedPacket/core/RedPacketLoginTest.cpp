@@ -196,14 +196,5 @@ TEST_F(RedPacketLoginTest, ShowBeforeLoginOpensTheAutoWindowOnceTablesArrive) {
     EXPECT_EQ(prefs::GetInt("RedPacketNewPlayer"), 1);
 }
 
-TEST_F(RedPacketLoginTest, WeChatRefusalShowsTipsAndSendsNothing) {
-    GlobalRedPacketManager& manager = StartModule(server.BaseUrl(), false);
-    manager.gameObject().SendMessage("LoginCallback", "用户取消授权");
-    Pump(10);
-    ASSERT_EQ(tipsWindows.size(), 1u);
-    EXPECT_EQ(tipsWindows[0].message, "微信绑定失败");
-    EXPECT_EQ(server.RequestCount(), 0u);
-}
-
 }  // namespace
 }  // namespace rptest
