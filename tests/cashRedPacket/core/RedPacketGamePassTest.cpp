@@ -211,8 +211,6 @@ TEST_P(GamePassCaseTest, RewardHandlingRunsBeforeTheQuizAndSaysWhetherTheQuizMov
             EXPECT_TRUE(args.closeAction);
         }
     }
-    countSub->Release();
-    moneySub->Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(
