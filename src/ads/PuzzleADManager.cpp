@@ -10,14 +10,9 @@
 #include "game/GameplayConstants.h"
 
 using GameBrisko::Game::Common::GameplayConstants;
+using vumo::uiframework::Toast;
 using VumoGames::ad::AdManager;
 using VumoGames::ad::AdShowListener;
-
-namespace {
-void Toast(const std::string& text) {
-    vumo::uiframework::Toast(text);
-}
-}  // namespace
 
 bool PuzzleADManager::ShowRewardVideo(const std::string& position, std::function<void()> callback,
                                       bool needTips) {

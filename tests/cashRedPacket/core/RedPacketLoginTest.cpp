@@ -92,8 +92,6 @@ TEST_P(StrategyLoginTest, FreshInstallRegistersAppliesStrategyAndLoadsTables) {
     EXPECT_EQ(prefs::GetString("Red_User_Type"), strategy);
     EXPECT_EQ(prefs::GetString("Red_Sub_User_Type"), strategy + "1");
     for (const std::string& line : logs) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
-    moneySub->Release();
-    loginSub->Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Strategies, StrategyLoginTest, ::testing::Values("A", "B", "C", "D"));
