@@ -33,9 +33,8 @@ public:
         std::function<void(float)> setUserMoney;
         // Clears Main.isInit and calls Main.SendLogin(): the first song request.
         std::function<void()> sendLogin;
-        // SongManager: forget the current song and level data; NextError() starts a level.
+        // SongManager: forget the current song and level data.
         std::function<void()> clearCurrentSong;
-        std::function<void()> nextError;
         // Scenes: the loading gate again (loading object on, SongLoad shown), the head of the
         // main scene, the wheel button to GameplayConstants.isOpenWheel, the winners' marquee.
         std::function<void()> showSongLoad;
@@ -70,8 +69,6 @@ public:
     void SetRedPos(float x, float y, float z);
     // Makes the configuration loader start the module when a configuration has loaded.
     static void InstallConfigHook();
-    // Whether the module will call OnGamePassClick for the pass reply being handled.
-    static bool GamePassClickFollows();
     // The game's texts for the module's windows (also run when this manager wakes).
     static void InitRedPacketDesc();
 

@@ -376,6 +376,9 @@ void SongManager::SendAnswer() {
             },
             [self, token] {
                 if (self) self->OnPassFailed(token);
+            },
+            [self, token] {
+                if (self) self->MoveOn(token);
             });
     }
     StopRoutine(syncGamePass_);
@@ -405,9 +408,19 @@ void SongManager::OnPassReply(uint64_t token, GameNet::GCGamePassExpand* reply) 
     // The quiz's handling has its own guard: the red-packet side may hold no login record.
     try {
         GamePassHandler(*reply);
+        // A pass or a skip moves on once the module is done with the reply.
+        if (reply->lifeState != 3 && (reply->result == 1 || reply->result == 2))
+            moveOnToken_ = token;
     } catch (const std::exception& e) {
         engine::Log::Error(engine::Str("SongManager.GamePassHandler: ", e.what()));
     }
+}
+
+void SongManager::MoveOn(uint64_t token) {
+    // Once per answer, and only for the answer the quiz took the verdict of.
+    if (token == 0 || token != moveOnToken_) return;
+    moveOnToken_ = 0;
+    NextError();
 }
 
 void SongManager::StopSyncGamePass() {
@@ -446,14 +459,12 @@ void SongManager::GamePassHandler(const GameNet::GCGamePassExpand& reply) {
         case 1: {
             if (main && gameWinWindowData)
                 main->Statistics(gameWinWindowData->songName, main->reallevelId);
-            // The reward window's close starts the next level; without such a window the quiz
-            // must move on itself.
-            if (!RedManager::GamePassClickFollows()) NextError();
+            // The next level starts with the pass's continuation: when the reward window
+            // closes, or at once when none follows.
             break;
         }
         case 2:
             if (main) main->NextLevel();
-            NextError();
             break;
         default:
             break;

@@ -103,6 +103,9 @@ private:
     void SendAnswer();
     void OnPassReply(uint64_t token, GameNet::GCGamePassExpand* reply);
     void OnPassFailed(uint64_t token);
+    // The continuation of the pass sent with `token`: the next level, once, after a pass or a
+    // skip.
+    void MoveOn(uint64_t token);
     engine::Routine SyncPlaySong();
     engine::Routine CountDown();
     engine::Routine Watchdog(uint64_t token, float seconds);
@@ -124,5 +127,6 @@ private:
     engine::TweenRef arm_;
     uint64_t passToken_ = 0;  // the answer awaited; 0 when none
     uint64_t nextToken_ = 0;
+    uint64_t moveOnToken_ = 0;  // the answer whose verdict moves the quiz on
     bool initialised_ = false;
 };

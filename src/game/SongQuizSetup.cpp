@@ -222,7 +222,6 @@ void InstallSongQuizHooks() {
     red.clearCurrentSong = [] {
         if (SongManager* songs = SongManager::Instance()) songs->Empty();
     };
-    red.nextError = modes.songNextError;
     red.showSongLoad = [] {
         ScenesManager* scenes = ScenesManager::Instance();
         if (engine::GameObject* load = scenes ? scenes->loadScene.Get() : nullptr)
