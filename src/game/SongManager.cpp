@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
@@ -547,8 +548,8 @@ bool SongManager::Tips() {
     }
     if (others.empty()) return false;
     SongTips = true;
-    std::uniform_int_distribution<size_t> pick(0, std::min<size_t>(1, others.size() - 1));
-    if (SoundItem* item = Item(others[pick(random)])) item->SetExclude();
+    if (SoundItem* item = Item(others[engine::Random::Index(std::min<size_t>(2, others.size()))]))
+        item->SetExclude();
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -85,8 +84,6 @@ public:
     void ResetBoard();
     // Whether the answer sent last is still awaited.
     bool AwaitingVerdict() const { return passToken_ != 0; }
-
-    std::mt19937 random{std::random_device{}()};
 
     void Awake() override;
     void OnDestroy() override;

@@ -9,6 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "framework/GameUtils.h"
 #include "net/GCHandler.h"
@@ -27,9 +28,7 @@ std::string& BaseUrl() {
 
 void GameNetWorkManager::SetUrl(std::span<const std::string> balancedUrl) {
     if (balancedUrl.empty()) return;
-    static std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<size_t> pick(0, balancedUrl.size() - 1);
-    BaseUrl() = balancedUrl[pick(random)];
+    BaseUrl() = balancedUrl[engine::Random::Index(balancedUrl.size())];
 }
 
 void GameNetWorkManager::SetUrl(std::string url) {

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/web/WebService.h"
@@ -239,7 +240,7 @@ TEST_F(SongSupplyTest, MissingSongIsPolledEveryThreeSeconds) {
 
 TEST_F(SongSupplyTest, OfflineLevelsPlayTheirTitleThenRandomOnes) {
     auto& local = *LocalSongPoolManager::Instance();
-    local.random.seed(7);
+    engine::Random::Seed(7);
     int clips = 0;
     for (int level : {0, 1, 4, 10, 11, 12, 40}) {
         SCOPED_TRACE(level);
