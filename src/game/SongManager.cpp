@@ -193,7 +193,9 @@ void SongManager::ReleaseLoader(int level, bool isNew) {
         syncPlaySongStart = false;
     }
     SongPoolManager* pool = SongPoolManager::Instance();
-    if (curLevelData && isNew) curLevelData.reset();
+    // Kept data of another level (a retry after the move to the next one failed) is not this
+    // level's: its choices and clip would play under the wrong caption.
+    if (curLevelData && (isNew || curLevelData->passID != level)) curLevelData.reset();
     if (!curLevelData && pool && !pool->levelQueue.empty())
         curLevelData = pool->GetLevelData(level);
     if (curLevelData) {
@@ -202,13 +204,17 @@ void SongManager::ReleaseLoader(int level, bool isNew) {
         engine::Log::Info("======curSongData Error=======");
         Track("curSongData_Error");
     }
-    if (curSong && isNew) {
+    if (curSong && (isNew || curSong->passID != level)) {
         if (pool) pool->Delete(std::to_string(curSong->passID));
         curSong.reset();
     }
     if (!curSong && pool && !pool->SongQueue.empty()) curSong = pool->GetSongData(level);
     if (curSong) {
         SongPlayHandler(curSong->levelClip);
+    } else if (pool && pool->IsRefused(level)) {
+        // No clip will come for this level: the player retries instead of waiting for ever.
+        engine::Log::Error(engine::Str("Level ", level, " has no playable clip"));
+        ShowLoadFailure();
     } else {
         syncPlaySong_ = StartRoutine(SyncPlaySong(), "SongManager.SyncPlaySong");
         Track("curSong_Error");
@@ -221,6 +227,11 @@ engine::Routine SongManager::SyncPlaySong() {
     while (true) {
         co_await engine::WaitSeconds{3};
         SongPoolManager* pool = SongPoolManager::Instance();
+        if (pool && pool->IsRefused(curLevel)) {
+            syncPlaySongStart = false;
+            ShowLoadFailure();
+            co_return;
+        }
         if (!pool || pool->SongQueue.empty()) continue;
         if (auto song = pool->GetSongData(curLevel)) {
             curSong = song;
@@ -528,6 +539,10 @@ void SongManager::NextError() {
         if (GuessSongScene* scene = GuessSongScene::Instance()) scene->StartFillingGame(true);
         return;
     }
+    ShowLoadFailure();
+}
+
+void SongManager::ShowLoadFailure() {
     engine::Handle<SongManager> self(this);
     ShowWindow(
         WindowType::TipsWindow,

@@ -69,6 +69,8 @@ public:
     // Reloads the level (the watchdog fired or the transport failed).
     void MsgFailAction();
     void NextError();
+    // The tips window "网络加载失败请重新尝试"; its button loads the level again.
+    void ShowLoadFailure();
     bool Tips();
     void SetPause(bool state);
     void SetVolume(bool state);

@@ -495,6 +495,32 @@ TEST_F(ServerGameTest, WithoutAReplyTheWatchdogReloadsAndALateReplyIsIgnored) {
     EXPECT_EQ(Main::instance()->reallevelId, 2);
 }
 
+TEST_F(ServerGameTest, ALevelWithARefusedClipNameOffersTheRetryInsteadOfWaiting) {
+    StartToFirstLevel();
+    Pass skip;
+    skip.result = 2;
+    skip.levelId = 3;
+    Json refused = Level(3, {"A3", "B3", "C3"});
+    refused["fileName"] = "../LocalMusic/0_1";
+    skip.levels = Json::array({refused});
+    red.Script(kPassPath, {200, skip.Body(), {}});
+    ASSERT_TRUE(AnswerWith(1));
+    ASSERT_TRUE(PumpUntil([] { return Shown(WindowType::TipsWindow); }, 3));
+    EXPECT_EQ(GameRun::TextOf("Windows(Clone)/TipsWindow(Clone)/Panel/ContentText"),
+              "网络加载失败请重新尝试");
+    game.Seconds(0.6f);
+
+    // Its button loads the level again, which fails the same way: the window comes back, and
+    // nothing waits for a clip in the background.
+    ASSERT_TRUE(game.Tap("Windows(Clone)/TipsWindow(Clone)/Panel/NextError/NextBtn"));
+    Pump(1);
+    EXPECT_TRUE(Shown(WindowType::TipsWindow));
+    Pump(10);
+    EXPECT_FALSE(SongManager::Instance()->syncPlaySongStart);
+    EXPECT_EQ(clips.Requests("../LocalMusic/0_1"), 0);
+    EXPECT_TRUE(Rejections().empty()) << Rejections();
+}
+
 // Every level start of the quiz, as the game reports it.
 class LevelStarts : public VumoGames::Tracking::DataTracker {
 public:

@@ -147,7 +147,15 @@ TEST_F(SongSupplyTest, UnsafeFileNamesAreRefused) {
         StepFor(2);
         EXPECT_FALSE(Pool().HasSong());
         EXPECT_FALSE(fs::exists(CacheFile(3)));
+        // Its level is not queued to wait for a clip that never comes.
+        EXPECT_FALSE(Pool().HasLevel(3));
+        EXPECT_TRUE(Pool().IsRefused(3));
     }
+    Pool().AddGuessList(GuessList(3, "fine"));
+    EXPECT_FALSE(Pool().IsRefused(3)) << "listed again with a sound name";
+    EXPECT_TRUE(Pool().HasLevel(3));
+    Pool().Empty();
+    EXPECT_FALSE(Pool().IsRefused(3));
     EXPECT_TRUE(SongDataManager::IsValidFileName("Ab_9-" + std::string(59, 'z')));
 }
 
