@@ -48,7 +48,10 @@ public:
             showRewardVideo;
         std::function<bool(const std::string& position, std::function<void()> onClose)>
             showInterstitial;
-        // The strategy-"A" envelope: open the waiting packet, move its icon.
+        // Openings for parts not built yet: the strategy-"A" envelope sets these two (open the
+        // waiting packet, move its icon) when it is created. Above, startMarquee waits for the
+        // winners' marquee, and syncWheelButton for the lucky wheel (until then the song-quiz
+        // setup points it at the main scene's button).
         std::function<void()> openRedPacket;
         std::function<void(float, float, float)> setRedPos;
         // Lives for the module's props (default: the first LivesSystem of the loaded scenes).

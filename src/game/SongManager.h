@@ -29,7 +29,9 @@ class SongManager : public engine::Component {
 public:
     static SongManager* Instance() { return instance_.Get(); }
 
-    // The strategy-"A" red envelope's checks (set while it exists) and the spectrum bars.
+    // Openings for parts not built yet, skipped while unset: the strategy-"A" red envelope sets
+    // its two checks when it is created, the spectrum bars of the scene effects take the
+    // playing source.
     struct Hooks {
         std::function<void()> checkRedPacket;
         // True when a pending cash packet opened; `next` runs when it closes.

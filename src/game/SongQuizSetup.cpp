@@ -249,12 +249,6 @@ void InstallSongQuizHooks() {
         PuzzleADManager* ads = PuzzleADManager::Instance();
         return ads && ads->ShowInterstitialVideo(position, std::move(onClose));
     };
-    ScenesManager::hooks().setRedPos = [](engine::Vec3 p) {
-        if (RedManager* manager = RedManager::Instance()) manager->SetRedPos(p.x, p.y, p.z);
-    };
-    ScenesManager::hooks().showRed = [] {
-        if (RedManager* manager = RedManager::Instance()) manager->ShowRed();
-    };
 
     OnlineRewardBtn::countSink = [](int count) {
         if (Main* main = Main::instance()) main->OnlineRewardCount = count;
