@@ -232,7 +232,7 @@ protected:
     }
     static std::string Toast() {
         auto* toast = vumo::cashRedPacket::RedPacketTipsManager::Instance();
-        auto* text = toast ? toast->_tips.Get<engine::Text>() : nullptr;
+        auto* text = toast ? toast->_tips.Get() : nullptr;
         return text ? text->text : "";
     }
     static std::string Answer(int i) {
@@ -343,7 +343,7 @@ TEST_F(ServerGameTest, LoginSongListClipsAndTheGate) {
 
 std::string CashBar() {
     auto* bar = vumo::cashRedPacket::Red2CashTopPlane::Newest();
-    auto* text = bar ? bar->moneyText.Get<engine::Text>() : nullptr;
+    auto* text = bar ? bar->moneyText.Get() : nullptr;
     return text ? text->text : "<no cash bar>";
 }
 
@@ -468,8 +468,7 @@ TEST_F(ServerGameTest, WithoutAReplyTheWatchdogReloadsAndALateReplyIsIgnored) {
     game.Seconds(5.2f);
     EXPECT_EQ(Toast(), "请重试");
     // Toasts also carry server texts: they show as typed, markup included.
-    EXPECT_FALSE(
-        vumo::cashRedPacket::RedPacketTipsManager::Instance()->_tips.Get<engine::Text>()->richText);
+    EXPECT_FALSE(vumo::cashRedPacket::RedPacketTipsManager::Instance()->_tips.Get()->richText);
     ASSERT_TRUE(QuizAt(1));
     EXPECT_FALSE(SongManager::Instance()->AwaitingVerdict());
 

@@ -7,9 +7,11 @@
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
-#include "cashRedPacket/core/RedPacketWindowOpener.h"
+#include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextLayout.h"
+#include "framework/ui/Windows.h"
 
 namespace vumo::cashRedPacket {
 namespace {
@@ -36,10 +38,11 @@ T& ReplyAs(GCBase& reply) {
     return *typed;
 }
 
-void OpenTipsWindow(std::string message) {
-    RedPacketWindowArgs args;
-    args.message = std::move(message);
-    RedPacketWindowOpener::Open("Red2TipsWindow", args);
+void OpenTipsWindow(const std::string& message) {
+    // Server tips are plain text, shown as such.
+    uiframework::Windows::Open(
+        "Red2TipsWindow",
+        Red2TipsWindowParameterBase{.desc = engine::TextLayout::EscapeMarkup(message)});
 }
 
 engine::Routine DelayedAdCount(float delay, std::shared_ptr<CGADCount> message) {
@@ -99,15 +102,14 @@ void CGADCount::ReceiveMsg(GCBase& reply) {
     RefreshCanCash();
     if (RedPacketGlobalConfig::Red3100WindowIsOpen()) {
         if (login.singleBSurplusCount < r.singleBSurplusCount) {
-            RedPacketWindowArgs args;
-            args.message = "Get100Chance";
-            RedPacketWindowOpener::Open("Red3ImageTipManager", args);
+            uiframework::Windows::Open("Red3ImageTipManager",
+                                       Red3ImageTipParams{.tipType = "Get100Chance"});
         }
         login.SetSingleBSurplusCount(r.singleBSurplusCount);
     }
     if (StrategyIs(GCRegister::D_USER) && r.exp > 0) {
         login.welfareLevel = r.welfareLevel;
-        if (RedPacketWindowOpener::IsOpen("Red4FuLiWindow")) {
+        if (uiframework::Windows::IsOpen("Red4FuLiWindow")) {
             login.SetWelfareExp(r.welfareExp, false);
             GCNewLogin::WelfareExpMoveChange.BroadCastEvent(r.welfareExp);
         } else {
@@ -267,7 +269,7 @@ void CGWechatCash::SendStaticMsg(int cashId, std::function<void()> endAction) {
 void CGWechatCash::SendGetDTenSignCash() {
     GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
     if (!manager || !manager->gcNewLogin || !manager->gcNewLogin->isBindWX()) {
-        RedPacketWindowOpener::Open("Red2BindWXWindow");
+        uiframework::Windows::Open("Red2BindWXWindow");
         return;
     }
     if (const NewCash1Template* ten = GCInitModel::gcInitModel().GetDTenSignCashTemplate())
@@ -291,7 +293,7 @@ void CGWechatCash::ReceiveMsg(GCBase& reply) {
         manager->haveCanCashListState = 0;
     OpenTipsWindow(r.payResult ? "提现成功" : "提现成功,请等待审核");
     if (r.cashPage) GCInitModel::gcInitModel().GetCashPage() = *r.cashPage;
-    RedPacketWindowOpener::RefreshAllData();
+    uiframework::Windows::RefreshAll();
     if (lastMessage && lastMessage->endAction) {
         auto action = lastMessage->endAction;
         action();

@@ -13,17 +13,10 @@
 #include "cashRedPacket/core/RedPacketRewardMessages.h"
 #include "cashRedPacket/core/RedPacketUtils.h"
 #include "cashRedPacket/ui/Red2GetADRewardWindow.h"
-#include "cashRedPacket/ui/Red2GetCashRewardParams.h"
-#include "cashRedPacket/ui/Red2GetCashRewardWindowCtrl.h"
-#include "cashRedPacket/ui/Red2OtherRewardWindowParameterBase.h"
 #include "cashRedPacket/ui/RedPacketRedMoveManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "framework/ui/GameUIManager.h"
 #include "platform/Red2AndroidUtils.h"
 
 namespace vumo::cashRedPacket {
@@ -41,16 +34,16 @@ std::string_view DoubleRewardTypeName(DoubleRewardType type) {
 
 namespace {
 
-void SetActive(const engine::Handle<engine::GameObject>& go, bool active) {
+void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
     if (engine::GameObject* g = go.Get()) g->SetActive(active);
 }
 
 template <class C>
-void SetActive(const engine::Handle<C>& component, bool active) {
+void SetActive(const engine::Ref<C>& component, bool active) {
     if (C* c = component.Get()) c->gameObject().SetActive(active);
 }
 
-void SetText(const engine::Handle<engine::Text>& text, std::string value) {
+void SetText(const engine::Ref<engine::Text>& text, std::string value) {
     if (engine::Text* t = text.Get()) t->text = std::move(value);
 }
 
@@ -71,17 +64,13 @@ void HideShowingNative() {
 
 }  // namespace
 
-Red2GetCashRewardWindow::Red2GetCashRewardWindow(Param param) : WindowBase(std::move(param)) {}
-
 void Red2GetCashRewardWindow::OnLoadSuccess() {
     WindowBase::OnLoadSuccess();
-    params_ = OpenParamAs<Red2GetCashRewardParams>();
     if (AdManager* ads = Ads(); ads && ads->isShowBanner) {
         ads->hideBanner();
         isHideBanner = true;
     }
-    auto* ctrl = Ctrl<Red2GetCashRewardWindowCtrl>();
-    if (!ctrl) return;
+    Red2GetCashRewardWindowCtrl* ctrl = this->ctrl();
     engine::Handle<Red2GetCashRewardWindow> self(this);
     auto close = [self] {
         if (Red2GetCashRewardWindow* window = self.Get()) window->CloseWindow();
@@ -113,9 +102,9 @@ void Red2GetCashRewardWindow::OnCreated() {
 }
 
 void Red2GetCashRewardWindow::FillReward() {
-    auto* ctrl = Ctrl<Red2GetCashRewardWindowCtrl>();
-    if (!params_ || !ctrl) return;
-    const Red2GetCashRewardParams& p = *params_;
+    Red2GetCashRewardWindowCtrl* ctrl = this->ctrl();
+    if (!params() || !ctrl) return;
+    const Red2GetCashRewardParams& p = *params();
     if (p.fuLiReward > 0) {
         SetActive(ctrl->twoRewardListObj, true);
         SetActive(ctrl->oneRewardObj, false);
@@ -152,7 +141,7 @@ engine::Routine Red2GetCashRewardWindow::CloseCountdown(
     engine::Handle<Red2GetCashRewardWindow> window) {
     for (int left = kCloseCountdownSeconds; left > 0; --left) {
         Red2GetCashRewardWindow* w = window.Get();
-        auto* ctrl = w ? w->Ctrl<Red2GetCashRewardWindowCtrl>() : nullptr;
+        Red2GetCashRewardWindowCtrl* ctrl = w ? w->ctrl() : nullptr;
         if (!ctrl) co_return;
         w->isStartCount = true;
         SetActive(ctrl->textCloseBtn, false);
@@ -162,11 +151,11 @@ engine::Routine Red2GetCashRewardWindow::CloseCountdown(
         co_await engine::WaitSeconds{1};
     }
     Red2GetCashRewardWindow* w = window.Get();
-    auto* ctrl = w ? w->Ctrl<Red2GetCashRewardWindowCtrl>() : nullptr;
+    Red2GetCashRewardWindowCtrl* ctrl = w ? w->ctrl() : nullptr;
     if (!ctrl) co_return;
     SetActive(ctrl->imageCloseCount, false);
     w->isStartCount = false;
-    bool pass = w->params_ && w->params_->RewardType == DoubleRewardType::GamePass;
+    bool pass = w->params() && w->params()->RewardType == DoubleRewardType::GamePass;
     SetActive(pass ? ctrl->textCloseBtn : ctrl->imageCloseBtn, true);
 }
 
@@ -179,12 +168,12 @@ void Red2GetCashRewardWindow::CloseWindow() {
 }
 
 void Red2GetCashRewardWindow::OnAdRewardClick() {
-    if (isShowPassIcon || !params_) {
+    if (isShowPassIcon || !params()) {
         CloseWindow();
         return;
     }
     Red2AndroidUtils::Instace().ShowTips(kDoubleVideoTips, 0);
-    DoubleRewardType type = params_->RewardType;
+    DoubleRewardType type = params()->RewardType;
     auto listener = std::make_shared<VumoGames::ad::AdShowListener>();
     engine::Handle<Red2GetCashRewardWindow> self(this);
     listener->onCloseListener = [self, type](const std::string&, double) {
@@ -223,19 +212,19 @@ void Red2GetCashRewardWindow::ReceiveDoubleReward(engine::Handle<Red2GetCashRewa
     if (Red2GetCashRewardWindow* w = window.Get()) w->FinishDoubling(reply);
     if (GameUIManager* windows = GameUIManager::GetInstance())
         windows->OpenUI<Red2GetADRewardWindow>(
-            std::make_shared<Red2GetADRewardWindowParameter>(reply.bonusType, text, "", nullptr));
+            {.bounusType = reply.bonusType, .contentDesc = text});
 }
 
 void Red2GetCashRewardWindow::FinishDoubling(const GCDoubleReward&) {
-    if (auto* ctrl = Ctrl<Red2GetCashRewardWindowCtrl>()) SetActive(ctrl->adRewardBtn, false);
+    if (Red2GetCashRewardWindowCtrl* ctrl = this->ctrl()) SetActive(ctrl->adRewardBtn, false);
     isStartCount = false;
     CloseWindow();
 }
 
 void Red2GetCashRewardWindow::OnClose() {
     WindowBase::OnClose();
-    if (!params_) return;
-    const Red2GetCashRewardParams& p = *params_;
+    if (!params()) return;
+    const Red2GetCashRewardParams& p = *params();
     if (p.RewardType == DoubleRewardType::GamePass) RedPacketGlobalConfig::OnGamePassClick();
     if (AdManager* ads = Ads(); ads && isHideBanner) ads->showBannerAd();
     HideShowingNative();
