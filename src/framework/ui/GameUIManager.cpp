@@ -115,7 +115,7 @@ WindowBase* GameUIManager::Open(const WindowType& type, Param param) {
         return open;
     }
     std::shared_ptr<WindowBase> window = type.make();
-    window->pendingParam_ = std::move(param);
+    if (param) window->pendingParam_ = std::move(param);
     window->windowType_ = type.type;
     if (!window->Build(type.name)) {
         engine::Log::Error(engine::Str("GameUIManager: cannot open ", type.name));

@@ -6,9 +6,10 @@
 // controller and the parameter record.
 //
 // Opening runs in two phases, so the overrides are reached in the intended order: the
-// constructor only records the layout name and parameters; the manager then loads the layout
-// (StartLoad), calls OnLoadSuccess and RefreshData, and last OnCreated, which takes what a
-// window would do at the end of its constructor.
+// constructor only records the layout name; the manager hands the window the record it is
+// opened with, loads the layout (StartLoad), checks the controller and its required controls,
+// calls OnLoadSuccess and RefreshData, and last OnCreated, which takes what a window would do
+// at the end of its constructor.
 //
 // A window's Lifetime ends when it closes, so engine::Handle<SomeWindow> tells whether the
 // window it was taken from is still open.
@@ -34,6 +35,7 @@ public:
     using Param = std::shared_ptr<UIOpenWindowParameterBase>;
 
     WindowBase();
+    // A parameter given here is used when the window is opened without a record.
     explicit WindowBase(Param param);
     // A non-empty UIName replaces the class name as the layout name.
     WindowBase(std::string UIName, Param param);
