@@ -92,13 +92,13 @@ bool GoodGold(const Json& v) {
 
 std::string CashBar() {
     auto* bar = vumo::cashRedPacket::Red2CashTopPlane::Newest();
-    auto* text = bar ? bar->moneyText.Get<engine::Text>() : nullptr;
+    auto* text = bar ? bar->moneyText.Get() : nullptr;
     return text ? text->text : "<no cash bar>";
 }
 
 std::string GoldBar() {
     auto* bar = vumo::cashRedPacket::Red2GoldTopPlane::Newest();
-    auto* text = bar ? bar->goldText.Get<engine::Text>() : nullptr;
+    auto* text = bar ? bar->goldText.Get() : nullptr;
     return text ? text->text : "<no gold bar>";
 }
 
@@ -209,6 +209,19 @@ protected:
                                       {"configMaxPassCount", 100}}
                                      .dump(),
                                  {}});
+        // Asked again later, the game server answers from the player's progress.
+        songs.Respond(kSongPath, [this](const std::string&) {
+            auto counts = red.GetState().counts;
+            const int at = std::max(1, counts["passes"] + 1);
+            return fakes::GameServer::Reply{
+                200,
+                Json{{"levelId", at},
+                     {"reservePassList", Json::array({Level(at), Level(at + 1)}).dump()},
+                     {"lifeState", 0},
+                     {"configMaxPassCount", 100}}
+                    .dump(),
+                {}};
+        });
     }
 
     void Open() {
