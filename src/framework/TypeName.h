@@ -31,12 +31,27 @@ constexpr std::string_view TypeNameOf() {
 // The class name with its namespaces joined by dots ("GameNet.GCData_Rank").
 template <class T>
 std::string FullTypeNameOf() {
-    std::string out(typename_detail::QualifiedTypeName<T>());
-    // Unnamed namespaces add nothing a reader could use.
-    for (std::string_view unnamed : {"{anonymous}::", "(anonymous namespace)::"})
-        for (size_t at = out.find(unnamed); at != std::string::npos; at = out.find(unnamed))
-            out.erase(at, unnamed.size());
-    for (size_t at = out.find("::"); at != std::string::npos; at = out.find("::", at + 1))
-        out.replace(at, 2, ".");
+    constexpr std::string_view name = typename_detail::QualifiedTypeName<T>();
+    // Built by appending: rewriting the text in place makes -O3 see overlapping copies.
+    std::string out;
+    out.reserve(name.size());
+    for (size_t at = 0; at < name.size();) {
+        std::string_view rest = name.substr(at);
+        // Unnamed namespaces add nothing a reader could use.
+        bool skipped = false;
+        for (std::string_view unnamed : {"{anonymous}::", "(anonymous namespace)::"})
+            if (rest.starts_with(unnamed)) {
+                at += unnamed.size();
+                skipped = true;
+                break;
+            }
+        if (skipped) continue;
+        if (rest.starts_with("::")) {
+            out += '.';
+            at += 2;
+        } else {
+            out += name[at++];
+        }
+    }
     return out;
 }

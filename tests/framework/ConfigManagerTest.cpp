@@ -19,6 +19,7 @@
 #include "engine/web/WebService.h"
 #include "framework/GameConfigManager.h"
 #include "framework/config/GameConfig.h"
+#include "support/LogCapture.h"
 
 using namespace VumoGames::Config;
 
@@ -225,6 +226,39 @@ TEST_F(ConfigManagerTest, UnusableRemoteDocumentFallsBackAndKeepsFetching) {
         ASSERT_TRUE(StepUntil([&] { return !remote.empty(); }));
         EXPECT_EQ(host.count(), before + 2);
         EXPECT_EQ(remote[0].MaxLives, 9);
+    }
+}
+
+// A document that gives no configuration may carry anything: its size and the reason are logged,
+// never its text.
+TEST_F(ConfigManagerTest, UnusableDocumentsAreLoggedBySizeAndReasonNotText) {
+    struct Case {
+        int status;
+        std::string body, reason;
+    };
+    const std::string marker = "operator-secret-7Q";
+    const Case cases[] = {
+        {200, "not json " + marker, "not a configuration document"},
+        {200, R"({"configs":[],"key":")" + marker + R"("})", "no configurations in it"},
+        {500, "upstream said " + marker, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        TearDown();
+        SetUp();
+        loaded.clear();
+        remote.clear();
+        host.Script({{c.status, c.body}, {200, kRemoteDoc}});
+        LogCapture log;
+        Start(host.Template());
+        ASSERT_TRUE(StepUntil([&] { return !remote.empty(); }));
+        EXPECT_FALSE(log.Contains(marker)) << log.All();
+        std::string size = "(" + std::to_string(c.body.size()) + " bytes";
+        EXPECT_TRUE(log.Contains(size)) << log.All();
+        if (!c.reason.empty()) {
+            EXPECT_TRUE(log.Contains("holds no configuration " + size + "): " + c.reason))
+                << log.All();
+        }
     }
 }
 
