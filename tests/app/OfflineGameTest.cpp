@@ -105,6 +105,25 @@ TEST_F(OfflineGameTest, WrongAnswerCostsALifeAndOpensTheFailWindow) {
     EXPECT_EQ(Prefs::GetInt(Main::LevelIdKey), 1);
 }
 
+// The built-in configuration's cap is the stock a first start is given, so the shop reads "n/cap"
+// with n never above it.
+TEST_F(OfflineGameTest, FirstStartLivesMatchTheBuiltInCapInTheShop) {
+    ASSERT_TRUE(game.EnterMainScene());
+    ASSERT_TRUE(QuizReady());
+    const int cap = GameBrisko::Game::Common::GameplayConstants::MaxLives;
+    EXPECT_EQ(LivesSystem::Lives(), cap);
+    game.Frames(2);  // the bar's first frame
+    EXPECT_EQ(GameRun::TextOf("MainScene(Clone)/Quiz/Top/LivesBar/Count"), std::to_string(cap));
+    ASSERT_TRUE(game.Tap(Answer(WrongAnswer())));
+    ASSERT_TRUE(game.Until([] { return Shown(WindowType::GameFailWindow); }, 3));
+    UIManager::Instance()->ShowWindow(WindowType::BuyLivesWindow);
+    ASSERT_TRUE(game.Until([] { return Shown(WindowType::BuyLivesWindow); }, 2));
+    const std::string panel = "Windows(Clone)/BuyLivesWindow(Clone)/Panel";
+    EXPECT_EQ(GameRun::TextOf(panel + "/Lives"),
+              std::to_string(cap - 1) + "/" + std::to_string(cap));
+    EXPECT_EQ(GameRun::TextOf(panel + "/Add"), "+" + std::to_string(cap));
+}
+
 TEST_F(OfflineGameTest, LivesRefillOnTheirTimer) {
     ASSERT_TRUE(game.EnterMainScene());
     ASSERT_TRUE(QuizReady());

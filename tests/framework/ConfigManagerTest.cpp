@@ -388,7 +388,7 @@ TEST_F(ConfigManagerTest, GameConfigManagerRunsTheLoadedActionsAgainForTheRemote
     ASSERT_TRUE(StepUntil([&] { return lives.size() == 2; }));
     EXPECT_EQ(calls, (std::vector<std::string>{"show", "ad:debug", "red", "constants", "urls:0",
                                                "hide", "red", "constants", "urls:1", "hide"}));
-    EXPECT_EQ(lives, (std::vector<int>{5, 9}));
+    EXPECT_EQ(lives, (std::vector<int>{10, 9}));  // the built-in cap, then the remote one
 }
 
 TEST_F(ConfigManagerTest, DaysSinceFirstCallCountCalendarDays) {

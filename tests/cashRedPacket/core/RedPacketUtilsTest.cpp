@@ -63,7 +63,7 @@ TEST(RedPacketUtilsTest, BackTopWindowOnlyForStrategiesBToD) {
         above = 1;
         EXPECT_FALSE(RedPacketUtils::IsBackTopWindow()) << s;
     }
-    strategy = "A";
+    strategy = std::string("A");
     above = 0;
     EXPECT_FALSE(RedPacketUtils::IsBackTopWindow());
     RedPacketUtils::SetTopWindowSource(nullptr, nullptr);
