@@ -16,16 +16,11 @@ namespace fuzz {
 
 const std::vector<Target>& Targets() {
     static const std::vector<Target> targets{
-        {"replies", Replies},
-        {"remote_config", RemoteConfig},
-        {"layout", Layouts},
-        {"template_table", TemplateTables},
-        {"lang", LangTables},
-        {"rich_text", RichText},
-        {"format", FormatPatterns},
-        {"audio_clip", AudioClips},
-        {"image", Images},
-        {"embedded_json", EmbeddedJson},
+        {"replies", Replies},       {"remote_config", RemoteConfig},
+        {"layout", Layouts},        {"template_table", TemplateTables},
+        {"lang", LangTables},       {"rich_text", RichText},
+        {"format", FormatPatterns}, {"audio_clip", AudioClips},
+        {"image", Images},          {"embedded_json", EmbeddedJson},
     };
     return targets;
 }
@@ -44,12 +39,13 @@ void Prepare() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // Errors are the expected answer to most inputs; printing them would only slow the run.
     engine::Log::SetConsoleLevel(engine::LogLevel::Exception);
-    auto data = std::filesystem::temp_directory_path() /
-                ("songquiz-fuzz-" + std::to_string(::getpid()));
+    auto data =
+        std::filesystem::temp_directory_path() / ("songquiz-fuzz-" + std::to_string(::getpid()));
     engine::InstallResources(
         {.assetsDir = std::string(SONGQUIZ_SOURCE_DIR) + "/assets", .dataDir = data.string()});
     // Kept for the process: the targets build objects on it.
-    static auto engine = std::make_unique<engine::Engine>(engine::EngineOptions{.manualClock = true});
+    static auto engine =
+        std::make_unique<engine::Engine>(engine::EngineOptions{.manualClock = true});
     songquiz::RegisterAllComponents();
 }
 

@@ -72,7 +72,8 @@ int LangTables(const uint8_t* data, size_t size) {
 
 int EmbeddedJson(const uint8_t* data, size_t size) {
     Outer outer;
-    if (engine::Json::Read(Text(data, size), outer)) engine::Json::Read(engine::Json::Write(outer), outer);
+    if (engine::Json::Read(Text(data, size), outer))
+        engine::Json::Read(engine::Json::Write(outer), outer);
     engine::JsonValue value = engine::Json::Parse(Text(data, size));
     value.Dump();
     return 0;

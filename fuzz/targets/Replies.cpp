@@ -62,7 +62,8 @@ int Replies(const uint8_t* data, size_t size) {
         reply->Parse(body);
     } else {
         const auto* info = VumoGames::Utils::GameUtils::GetClassByName(type.name);
-        std::shared_ptr<GameNet::GCData> record = info ? info->CreateAs<GameNet::GCData>() : nullptr;
+        std::shared_ptr<GameNet::GCData> record =
+            info ? info->CreateAs<GameNet::GCData>() : nullptr;
         if (!record) __builtin_trap();
         record->ReadJson(body);
     }

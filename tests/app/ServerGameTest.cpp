@@ -22,9 +22,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIService.h"
+#include "engine/web/Network.h"
 #include "fakes/ClipHost.h"
 #include "fakes/FakeAdAdapter.h"
-#include "engine/web/Network.h"
 #include "fakes/GameServer.h"
 #include "fakes/RedPacketServer.h"
 #include "framework/GameConfigManager.h"
@@ -361,7 +361,8 @@ TEST_F(ServerGameTest, SendLoginWithTheNetworkDownWaitsThenAsksOnceItIsBack) {
     EXPECT_EQ(songs.RequestCount(), 0u) << "nothing is sent while the network is down";
     EXPECT_FALSE(GameRun::Active(kQuiz));
 
-    engine::Network::SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::Network::SetReachabilityOverride(
+        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     ASSERT_TRUE(PumpUntil([&] { return songs.RequestCount() == 1; }, 1.5f)) << Rejections();
     ASSERT_TRUE(QuizAt(1)) << Rejections();
     EXPECT_EQ(Main::instance()->reallevelId, 1);

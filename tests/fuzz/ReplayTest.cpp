@@ -25,7 +25,8 @@ std::vector<fs::path> Inputs(const fs::path& dir, std::string_view target) {
     fs::path folder = dir / std::string(target);
     if (!fs::is_directory(folder)) return out;
     for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() != ".md") out.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() != ".md")
+            out.push_back(entry.path());
     std::sort(out.begin(), out.end());
     return out;
 }
