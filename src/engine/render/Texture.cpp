@@ -65,7 +65,7 @@ std::optional<Size> GifSize(std::span<const uint8_t> b) {
             ++at;  // LZW minimum code size
             skipSubBlocks();
         } else {
-            break;
+            return std::nullopt;  // no block of a GIF: the decoder could read anything here
         }
     }
     return size;
