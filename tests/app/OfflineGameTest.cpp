@@ -6,6 +6,7 @@
 
 #include "app/GameRun.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "framework/CoinsSystem.h"
@@ -119,9 +120,8 @@ TEST_F(OfflineGameTest, FirstStartLivesMatchTheBuiltInCapInTheShop) {
     UIManager::Instance()->ShowWindow(WindowType::BuyLivesWindow);
     ASSERT_TRUE(game.Until([] { return Shown(WindowType::BuyLivesWindow); }, 2));
     const std::string panel = "Windows(Clone)/BuyLivesWindow(Clone)/Panel";
-    EXPECT_EQ(GameRun::TextOf(panel + "/Lives"),
-              std::to_string(cap - 1) + "/" + std::to_string(cap));
-    EXPECT_EQ(GameRun::TextOf(panel + "/Add"), "+" + std::to_string(cap));
+    EXPECT_EQ(GameRun::TextOf(panel + "/Lives"), engine::Str(cap - 1, "/", cap));
+    EXPECT_EQ(GameRun::TextOf(panel + "/Add"), engine::Str("+", cap));
 }
 
 TEST_F(OfflineGameTest, LivesRefillOnTheirTimer) {

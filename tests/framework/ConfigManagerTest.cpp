@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "framework/config/ConfigManager.h"
 
 #include <gtest/gtest.h>
@@ -253,7 +254,7 @@ TEST_F(ConfigManagerTest, UnusableDocumentsAreLoggedBySizeAndReasonNotText) {
         Start(host.Template());
         ASSERT_TRUE(StepUntil([&] { return !remote.empty(); }));
         EXPECT_FALSE(log.Contains(marker)) << log.All();
-        std::string size = "(" + std::to_string(c.body.size()) + " bytes";
+        std::string size = engine::Str("(", c.body.size(), " bytes");
         EXPECT_TRUE(log.Contains(size)) << log.All();
         if (!c.reason.empty()) {
             EXPECT_TRUE(log.Contains("holds no configuration " + size + "): " + c.reason))

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <optional>
 
@@ -38,39 +37,6 @@ struct Size {
     uint64_t width = 0, height = 0;
 };
 
-// The largest frame a GIF's blocks describe, with its logical screen; none when malformed.
-std::optional<Size> GifSize(std::span<const uint8_t> b) {
-    if (b.size() < 13) return std::nullopt;
-    Size size{Le16(&b[6]), Le16(&b[8])};
-    size_t at = 13;
-    if (b[10] & 0x80) at += 3u << ((b[10] & 7) + 1);
-    auto skipSubBlocks = [&]() {
-        while (at < b.size() && b[at] != 0) at += b[at] + 1u;
-        ++at;
-    };
-    while (at < b.size()) {
-        uint8_t kind = b[at++];
-        if (kind == 0x3B) break;
-        if (kind == 0x21) {
-            ++at;  // label
-            skipSubBlocks();
-        } else if (kind == 0x2C) {
-            if (at + 9 > b.size()) break;
-            size.width = std::max<uint64_t>(size.width, Le16(&b[at]) + uint64_t(Le16(&b[at + 4])));
-            size.height =
-                std::max<uint64_t>(size.height, Le16(&b[at + 2]) + uint64_t(Le16(&b[at + 6])));
-            uint8_t flags = b[at + 8];
-            at += 9;
-            if (flags & 0x80) at += 3u << ((flags & 7) + 1);
-            ++at;  // LZW minimum code size
-            skipSubBlocks();
-        } else {
-            return std::nullopt;  // no block of a GIF: the decoder could read anything here
-        }
-    }
-    return size;
-}
-
 std::optional<Size> JpegSize(std::span<const uint8_t> b) {
     size_t at = 2;
     while (at + 4 <= b.size()) {
@@ -97,14 +63,12 @@ std::optional<Size> JpegSize(std::span<const uint8_t> b) {
 }
 
 // The dimensions the picture's header declares, for the formats pictures come in; none for
-// anything else.
+// anything else. GIF is not among them: the system's GIF decoder corrupts its heap on some
+// malformed frames.
 std::optional<Size> DeclaredSize(std::span<const uint8_t> b) {
     static const uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (b.size() >= 24 && std::equal(std::begin(png), std::end(png), b.begin()))
         return Size{Be32(&b[16]), Be32(&b[20])};
-    if (b.size() >= 6 &&
-        (std::memcmp(b.data(), "GIF87a", 6) == 0 || std::memcmp(b.data(), "GIF89a", 6) == 0))
-        return GifSize(b);
     if (b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8) return JpegSize(b);
     if (b.size() >= 26 && b[0] == 'B' && b[1] == 'M') {
         int64_t w = Le32s(&b[18]), h = Le32s(&b[22]);
@@ -118,7 +82,7 @@ std::optional<Size> DeclaredSize(std::span<const uint8_t> b) {
 std::shared_ptr<Texture> Texture::FromEncoded(std::span<const uint8_t> bytes) {
     std::optional<Size> declared = DeclaredSize(bytes);
     if (!declared) {
-        Log::Error("Texture: not a PNG, JPEG, GIF or BMP picture");
+        Log::Error("Texture: not a PNG, JPEG or BMP picture");
         return nullptr;
     }
     if (declared->width > kMaxSide || declared->height > kMaxSide ||

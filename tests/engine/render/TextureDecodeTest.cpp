@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/render/RenderTestSupport.h"
@@ -58,16 +61,25 @@ std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height) {
     return b;
 }
 
+std::vector<uint8_t> ReadSeed(const char* name) {
+    std::ifstream in(std::string(SONGQUIZ_SOURCE_DIR) + "/fuzz/corpus/image/" + name,
+                     std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 TEST(TextureDecode, PicturesDeclaringHugeSizesAreRefusedBeforeDecoding) {
-    auto small = Texture::FromEncoded(Gif(1, 1));
+    auto small = Texture::FromEncoded(ReadSeed("head.png"));
     ASSERT_TRUE(small);
-    EXPECT_EQ(small->width(), 1);
-    EXPECT_EQ(Texture::FromEncoded(Gif(40000, 40000)), nullptr);
+    EXPECT_EQ(small->width(), 6);
+    EXPECT_TRUE(Texture::FromEncoded(ReadSeed("head.bmp")));
     EXPECT_EQ(Texture::FromEncoded(PngHeader(100000, 100000)), nullptr);
     EXPECT_EQ(Texture::FromEncoded(PngHeader(9000, 10)), nullptr);  // one side too long
+    // Formats pictures do not come in are refused: GIF, whose decoder is not safe with
+    // malformed frames, and anything else.
+    EXPECT_EQ(Texture::FromEncoded(Gif(1, 1)), nullptr);
     const std::vector<uint8_t> tga = {0, 0, 2, 0, 0, 0,  0, 0, 0, 0, 0,
                                       0, 1, 0, 1, 0, 32, 0, 1, 2, 3, 4};
-    EXPECT_EQ(Texture::FromEncoded(tga), nullptr);  // not a format pictures come in
+    EXPECT_EQ(Texture::FromEncoded(tga), nullptr);
 }
 
 }  // namespace
