@@ -74,7 +74,8 @@ void ForEachTracker(F&& f) {
         try {
             f(*trackers[i].tracker);
         } catch (...) {
-            engine::Log::Error(engine::Str("Tracker [", ShortTypeName(typeid(*trackers[i].tracker)),
+            const auto& tracker = *trackers[i].tracker;
+            engine::Log::Error(engine::Str("Tracker [", ShortTypeName(typeid(tracker)),
                                            "] failed: ", ExceptionText()));
         }
     }

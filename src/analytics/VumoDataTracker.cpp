@@ -243,7 +243,9 @@ void VumoDataTracker::login() {
                    Info("OAID"),
                    PluginCalls::PrefText(GameUtils::CommonUtils_PlayerID),
                    PluginCalls::PrefText(GameUtils::CommonUtils_UserType)};
-    engine::Log::Info(engine::Str("VumoDataTracker: login", data.playerId));
+    // The player id goes to the report host only, never into the log.
+    engine::Log::Info(
+        engine::Str("VumoDataTracker: login, player id of ", data.playerId.size(), " characters"));
     VumoGames::Net::EventReport::GetInstance().Login(engine::Json::Write(data));
 }
 

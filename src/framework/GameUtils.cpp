@@ -89,8 +89,10 @@ int64_t FloorToDay(int64_t ms) {
 
 std::string TwoDigits(int64_t v) {
     if (v == 0) return "00";
-    if (v < 10) return "0" + std::to_string(v);
-    return std::to_string(v);
+    std::string out;
+    if (v < 10) out = "0";
+    out += std::to_string(v);
+    return out;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "AdTestSupport.h"
 #include "ads/NativeADSizeCalc.h"
 #include "ads/ReenterAd.h"
+#include "ads/SplashApplicationStateListener.h"
 #include "engine/android/AndroidJavaProxy.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
@@ -360,7 +361,15 @@ TEST_F(AdManagerTest, ReentrySplashAfterThreeMinutesInTheForeground) {
 
     auto foreground = [&](int64_t at) {
         engine::SetNowOverride(at);
+        const int shows = net.splashShows;
+        const std::string stored = engine::PlayerPrefs::GetString(
+            VumoGames::ad::SplashApplicationStateListener::kReenterAdTime);
         std::thread([&] { listener->Invoke("onForeground", {}); }).join();
+        // The Java thread only queued the work: nothing has run before the next frame.
+        EXPECT_EQ(net.splashShows, shows);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(
+                      VumoGames::ad::SplashApplicationStateListener::kReenterAdTime),
+                  stored);
         Frames(2);
     };
     foreground(start);

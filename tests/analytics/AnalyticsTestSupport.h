@@ -13,6 +13,7 @@
 #include "analytics/RewardAdCloseHandler.h"
 #include "engine/android/AndroidBridge.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/web/WebService.h"
@@ -45,7 +46,7 @@ public:
     void login() override { ++logins; }
     void trackEvent(const std::string& name, const std::string& label, const TrackParams* p,
                     const TrackParams* a) override {
-        out.push_back({"R" + std::to_string(N), name, label, p != nullptr, p ? *p : TrackParams{},
+        out.push_back({engine::Str("R", N), name, label, p != nullptr, p ? *p : TrackParams{},
                        a ? *a : TrackParams{}});
         if (throws) throw std::runtime_error("tracker down");
     }

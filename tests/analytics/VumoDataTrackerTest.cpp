@@ -10,6 +10,7 @@
 #include "engine/android/AndroidJavaObject.h"
 #include "fakes/ReportHost.h"
 #include "net/EventReport.h"
+#include "support/LogCapture.h"
 
 namespace analyticstest {
 namespace {
@@ -106,6 +107,21 @@ TEST_F(VumoDataTrackerTest, SampledPlayerPostsEventsAndLoginInDeclarationOrder) 
     EXPECT_EQ(login["device"], "android");
     EXPECT_EQ(login["channel"], "test-channel");
     EXPECT_EQ(login["playerId"], "123");
+}
+
+TEST_F(VumoDataTrackerTest, LoginSendsThePlayerIdButLeavesItOutOfTheLog) {
+    const std::string id = "player-6b1f93";
+    engine::PlayerPrefs::SetString("PlayerId", id);
+    LogCapture log;
+    Start(0.99);
+    DataTrackingManager::login();
+    auto posts = Posts(2);
+    bool sent = false;
+    for (const auto& p : posts)
+        if (p.path == "/report/login") sent = nlohmann::json::parse(p.body)["playerId"] == id;
+    EXPECT_TRUE(sent);
+    EXPECT_TRUE(log.Contains("VumoDataTracker: login"));
+    EXPECT_FALSE(log.Contains(id)) << log.All();
 }
 
 struct DrawCase {

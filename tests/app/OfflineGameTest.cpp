@@ -6,6 +6,7 @@
 
 #include "app/GameRun.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "framework/UIManager.h"
@@ -103,6 +104,24 @@ TEST_F(OfflineGameTest, WrongAnswerCostsALifeAndOpensTheFailWindow) {
     EXPECT_EQ(LivesSystem::Lives(), lives - 1);
     EXPECT_FALSE(Shown(WindowType::GameWinWindow));
     EXPECT_EQ(Prefs::GetInt(Main::LevelIdKey), 1);
+}
+
+// The built-in configuration's cap is the stock a first start is given, so the shop reads "n/cap"
+// with n never above it.
+TEST_F(OfflineGameTest, FirstStartLivesMatchTheBuiltInCapInTheShop) {
+    ASSERT_TRUE(game.EnterMainScene());
+    ASSERT_TRUE(QuizReady());
+    const int cap = GameBrisko::Game::Common::GameplayConstants::MaxLives;
+    EXPECT_EQ(LivesSystem::Lives(), cap);
+    game.Frames(2);  // the bar's first frame
+    EXPECT_EQ(GameRun::TextOf("MainScene(Clone)/Quiz/Top/LivesBar/Count"), std::to_string(cap));
+    ASSERT_TRUE(game.Tap(Answer(WrongAnswer())));
+    ASSERT_TRUE(game.Until([] { return Shown(WindowType::GameFailWindow); }, 3));
+    UIManager::Instance()->ShowWindow(WindowType::BuyLivesWindow);
+    ASSERT_TRUE(game.Until([] { return Shown(WindowType::BuyLivesWindow); }, 2));
+    const std::string panel = "Windows(Clone)/BuyLivesWindow(Clone)/Panel";
+    EXPECT_EQ(GameRun::TextOf(panel + "/Lives"), engine::Str(cap - 1, "/", cap));
+    EXPECT_EQ(GameRun::TextOf(panel + "/Add"), engine::Str("+", cap));
 }
 
 TEST_F(OfflineGameTest, LivesRefillOnTheirTimer) {

@@ -27,6 +27,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIService.h"
+#include "engine/web/Network.h"
 #include "fakes/ClipHost.h"
 #include "fakes/FakeAdAdapter.h"
 #include "fakes/GameServer.h"
@@ -346,6 +347,33 @@ TEST_F(ServerGameTest, LoginSongListClipsAndTheGate) {
     ASSERT_NE(source, nullptr);
     EXPECT_TRUE(source->clip);
     EXPECT_TRUE(SongPoolManager::Instance()->HasLevelData(2)) << "the reserve list is queued";
+}
+
+// With the network down the song list is not asked for and the player is told; once it is back
+// the list is asked for within a second and the quiz starts.
+TEST_F(ServerGameTest, SendLoginWithTheNetworkDownWaitsThenAsksOnceItIsBack) {
+    struct Restore {
+        ~Restore() { engine::Network::SetReachabilityOverride(std::nullopt); }
+    } restore;
+    ScriptLogin();
+    songs.Script(kSongPath, {200, SongList(1, Json::array({Level(1, {"A1", "B1", "C1"})})), {}});
+    engine::Network::SetReachabilityOverride(engine::NetworkReachability::NotReachable);
+    Open();
+    ASSERT_TRUE(game.EnterMainScene());
+    auto* manager = GlobalRedPacketManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return manager->isLoginSuccess; }, 30)) << Rejections();
+    ASSERT_TRUE(PumpUntil([] { return Shown(WindowType::TipsWindow); }, 3));
+    Pump(3);
+    EXPECT_EQ(songs.RequestCount(), 0u) << "nothing is sent while the network is down";
+    EXPECT_FALSE(GameRun::Active(kQuiz));
+
+    engine::Network::SetReachabilityOverride(
+        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_TRUE(PumpUntil([&] { return songs.RequestCount() == 1; }, 1.5f)) << Rejections();
+    ASSERT_TRUE(QuizAt(1)) << Rejections();
+    EXPECT_EQ(Main::instance()->reallevelId, 1);
+    EXPECT_TRUE(Rejections().empty()) << Rejections();
 }
 
 std::string CashBar() {

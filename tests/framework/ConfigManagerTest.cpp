@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "framework/config/ConfigManager.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "engine/web/WebService.h"
 #include "framework/GameConfigManager.h"
 #include "framework/config/GameConfig.h"
+#include "support/LogCapture.h"
 
 using namespace VumoGames::Config;
 
@@ -228,6 +230,39 @@ TEST_F(ConfigManagerTest, UnusableRemoteDocumentFallsBackAndKeepsFetching) {
     }
 }
 
+// A document that gives no configuration may carry anything: its size and the reason are logged,
+// never its text.
+TEST_F(ConfigManagerTest, UnusableDocumentsAreLoggedBySizeAndReasonNotText) {
+    struct Case {
+        int status;
+        std::string body, reason;
+    };
+    const std::string marker = "operator-secret-7Q";
+    const Case cases[] = {
+        {200, "not json " + marker, "not a configuration document"},
+        {200, R"({"configs":[],"key":")" + marker + R"("})", "no configurations in it"},
+        {500, "upstream said " + marker, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        TearDown();
+        SetUp();
+        loaded.clear();
+        remote.clear();
+        host.Script({{c.status, c.body}, {200, kRemoteDoc}});
+        LogCapture log;
+        Start(host.Template());
+        ASSERT_TRUE(StepUntil([&] { return !remote.empty(); }));
+        EXPECT_FALSE(log.Contains(marker)) << log.All();
+        std::string size = engine::Str("(", c.body.size(), " bytes");
+        EXPECT_TRUE(log.Contains(size)) << log.All();
+        if (!c.reason.empty()) {
+            EXPECT_TRUE(log.Contains("holds no configuration " + size + "): " + c.reason))
+                << log.All();
+        }
+    }
+}
+
 TEST(PickConfigIndexTest, LabelThenRatioThenFirst) {
     auto make = [](std::vector<std::pair<std::string, int>> labels) {
         std::vector<GameConfig> configs;
@@ -354,7 +389,7 @@ TEST_F(ConfigManagerTest, GameConfigManagerRunsTheLoadedActionsAgainForTheRemote
     ASSERT_TRUE(StepUntil([&] { return lives.size() == 2; }));
     EXPECT_EQ(calls, (std::vector<std::string>{"show", "ad:debug", "red", "constants", "urls:0",
                                                "hide", "red", "constants", "urls:1", "hide"}));
-    EXPECT_EQ(lives, (std::vector<int>{5, 9}));
+    EXPECT_EQ(lives, (std::vector<int>{10, 9}));  // the built-in cap, then the remote one
 }
 
 TEST_F(ConfigManagerTest, DaysSinceFirstCallCountCalendarDays) {

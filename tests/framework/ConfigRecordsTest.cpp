@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -7,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/ObjectStorage.h"
 #include "framework/config/AppConfig.h"
 #include "framework/config/BuildConfig.h"
 #include "framework/config/GameConfig.h"
@@ -180,8 +184,39 @@ TEST(BuiltInResources, OfflineConfigAndEmptyKeys) {
     for (const std::string* key :
          {&app->vumoMd5Key, &app->qxrMd5Key, &app->thinkingdataKey, &app->trackingIOKey,
           &app->adjustKey, &app->gdtActionSecret, &app->umengKey, &app->wxAppId,
-          &app->attributionKey, &app->adTrackingKey})
+          &app->attributionKey, &app->adTrackingKey, &app->objectStoragePassword})
         EXPECT_TRUE(key->empty());
     ASSERT_FALSE(app->localizedConfigs.empty());
     for (const auto& localized : app->localizedConfigs) EXPECT_TRUE(localized.configURL.empty());
+}
+
+// The store's password is an application setting: an operator's overlay that sets it opens the
+// store, the repository's empty one keeps it shut.
+TEST(AppConfigStorePassword, LoadingTheSettingsHandsThePasswordToTheStore) {
+    struct TempData : DataPath {
+        std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                     ("fw-appconfig-store-" + std::to_string(::getpid()));
+        std::string Path() override { return root.string(); }
+    } data;
+    struct Slot {
+        int level = 0;
+        void Map(engine::JsonMapper& m) { m("level", level); }
+    };
+    AppConfig app;
+    ASSERT_TRUE(engine::Json::Read(R"({"objectStoragePassword":"operator-store-pass-01"})", app));
+    app.init();
+    EXPECT_TRUE(ObjectStorage::HasPassword());
+    ObjectStorage store("Saves", &data);
+    ASSERT_TRUE(store.Save("slot", Slot{7}));
+    auto loaded = store.Load<Slot>("slot");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->level, 7);
+
+    AppConfig repository;
+    ASSERT_TRUE(engine::Json::Read(R"({"objectStoragePassword":""})", repository));
+    repository.init();
+    EXPECT_FALSE(ObjectStorage::HasPassword());
+    EXPECT_FALSE(store.Save("slot", Slot{8}));
+    EXPECT_FALSE(store.Load<Slot>("slot"));
+    std::filesystem::remove_all(data.root);
 }

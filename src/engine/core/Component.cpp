@@ -36,8 +36,7 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-RoutineHandle Component::StartRoutine(Routine routine, std::string name,
-                                      std::source_location where) {
+RoutineHandle Component::StartRoutine(Routine routine, std::string name, SourceLocation where) {
     if (!routine.Valid()) return {};
     if (name.empty())
         name = std::string(where.function_name()) + " (" + where.file_name() + ":" +

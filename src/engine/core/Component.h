@@ -1,12 +1,12 @@
 #pragma once
 // Components: behaviour attached to a game object, called by the engine through its life cycle.
-#include <source_location>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Object.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SourceLocation.h"
 
 namespace engine {
 
@@ -53,7 +53,7 @@ public:
     // Runs the routine's first segment at once; it ends with this component or when the
     // object is deactivated. An exception inside it is logged with `name` (or where it started).
     RoutineHandle StartRoutine(Routine routine, std::string name = {},
-                               std::source_location where = std::source_location::current());
+                               SourceLocation where = SourceLocation::current());
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();
 

@@ -466,6 +466,8 @@ std::string FormatValue(const FormatArg& arg, std::string_view specifier) {
     return out;
 }
 
+constexpr int kMaxAlignment = 1000;
+
 std::string FormatArgs(std::string_view fmt, const std::vector<FormatArg>& args) {
     std::string out;
     out.reserve(fmt.size() + 8 * args.size());
@@ -510,7 +512,9 @@ std::string FormatArgs(std::string_view fmt, const std::vector<FormatArg>& args)
         size_t index = 0;
         auto r = std::from_chars(item.data(), item.data() + item.size(), index);
         ok = ok && !item.empty() && r.ec == std::errc() && r.ptr == item.data() + item.size();
-        if (!ok || index >= args.size()) {
+        // A padding wider than any line is no placeholder: it shows as typed.
+        if (!ok || index >= args.size() || alignment > kMaxAlignment ||
+            alignment < -kMaxAlignment) {
             out.append(fmt.substr(i, close - i + 1));
             i = close + 1;
             continue;

@@ -15,6 +15,12 @@
 
 namespace engine::Layout {
 namespace {
+
+// The entry's "name", or the default when it has none or it is not text.
+std::string NameOf(const nlohmann::json& desc) {
+    auto it = desc.find("name");
+    return it != desc.end() && it->is_string() ? it->get<std::string>() : "GameObject";
+}
 using Json = nlohmann::json;
 
 // The key naming a component entry's type ("type" is a common field name).
@@ -414,7 +420,7 @@ GameObject* BuildNode(const Json& desc, GameObject* parent, BuildContext& ctx, G
         ctx.Problem("an object entry must be a JSON object");
         return nullptr;
     }
-    std::string name = desc.value("name", std::string("GameObject"));
+    std::string name = NameOf(desc);
     if (desc.contains("name") && !desc["name"].is_string()) ctx.Problem("name must be a string");
     std::string where = name;
     for (auto& [key, value] : desc.items())
@@ -532,7 +538,7 @@ void CheckNode(const Json& desc, BuildContext& ctx) {
     static const std::set<std::string> known{"name",       "active",   "rect",
                                              "components", "children", "prefab"};
     if (!desc.is_object()) return ctx.Problem("an object entry must be a JSON object");
-    std::string where = desc.value("name", std::string("GameObject"));
+    std::string where = NameOf(desc);
     for (auto& [key, value] : desc.items())
         if (!known.contains(key)) ctx.Problem(where + ": unknown key " + key);
     if (desc.contains("prefab")) {

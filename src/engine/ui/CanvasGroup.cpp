@@ -14,7 +14,8 @@ void CanvasGroup::Reflect(FieldVisitor& v) {
 bool CanvasGroup::GroupsAllowInteraction(const GameObject& go) {
     for (const GameObject* g = &go; g; g = g->parent()) {
         for (auto& c : g->components()) {
-            if (typeid(*c) != typeid(CanvasGroup) || !c->enabled()) continue;
+            const Component& component = *c;
+            if (typeid(component) != typeid(CanvasGroup) || !c->enabled()) continue;
             auto* group = static_cast<CanvasGroup*>(c.get());
             if (!group->interactable) return false;
             if (group->ignoreParentGroups) return true;

@@ -80,7 +80,8 @@ bool Enter(const GameObject& go, WalkContext& ctx, const GameObject* walkRoot) {
     ctx.world = ctx.world * rt.LocalMatrix();
     if (ctx.world.Determinant() == 0) return false;
     for (auto& c : go.components()) {
-        const std::type_info& t = typeid(*c);
+        const Component& component = *c;
+        const std::type_info& t = typeid(component);
         if (t == typeid(Canvas)) {
             if (&go == walkRoot) continue;
             auto* canvas = static_cast<Canvas*>(c.get());

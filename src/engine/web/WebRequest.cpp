@@ -176,8 +176,10 @@ bool WebRequest::Prepare() {
     if (!downloadPath_.empty()) {
         std::filesystem::path target(downloadPath_);
         std::filesystem::path dir = target.parent_path();
-        std::string pattern = (dir.empty() ? std::filesystem::path(".") : dir) /
-                              ("." + target.filename().string() + ".XXXXXX");
+        std::string name = ".";
+        name += target.filename().string();
+        name += ".XXXXXX";
+        std::string pattern = (dir.empty() ? std::filesystem::path(".") : dir) / name;
         t->fd = ::mkstemp(pattern.data());
         if (t->fd < 0) {
             Complete(

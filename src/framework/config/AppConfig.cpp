@@ -8,6 +8,7 @@
 #include "engine/json/JsonMapper.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
+#include "framework/ObjectStorage.h"
 
 namespace VumoGames::Config {
 
@@ -71,6 +72,7 @@ std::string AppConfig::lang() {
 }
 
 void AppConfig::init() {
+    ObjectStorage::SetPassword(objectStoragePassword);
     if (trackingIOEvent.size() % 2 != 0 || thinkingdatEvent.size() % 2 != 0) {
         engine::Log::Error("热云事件配置长度必须是偶数!");
         return;
@@ -160,6 +162,7 @@ void AppConfig::Map(engine::JsonMapper& m) {
     m("userAgreementUrl", userAgreementUrl);
     m("privacyPolicyUrl", privacyPolicyUrl);
     m("vumoMd5Key", vumoMd5Key);
+    m("objectStoragePassword", objectStoragePassword);
 }
 
 }  // namespace VumoGames::Config

@@ -80,6 +80,8 @@ public:
     std::string userAgreementUrl;
     std::string privacyPolicyUrl;
     std::string vumoMd5Key;  // request-signing key
+    // Password of the encrypted object store; with none the store reads and writes nothing.
+    std::string objectStoragePassword;
 
     // Built by init from the pair lists.
     std::unordered_map<std::string, std::string> trackingIOEventDict;
@@ -92,6 +94,7 @@ public:
     // "cn" for a Chinese system language, else "en".
     static std::string lang();
 
+    // Builds the lookups and hands the store password to ObjectStorage; run on every load.
     void init();
     // The entry for `language`, else the first; null when there is none.
     const LocalizedConfig* GetLocalizedConfig(std::string_view language) const;

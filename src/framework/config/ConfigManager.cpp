@@ -23,9 +23,12 @@ int RandomPercent() {
 
 }  // namespace
 
-void LogConfigText(std::string_view prefix, std::string_view text, bool error) {
-    engine::Log::Write(error ? engine::LogLevel::Error : engine::LogLevel::Info,
-                       engine::Str(prefix, text));
+void LogUnusedConfig(std::string_view what, size_t size, std::string_view reason) {
+    engine::Log::Error(engine::Str(what, " (", size, " bytes): ", reason));
+}
+
+void LogConfigStep(std::string_view text) {
+    engine::Log::Info(text);
 }
 
 ConfigManagerBase::ConfigManagerBase() : drawPercent(RandomPercent) {}
@@ -115,8 +118,8 @@ engine::Routine ConfigManagerBase::LoadConfig(bool readLocal) {
             error = "the remote config document holds no usable configuration";
         } else {
             error = request->error().empty() ? "empty config body" : request->error();
-            engine::Log::Info(engine::Str("error:", error));
-            engine::Log::Info(engine::Str("text:", request->text()));
+            engine::Log::Info(
+                engine::Str("error:", error, " (", request->text().size(), " bytes of reply)"));
         }
     }
     if (!error.empty()) engine::Log::Error(engine::Str(error, ", readLocal:", readLocal));

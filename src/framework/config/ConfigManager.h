@@ -160,8 +160,12 @@ private:
         return held;
     }
 
-    static bool ReadGroup(const std::string& text, GameConfigGroup<T>& group) {
-        return !text.empty() && engine::Json::Read(text, group) && !group.configs.empty();
+    // Why `text` gives no configuration; null when it gives one.
+    static const char* ReadGroup(const std::string& text, GameConfigGroup<T>& group) {
+        if (text.empty()) return "empty document";
+        if (!engine::Json::Read(text, group)) return "not a configuration document";
+        if (group.configs.empty()) return "no configurations in it";
+        return nullptr;
     }
 
     engine::Routine ParseConfig(std::string text, bool& chosen) override;
@@ -200,29 +204,30 @@ private:
     bool ShouldOpenDebugLog() const override { return config && config->shouldOpenDebugLog(); }
 };
 
-void LogConfigText(std::string_view prefix, std::string_view text, bool error = false);
+// Logs that a document of `size` bytes was not used and why; its text stays out of the log.
+void LogUnusedConfig(std::string_view what, size_t size, std::string_view reason);
+void LogConfigStep(std::string_view text);
 
 template <class T>
 engine::Routine ConfigManager<T>::ParseConfig(std::string text, bool& chosen) {
     chosen = false;
     if (text.empty()) co_return;
     GameConfigGroup<T> group;
-    if (!ReadGroup(text, group)) {
+    if (const char* reason = ReadGroup(text, group)) {
         // The caller treats this as a failed read and keeps what was chosen before.
-        LogConfigText("Config document holds no configuration: ", text, true);
+        LogUnusedConfig("Config document holds no configuration", text.size(), reason);
         RaiseFailed();
         co_return;
     }
     if (configLoader && group.enableConfigLoader) {
-        LogConfigText("Start load config from thirdparty config loader!", {});
+        LogConfigStep("Start load config from thirdparty config loader!");
         co_await configLoader->loadConfig(text, group.configLoaderTimeout);
         std::string other = configLoader->getConfig();
-        LogConfigText("Config load from thirdparty config loader:", other);
         GameConfigGroup<T> replacement;
-        if (ReadGroup(other, replacement))
-            group = std::move(replacement);
+        if (const char* reason = ReadGroup(other, replacement))
+            LogUnusedConfig("Thirdparty config ignored", other.size(), reason);
         else
-            LogConfigText("Thirdparty config ignored: ", other, true);
+            group = std::move(replacement);
     }
     configGroup = std::move(group);
     config = configGroup.configs[ChooseAndStore(configGroup.configs)];

@@ -1,6 +1,7 @@
 #include "framework/config/GameConfig.h"
 
 #include "engine/json/JsonMapper.h"
+#include "framework/config/ConfigManager.h"
 
 namespace VumoGames::Config {
 
@@ -35,5 +36,7 @@ void GameConfig::Map(engine::JsonMapper& m) {
     m("backVolume", backVolume);
     m("musicVolume", musicVolume);
 }
+
+template const GameConfig& GameConfigHelper::GetConfig<GameConfig>();
 
 }  // namespace VumoGames::Config

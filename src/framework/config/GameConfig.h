@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/config/AdConfig.h"
+#include "framework/config/GameConfigHelper.h"
 #include "framework/config/RedPacketGameConfig.h"
 
 namespace VumoGames::Config {
@@ -41,5 +42,8 @@ public:
 
     void Map(engine::JsonMapper& m);
 };
+
+// Made once in GameConfig.cpp, so callers need not see the loader's template.
+extern template const GameConfig& GameConfigHelper::GetConfig<GameConfig>();
 
 }  // namespace VumoGames::Config

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RedPacketTestSupport.h"
+#include "engine/core/Time.h"
 
 namespace rptest {
 namespace {
@@ -112,9 +113,20 @@ TEST_F(RedPacketTransportTest, FailedLoginRequestIsResentEverySecondWithFreshSig
     ASSERT_TRUE(PumpUntil([&] { return server.RequestCount() >= 1; }));
     // While the resend waits, further asks for the login send nothing.
     ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    double failedAt = engine::Time::time();
     manager.SendLoginMsg();
     Pump(30);
     EXPECT_EQ(server.RequestCount(), 1u);
+    // Each failure is followed by the next send one second later (of game time), not sooner.
+    auto sentCount = [&] { return server.RequestsTo("/register").size(); };
+    ASSERT_TRUE(PumpUntil([&] { return sentCount() >= 2; }, 200));
+    EXPECT_GE(engine::Time::time() - failedAt, 1.0 - 1.0 / 60);
+    EXPECT_LT(engine::Time::time() - failedAt, 1.3);
+    ASSERT_TRUE(PumpUntil([&] { return tips.size() >= 2; }, 200));
+    failedAt = engine::Time::time();
+    ASSERT_TRUE(PumpUntil([&] { return sentCount() >= 3; }, 200));
+    EXPECT_GE(engine::Time::time() - failedAt, 1.0 - 1.0 / 60);
+    EXPECT_LT(engine::Time::time() - failedAt, 1.3);
     ASSERT_TRUE(PumpUntil([&] { return manager.gcNewLogin != nullptr; }, 400));
     auto sent = server.RequestsTo("/register");
     ASSERT_EQ(sent.size(), 3u);
@@ -156,7 +168,7 @@ TEST_F(RedPacketTransportTest, ReplySlowerThanTheTimeOutFails) {
     EXPECT_FALSE(RedPacketNetworkManager::HasBufferedMessage());
 }
 
-TEST_F(RedPacketTransportTest, DoubleSlashPathAndTokenOnceLoggedIn) {
+TEST_F(RedPacketTransportTest, DoubleSlashPathAndNoTokenBeforeASessionHasOne) {
     GlobalRedPacketManager& manager = Ready(server.BaseUrl());
     std::make_shared<CGConvertGold>()->SendMessage(5000);
     ASSERT_TRUE(PumpUntil([&] { return server.RequestCount() == 1; }));
@@ -167,6 +179,21 @@ TEST_F(RedPacketTransportTest, DoubleSlashPathAndTokenOnceLoggedIn) {
     EXPECT_EQ(sent[0].path, "//b/gold/convert");
     EXPECT_FALSE(sent[0].HasHeader("token"));
     EXPECT_FALSE(sent[1].HasHeader("token"));
+    EXPECT_TRUE(server.Rejections().empty());
+}
+
+TEST_F(RedPacketTransportTest, TokenOnceLoggedIn) {
+    server.ScriptRegister("B", R"({"id":5,"token":"session-77"})");
+    GlobalRedPacketManager& manager = StartModule(server.BaseUrl());
+    ASSERT_TRUE(PumpUntil([&] { return manager.gcNewLogin != nullptr; }, 400));
+    const size_t before = server.RequestCount();
+    std::make_shared<CGConvertGold>()->SendMessage(5000);
+    ASSERT_TRUE(PumpUntil([&] { return server.RequestsTo("//b/gold/convert").size() == 1; }));
+    auto sent = server.Requests();
+    ASSERT_GT(sent.size(), before);
+    EXPECT_FALSE(sent[0].HasHeader("token"));  // the login itself goes without one
+    auto convert = server.RequestsTo("//b/gold/convert");
+    EXPECT_EQ(convert[0].Header("token"), "session-77");
     EXPECT_TRUE(server.Rejections().empty());
 }
 

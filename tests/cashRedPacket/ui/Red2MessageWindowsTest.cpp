@@ -50,7 +50,7 @@ TEST_F(Red2MessageWindowsTest, TipsFromTheCoreShowServerTextLiterally) {
     OpenTips("<color=#FF0000>中奖</color>", "", nullptr);
     auto* text = Get<engine::Text>(kTips, "Panel/TipsText");
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text, engine::TextLayout::EscapeMarkup("<color=#FF0000>中奖</color>"));
+    EXPECT_EQ(text->text, "&lt;color=#FF0000>中奖&lt;/color>");
     EXPECT_EQ(TextOf(kTips, "Panel/ConfirmBtn/Label"), "确定");  // the layout's own
 }
 

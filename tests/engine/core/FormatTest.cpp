@@ -116,3 +116,12 @@ TEST(Format, ParseAcceptsOnlyWholeNumbers) {
 
 }  // namespace
 }  // namespace engine
+
+// Server text may carry any pattern: a padding wider than a line is left as typed, so a short
+// pattern cannot ask for gigabytes.
+TEST(FormatAlignment, WidePaddingIsNoPlaceholder) {
+    EXPECT_EQ(engine::Format("{0,3}|{0,-3}|", 7), "  7|7  |");
+    EXPECT_EQ(engine::Format("{0,1000}", 7).size(), 1000u);
+    EXPECT_EQ(engine::Format("a{0,2000000000}b", 7), "a{0,2000000000}b");
+    EXPECT_EQ(engine::Format("{0,-1001}", 7), "{0,-1001}");
+}

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -14,7 +15,7 @@ struct Runner : Component {
 
     Routine Counter(int frames) {
         for (int i = 0; i < frames; ++i) {
-            trace.push_back("f" + std::to_string(Time::frameCount()));
+            trace.push_back(engine::Str("f", Time::frameCount()));
             co_await NextFrame{};
         }
         trace.push_back("done");

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsService.h"
 #include "engine/resources/Application.h"
@@ -120,7 +121,7 @@ TEST_F(PlayerPrefsTest, ConcurrentWritersLoseNothing) {
     for (int t = 0; t < 4; ++t)
         writers.emplace_back([t] {
             for (int i = 0; i < 200; ++i) {
-                PlayerPrefs::SetInt("k" + std::to_string(t * 1000 + i), i);
+                PlayerPrefs::SetInt(engine::Str("k", t * 1000 + i), i);
                 if (i % 50 == 0) PlayerPrefs::Save();
             }
         });
@@ -128,7 +129,7 @@ TEST_F(PlayerPrefsTest, ConcurrentWritersLoseNothing) {
     Reopen();
     for (int t = 0; t < 4; ++t)
         for (int i = 0; i < 200; ++i)
-            ASSERT_EQ(PlayerPrefs::GetInt("k" + std::to_string(t * 1000 + i), -1), i);
+            ASSERT_EQ(PlayerPrefs::GetInt(engine::Str("k", t * 1000 + i), -1), i);
 }
 
 TEST_F(PlayerPrefsTest, AnUnopenableStoreFallsBackToMemory) {
