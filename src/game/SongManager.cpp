@@ -57,8 +57,8 @@ int RealLevel() {
 }
 }  // namespace
 
-SongManager::Hooks& SongManager::hooks() {
-    static Hooks h;
+SongManager::Openings& SongManager::openings() {
+    static Openings h;
     return h;
 }
 
@@ -285,7 +285,7 @@ void SongManager::SongPlayHandler(std::shared_ptr<engine::AudioClip> clip) {
         engine::AudioSource* src = s->Source();
         if (!src || !src->clip) return;
         src->Play();
-        if (auto& spectrum = hooks().spectrum) spectrum(src);
+        if (auto& spectrum = openings().spectrum) spectrum(src);
         auto* ads = VumoGames::ad::AdManager::Instance();
         GameplayConstants::AVAudioSession(!(ads && (ads->isShowInterstitial || ads->isShowReward)));
     });
@@ -320,7 +320,7 @@ void SongManager::ChoseCallBack(int id) {
             gameWinWindowData->songName = data->names[size_t(id)];
     }
     try {
-        if (auto& check = hooks().checkRedPacket) check();
+        if (auto& check = openings().checkRedPacket) check();
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
         Toast("请稍后重试");
@@ -501,8 +501,8 @@ void SongManager::FailSettlement() {
     auto next = [self] {
         if (self) self->FailNextStep();
     };
-    if ((config.isOpenAI || config.isOpenNewAI) && hooks().checkRedPacketNew &&
-        hooks().checkRedPacketNew(next))
+    if ((config.isOpenAI || config.isOpenNewAI) && openings().checkRedPacketNew &&
+        openings().checkRedPacketNew(next))
         return;
     FailNextStep();
 }
