@@ -8,6 +8,7 @@
 #include "framework/UIManager.h"
 #include "framework/ui/UiHelpers.h"
 #include "game/GameplayConstants.h"
+#include "game/SongManager.h"
 
 namespace ui = vumo::uiframework;
 
@@ -43,8 +44,9 @@ void BuyBoosterButton::OnTap() {
         if (auto* ui = UIManager::Instance()) ui->ShowWindow(WindowType::BuyPropsWindow);
         return;
     }
-    auto& useHint = GameplayConstants::Hooks().useHint;
-    if (!useHint || !useHint()) return;
+    // Spent only when the level takes it.
+    SongManager* songs = SongManager::Instance();
+    if (!songs || !songs->Tips()) return;
     SetHints(hints - 1);
     Refresh();
 }

@@ -60,10 +60,8 @@ void BuyLivesWindow::OnVideoButton() {
         ui::Toast("体力已满");
         return;
     }
-    auto& showAd = GameplayConstants::Hooks().showAd;
-    if (!showAd) return;
     engine::Handle<BuyLivesWindow> self(this);
-    showAd("BuyLive", true, [self] {
+    GameplayCalls::ShowAd("BuyLive", true, [self] {
         if (!self) return;
         if (self->lives_) self->lives_->RefillLives();
         self->Close();

@@ -49,10 +49,8 @@ void BuyPropsWindow::AddHints() {
 }
 
 void BuyPropsWindow::OnVideoButton() {
-    auto& showAd = GameplayConstants::Hooks().showAd;
-    if (!showAd) return;
     engine::Handle<BuyPropsWindow> self(this);
-    showAd("BuyPopButton", true, [self] {
+    GameplayCalls::ShowAd("BuyPopButton", true, [self] {
         if (!self) return;
         self->AddHints();
         self->Close();

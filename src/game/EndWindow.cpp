@@ -10,7 +10,8 @@
 #include "engine/ui/UIService.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/ui/UiHelpers.h"
-#include "game/SongModeHooks.h"
+#include "game/GuessSongScene.h"
+#include "game/Main.h"
 
 namespace ui = vumo::uiframework;
 
@@ -22,11 +23,6 @@ constexpr const char* kLetter =
     "其中正确的歌曲数量<color=#D4FFFC>{4}</color>首\n音乐，给平淡、或精彩的生活\n增加了寄托\n"
     "开心时、聚会时、偶尔的难过时\n听一听歌曲\n让生活继续\nMelkara干谢谢你的陪伴\n"
     "让我们下一段路程\n继续";
-
-template <class T>
-T Value(const std::function<T()>& hook, T fallback) {
-    return hook ? hook() : fallback;
-}
 }  // namespace
 
 std::string EndWindow::Letter(const std::string& firstSongTime, const std::string& firstSongName,
@@ -49,8 +45,9 @@ void EndWindow::OnInit() {
 }
 
 void EndWindow::OnShow() {
-    auto& parent = SongModeHooks::Get().endWindowParent;
-    if (engine::GameObject* p = parent ? parent() : nullptr) gameObject().SetParent(p, true);
+    GuessSongScene* scene = GuessSongScene::Instance();
+    if (engine::GameObject* p = scene ? scene->EndWindowPatent.Get() : nullptr)
+        gameObject().SetParent(p, true);
     Play();
 }
 
@@ -60,7 +57,6 @@ void EndWindow::OnShow(const std::shared_ptr<UIEventData>&) {
 
 void EndWindow::Play() {
     engine::Tweens::Kill(this);
-    auto& hooks = SongModeHooks::Get();
     engine::GameObject* button = ContinueBtn.Object();
     auto* buttonImage = button ? button->GetComponent<engine::Image>() : nullptr;
     if (buttonImage) engine::Tweens::Kill(buttonImage);
@@ -68,9 +64,9 @@ void EndWindow::Play() {
     if (buttonImage) engine::DoFade(*buttonImage, 0, 0.1f);
     if (auto* article = Article.Get()) {
         article->richText = true;
-        article->text = Letter(Value(hooks.firstSongTime, std::string()),
-                               Value(hooks.firstSongName, std::string()), Value(hooks.songCount, 0),
-                               Value(hooks.totalPassCount, 0));
+        Main* main = Main::instance();
+        article->text = Letter(Main::GetFirstSongTime(), Main::GetFirstSongName(),
+                               main ? main->songCount : 0, main ? main->totalPassCount : 0);
     }
     engine::GameObject* content = Content.Get();
     if (!content) return;

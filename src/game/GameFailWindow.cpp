@@ -10,7 +10,10 @@
 #include "framework/config/RedPacketConfig.h"
 #include "framework/ui/UiHelpers.h"
 #include "game/GameplayCalls.h"
-#include "game/SongModeHooks.h"
+#include "game/GameplayConstants.h"
+#include "game/Main.h"
+#include "game/ScenesManager.h"
+#include "game/SongManager.h"
 #include "game/SongPoolManager.h"
 #include "net/CGData.h"
 #include "net/GCData.h"
@@ -23,8 +26,8 @@ using GameBrisko::Game::Common::GameplayConstants;
 
 namespace {
 int RealLevelId() {
-    auto& hook = SongModeHooks::Get().realLevelId;
-    return hook ? hook() : 0;
+    Main* main = Main::instance();
+    return main ? main->reallevelId : 0;
 }
 std::string PlayerStrategy() {
     return engine::PlayerPrefs::GetString(vumo::cashRedPacket::CGBase::STRATEGY_KEY);
@@ -61,8 +64,8 @@ void GameFailWindow::OnShow() {
         ui::SetText(text_nextCash, engine::Format("继续猜对{0}首歌，可以提现哦",
                                                   manager->gcNewLogin->needPassForExchangeCash));
     StopRoutine(countdown_);
-    auto& errorCount = SongModeHooks::Get().errorCount;
-    if (errorCount && errorCount() == 1) {
+    Main* main = Main::instance();
+    if (main && main->errorCount == 1) {
         ui::SetText(nextBtnText, "复活");
         isSecondTime = false;
         canNext = false;
@@ -75,7 +78,7 @@ void GameFailWindow::OnShow() {
         ui::SetActive(nextBtn, false);
     }
     GameplayCalls::ShowBanner(false);
-    if (auto& show = SongModeHooks::Get().showNative) show(native.Get(), "Native_GameEnd");
+    GameplayCalls::ShowNative(native.Get(), "Native_GameEnd");
 }
 
 engine::Routine GameFailWindow::CountDown() {
@@ -95,11 +98,9 @@ void GameFailWindow::BackToLife() {
         return;
     }
     engine::Handle<GameFailWindow> self(this);
-    auto& showAd = GameplayConstants::Hooks().showAd;
-    if (!showAd) return;
     // The revive is the replay of the same level; no life is given back here.
-    showAd("BackToLife", true, [self] {
-        if (auto& open = SongModeHooks::Get().openFillGameScene) open();
+    GameplayCalls::ShowAd("BackToLife", true, [self] {
+        if (ScenesManager* scenes = ScenesManager::Instance()) scenes->OpenFillGameScene({});
         if (self) self->Close();
     });
 }
@@ -124,25 +125,24 @@ void GameFailWindow::Next() {
 }
 
 void GameFailWindow::OnNextPass(const GameNet::GCData_Next_Pass& reply) {
-    auto& hooks = SongModeHooks::Get();
-    if (hooks.setLifeState) hooks.setLifeState(reply.lifeState);
+    Main* main = Main::instance();
+    if (main) main->lifeState = reply.lifeState;
     if (reply.lifeState == 3)
         if (UIManager* m = UIManager::Instance()) m->ShowWindow(WindowType::EndWindow);
-    if (hooks.setRealLevelId) hooks.setRealLevelId(reply.levelId);
+    if (main) main->reallevelId = reply.levelId;
     if (SongPoolManager* pool = SongPoolManager::Instance())
         pool->AddGuessList(reply.reservePassList);
     NextLevelStep();
 }
 
 void GameFailWindow::NextLevelStep() {
-    auto& hooks = SongModeHooks::Get();
-    if (hooks.nextLevel) hooks.nextLevel();
-    if (hooks.songNextError) hooks.songNextError();
+    if (Main* main = Main::instance()) main->NextLevel();
+    if (SongManager* songs = SongManager::Instance()) songs->NextError();
     Close();
 }
 
 void GameFailWindow::OnHide() {
     StopRoutine(countdown_);
     GameplayCalls::ShowBanner(true);
-    if (auto& hide = SongModeHooks::Get().hideNative) hide();
+    GameplayCalls::HideNative();
 }

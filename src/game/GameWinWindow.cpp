@@ -10,7 +10,9 @@
 #include "framework/ui/UiHelpers.h"
 #include "game/CoinsSystem.h"
 #include "game/GameplayCalls.h"
-#include "game/SongModeHooks.h"
+#include "game/GameplayConstants.h"
+#include "game/Main.h"
+#include "game/SongManager.h"
 
 namespace ui = vumo::uiframework;
 
@@ -36,17 +38,17 @@ void GameWinWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
     gameWinWindowData = std::dynamic_pointer_cast<GameWinWindowData>(data);
     ui::SetInteractable(Next, true);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("finish");
-    auto& hooks = SongModeHooks::Get();
-    if (hooks.statistics)
-        hooks.statistics(gameWinWindowData ? gameWinWindowData->songName : std::string(),
-                         hooks.realLevelId ? hooks.realLevelId() : 0);
+    Main* main = Main::instance();
+    if (main)
+        main->Statistics(gameWinWindowData ? gameWinWindowData->songName : std::string(),
+                         main->reallevelId);
     goldReward = GameplayConstants::LevelReward;
     if (CoinsSystem* coins = CoinsSystem::Find())
         coins->BuyCoins(goldReward);
     else
         engine::PlayerPrefs::SetInt(CoinsSystem::CoinsKey, CoinsSystem::Coins() + goldReward);
-    if (hooks.nextLevel) hooks.nextLevel();
-    if (hooks.showNative) hooks.showNative(native.Get(), "Native_GameEnd");
+    if (main) main->NextLevel();
+    GameplayCalls::ShowNative(native.Get(), "Native_GameEnd");
     PlayEntry();
 }
 
@@ -78,7 +80,7 @@ void GameWinWindow::OnNext() {
     GameplayConstants::CPADCount([self] {
         if (!self) return;
         ui::SetInteractable(self->Next, false);
-        if (auto& next = SongModeHooks::Get().songNextError) next();
+        if (SongManager* songs = SongManager::Instance()) songs->NextError();
         self->Close();
     });
 }
@@ -87,5 +89,5 @@ void GameWinWindow::OnHide() {
     entry_.Kill();
     ui::SetActive(overEffect, false);
     GameplayCalls::ShowBanner(true);
-    if (auto& hide = SongModeHooks::Get().hideNative) hide();
+    GameplayCalls::HideNative();
 }

@@ -3,6 +3,8 @@
 #include <exception>
 #include <random>
 
+#include "ads/AdManager.h"
+#include "cashRedPacket/core/CGBase.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -10,8 +12,11 @@
 #include "engine/web/Network.h"
 #include "framework/BackgroundMusic.h"
 #include "framework/GameConfigManager.h"
+#include "framework/GamePlugin.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
+#include "game/GameplayCalls.h"
+#include "game/SongManager.h"
 
 namespace GameBrisko::Game::Common {
 
@@ -20,8 +25,6 @@ using VumoGames::Config::GameConfig;
 namespace {
 
 const GameConfig& CurrentConfig() {
-    if (auto& source = GameplayConstants::Hooks().config)
-        if (const GameConfig* config = source()) return *config;
     return VumoGames::Config::GameConfigHelper::GetConfig<GameConfig>();
 }
 
@@ -48,9 +51,9 @@ std::string_view TrackIOExpandName(TrackIOExpand key) {
     return {};
 }
 
-GameplayHooks& GameplayConstants::Hooks() {
-    static GameplayHooks hooks;
-    return hooks;
+GameplayConstants::Openings& GameplayConstants::openings() {
+    static Openings openings;
+    return openings;
 }
 
 void GameplayConstants::Reset() {
@@ -94,7 +97,7 @@ void GameplayConstants::Reset() {
     backVolume = 0;
     isConfigLoad = isNetworkLoad = isSongLoad = false;
     random01 = nullptr;
-    Hooks() = {};
+    openings() = {};
 }
 
 bool GameplayConstants::NetWorkCheck() {
@@ -122,10 +125,10 @@ void GameplayConstants::CPADCount(std::function<void()> call) {
         if (call) call();
         return;
     }
-    GameplayHooks& hooks = Hooks();
-    float money = hooks.envelopeMoney ? hooks.envelopeMoney() : 0.f;
+    auto& envelopeMoney = openings().envelopeMoney;
+    float money = envelopeMoney ? envelopeMoney() : 0.f;
     bool rewarded = money >= thresholdInterval && Draw01() > probabilityInterval;
-    bool shown = hooks.showAd && hooks.showAd("OverLevel", rewarded, call);
+    bool shown = GameplayCalls::ShowAd("OverLevel", rewarded, call);
     if (shown)
         currCPTime = 0;
     else if (call)
@@ -139,15 +142,17 @@ void GameplayConstants::UpdateCpLevelInterval() {
 }
 
 void GameplayConstants::UpdateCpLevelInterval(const GameConfig& config) {
-    float money = Hooks().playerMoney ? Hooks().playerMoney() : 0.f;
+    float money = vumo::cashRedPacket::CGBase::GetPlayerMoney();
     cpLevelInterval = money < thresholdInterval ? config.cpThresholdLevelIntervalMax
                                                 : config.cpThresholdLevelIntervalMin;
 }
 
 void GameplayConstants::preloadADIngoreReady() {
-    if (!OpenPreloadADIngoreReady || !Hooks().preloadAdIgnoreReady) return;
+    if (!OpenPreloadADIngoreReady) return;
+    auto* ads = VumoGames::ad::AdManager::Instance();
+    if (!ads) return;
     try {
-        Hooks().preloadAdIgnoreReady();
+        ads->preloadADIngoreReady();
     } catch (...) {
         engine::Log::Error("==preloadADIngoreReady===Error");
         throw;
@@ -157,12 +162,12 @@ void GameplayConstants::preloadADIngoreReady() {
 void GameplayConstants::AVAudioSession(bool state) {
     if (!state && CurrentConfig().NoMuteAD) return;
     GlobalSoundState(state);
-    if (Hooks().nativeAudioSession) Hooks().nativeAudioSession(state);
+    GamePlugin::AVAudioSession(state ? 1 : 0);
 }
 
 void GameplayConstants::GlobalSoundState(bool state) {
     if (auto* music = BackgroundMusic::Instance()) music->SetVolume(state);
-    if (Hooks().songVolume) Hooks().songVolume(state);
+    if (SongManager* songs = SongManager::Instance()) songs->SetVolume(state);
 }
 
 void GameplayConstants::GlobalBackgroundMusicState(bool state) {
@@ -170,13 +175,13 @@ void GameplayConstants::GlobalBackgroundMusicState(bool state) {
 }
 
 void GameplayConstants::GlobalSongState(bool state) {
-    if (Hooks().songPause) Hooks().songPause(!state);
+    if (SongManager* songs = SongManager::Instance()) songs->SetPause(!state);
 }
 
 void GameplayConstants::TrackRedLog(const std::string& eventName) {
-    if (!CurrentConfig().isOpenRedTrack || !Hooks().trackEvent) return;
+    if (!CurrentConfig().isOpenRedTrack) return;
     try {
-        Hooks().trackEvent(eventName, {});
+        GameplayCalls::Track(eventName);
     } catch (const std::exception& e) {
         engine::Log::Error(engine::Str("TrackRedLog ", eventName, ": ", e.what()));
         throw;
@@ -191,7 +196,7 @@ void GameplayConstants::TrackIOExpand(Common::TrackIOExpand key, bool isNew,
             if (engine::PlayerPrefs::GetInt(name) == 1) return;
             engine::PlayerPrefs::SetInt(name, 1);
         }
-        if (Hooks().trackEvent) Hooks().trackEvent(name, parameters);
+        GameplayCalls::Track(name, parameters);
     } catch (...) {
         engine::Log::Error("=========trackMLPError============");
     }

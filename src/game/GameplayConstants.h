@@ -1,9 +1,8 @@
 #pragma once
 // Game-wide values and switches: built-in defaults that the configuration loader partly
 // overwrites once the remote configuration has arrived, and the few operations around them
-// (network test, sound switches, level-end ad pacing, once-only tracking events). Calls into
-// modules above the framework (ads, analytics, the toast, the song player, the red-packet
-// money) go through hooks those modules set; an unset hook is skipped. Main thread only.
+// (network test, sound switches, level-end ad pacing, once-only tracking events). Main thread
+// only.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,31 +18,6 @@ namespace GameBrisko::Game::Common {
 // Once-only tracking steps; the name is both the event name and the preference of its mark.
 enum class TrackIOExpand { Whatch_Reward_1, Whatch_Reward_2, Game_Pass_3, Game_Pass_5, Open_Cash };
 std::string_view TrackIOExpandName(TrackIOExpand key);
-
-struct GameplayHooks {
-    using Params = std::map<std::string, std::string>;
-    // AdManager: shows a rewarded video (or an interstitial) at `placement`; `completion` runs
-    // when it closes. False when no ad could be shown (then `completion` does not run).
-    std::function<bool(const std::string& placement, bool rewarded,
-                       std::function<void()> completion)>
-        showAd;
-    std::function<void()> preloadAdIgnoreReady;  // throws on failure, like the ad manager
-    std::function<void(bool show)> showBanner;
-    std::function<void(const std::string& name, const Params& parameters)> trackEvent;
-    // The strategy-"A" envelope's money and the mirrored red-packet money, in yuan.
-    std::function<float()> envelopeMoney;
-    std::function<float()> playerMoney;
-    // The song player's volume switch and pause (SongManager.SetVolume, SetPause) and the
-    // native audio session.
-    std::function<void(bool on)> songVolume;
-    std::function<void(bool pause)> songPause;
-    std::function<void(bool state)> nativeAudioSession;
-    // The hint of the song level (SongManager.Tips: true when it was applied).
-    std::function<bool()> useHint;
-    // The configuration's switches read here (NoMuteAD, isOpenRedTrack, the level intervals);
-    // null means the loader's current choice.
-    std::function<const VumoGames::Config::GameConfig*()> config;
-};
 
 class GameplayConstants {
 public:
@@ -91,8 +65,13 @@ public:
     static inline bool isNetworkLoad = false;
     static inline bool isSongLoad = false;
 
-    static GameplayHooks& Hooks();
-    // Every value back to its default and the hooks cleared (a new run in tests).
+    // Opening for the strategy-"A" envelope, which sets it when it is created: its money in
+    // yuan, read by the level-end ad pacing (0 while unset).
+    struct Openings {
+        std::function<float()> envelopeMoney;
+    };
+    static Openings& openings();
+    // Every value back to its default and the openings cleared (a new run in tests).
     static void Reset();
 
     // Carrier data or a local network.

@@ -1,8 +1,7 @@
 #include "game/LoadWindow.h"
 
-#include "game/GameplayConstants.h"
+#include "game/GameplayCalls.h"
 
 void LoadWindow::OnShow() {
-    if (auto& banner = GameBrisko::Game::Common::GameplayConstants::Hooks().showBanner)
-        banner(false);
+    GameplayCalls::ShowBanner(false);
 }

@@ -11,6 +11,7 @@
 #include "framework/UIManager.h"
 #include "framework/ui/UiHelpers.h"
 #include "game/GameWinWindowData.h"
+#include "game/GameplayCalls.h"
 #include "game/GameplayConstants.h"
 #include "game/Main.h"
 #include "game/RedManager.h"
@@ -75,7 +76,7 @@ void MainScene::StartFillGameHandler() {
         if (RedManager* red = RedManager::Instance()) red->ShowRed();
         if (auto* ads = VumoGames::ad::AdManager::Instance()) ads->showBannerAd();
     }
-    if (auto& track = GameplayConstants::Hooks().trackEvent) track("Start_Game", {});
+    GameplayCalls::Track("Start_Game");
     Main* main = Main::instance();
     if (main && !main->LevelLives()) ShowWindow(WindowType::BuyLivesWindow);
     ui::SetInteractable(startFillGame, false);

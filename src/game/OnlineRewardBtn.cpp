@@ -7,8 +7,8 @@
 #include "framework/UIManager.h"
 #include "framework/ui/UiHelpers.h"
 #include "game/GameplayConstants.h"
-
-namespace ui = vumo::uiframework;
+#include "game/Main.h"
+#include "game/TipsWindowData.h"
 
 namespace ui = vumo::uiframework;
 
@@ -20,7 +20,7 @@ void OnlineRewardBtn::Reflect(engine::FieldVisitor& v) {
 }
 
 void OnlineRewardBtn::Awake() {
-    if (makeTipsData) TipsWindowData = makeTipsData();
+    TipsWindowData = std::make_shared<::TipsWindowData>(TipsType::OnlineReward, "", "", nullptr);
     ui::OnClick(btn ? btn.Get() : GetComponent<engine::Button>(), this,
                 &OnlineRewardBtn::OpenOnlineRewardWindow);
 }
@@ -45,8 +45,9 @@ int OnlineRewardBtn::RewardsLeft(int64_t nowMs) {
     return GameplayConstants::OnlineRewardCount;
 }
 
+// The count left is also the start-up component's, for the red dots that follow it.
 void OnlineRewardBtn::Start() {
     const int left = RewardsLeft(engine::NowMillis());
-    if (countSink) countSink(left);
+    if (Main* main = Main::instance()) main->OnlineRewardCount = left;
     ui::SetActive(redTips, left > 0);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The online-reward button of the main screen: a red dot while rewards are left; a tap opens
 // the tips window in its online-reward form.
-#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -17,10 +16,6 @@ public:
     engine::OptionalRef<engine::GameObject> redTips;  // the red dot
     engine::OptionalRef<engine::Button> btn;          // this object's button when unset
     std::shared_ptr<UIEventData> TipsWindowData;
-    // Where the count goes (the start-up component's OnlineRewardCount), and how the tips
-    // record is made; set by the game.
-    static inline std::function<void(int)> countSink;
-    static inline std::function<std::shared_ptr<UIEventData>()> makeTipsData;
 
     void OpenOnlineRewardWindow();
     // The rewards left: the stored count while its day is current, else the default.

@@ -43,9 +43,9 @@ const VumoGames::Config::GameConfig& CurrentConfig() {
 
 }  // namespace
 
-RedManager::Hooks& RedManager::hooks() {
-    static Hooks hooks;
-    return hooks;
+RedManager::Openings& RedManager::openings() {
+    static Openings openings;
+    return openings;
 }
 
 void RedManager::AwakeValidly() {
@@ -146,7 +146,7 @@ void RedManager::ShowRed() {
 }
 
 void RedManager::SetRedPos(float x, float y, float z) {
-    if (hooks().setRedPos) hooks().setRedPos(x, y, z);
+    if (auto& move = openings().setRedPos) move(x, y, z);
 }
 
 void RedManager::InstallConfigHook() {

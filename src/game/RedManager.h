@@ -21,44 +21,21 @@ class GameConfig;
 
 class RedManager : public SingletonBehaviour<RedManager> {
 public:
-    // Where the listener reaches the game above this layer; set by the start-up and the quiz.
-    struct Hooks {
-        // Main: reallevelId, its setter, NextLevel(), the strategy, the pass count, the head
-        // picture and the money display.
-        std::function<int()> realLevelId;
-        std::function<void(int)> setRealLevelId;
-        std::function<void()> nextLevel;
-        std::function<void(const std::string&)> setUserType;
-        std::function<void(int)> setTotalPassCount;
-        std::function<void(std::shared_ptr<engine::Sprite>)> setUserHead;
-        std::function<void(float)> setUserMoney;
-        // Clears Main.isInit and calls Main.SendLogin(): the first song request.
-        std::function<void()> sendLogin;
-        // SongManager: forget the current song and level data.
-        std::function<void()> clearCurrentSong;
-        // Scenes: the loading gate again (loading object on, SongLoad shown), the head of the
-        // main scene, the wheel button to GameplayConstants.isOpenWheel, the winners' marquee.
-        std::function<void()> showSongLoad;
-        std::function<void()> initHead;
-        std::function<void(bool)> syncWheelButton;
-        std::function<void()> startMarquee;
-        // PuzzleADManager: a rewarded video (onReward when earned, onPrice with the close's
-        // price) and an interstitial (onClose when it closes); false when none was shown.
-        std::function<bool(const std::string& position, bool needTips,
-                           std::function<void()> onReward, std::function<void(double)> onPrice)>
-            showRewardVideo;
-        std::function<bool(const std::string& position, std::function<void()> onClose)>
-            showInterstitial;
-        // Openings for parts not built yet: the strategy-"A" envelope sets these two (open the
-        // waiting packet, move its icon) when it is created. Above, startMarquee waits for the
-        // winners' marquee, and syncWheelButton for the lucky wheel (until then the song-quiz
-        // setup points it at the main scene's button).
+    // Openings for parts not built yet, each set by the part that fills it; unset ones are
+    // skipped or fall back as noted.
+    struct Openings {
+        // Set by the strategy-"A" envelope when it is created: open the waiting packet, and
+        // move its icon (the scene switch's red-packet position).
         std::function<void()> openRedPacket;
         std::function<void(float, float, float)> setRedPos;
-        // Lives for the module's props (default: the first LivesSystem of the loaded scenes).
-        std::function<void(int)> addLives;
+        // Set by the lucky wheel: its button follows GameplayConstants.isOpenWheel (unset: the
+        // main scene's wheel button does).
+        std::function<void(bool)> syncWheelButton;
+        // Set by the winners' marquee of the scene effects: it starts after the login (unset:
+        // the scene switch's marquee opening).
+        std::function<void()> startMarquee;
     };
-    static Hooks& hooks();
+    static Openings& openings();
 
     std::unique_ptr<RedManagerListener> redManagerListener;
     bool isLoad = false;

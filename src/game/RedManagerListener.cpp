@@ -1,6 +1,7 @@
 #include "game/RedManagerListener.h"
 
 #include "ads/AdShowListener.h"
+#include "ads/PuzzleADManager.h"
 #include "analytics/DataTrackingManager.h"
 #include "cashRedPacket/core/CGBase.h"
 #include "cashRedPacket/core/GCNewLogin.h"
@@ -14,7 +15,12 @@
 #include "framework/config/GameConfig.h"
 #include "game/GameplayConstants.h"
 #include "game/LivesSystem.h"
+#include "game/LoadManager.h"
+#include "game/Main.h"
+#include "game/MainScene.h"
 #include "game/RedManager.h"
+#include "game/ScenesManager.h"
+#include "game/SongManager.h"
 #include "game/SongPoolManager.h"
 
 using GameBrisko::Game::Common::GameplayConstants;
@@ -28,20 +34,48 @@ const VumoGames::Config::GameConfig& CurrentConfig() {
     return VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::Instance().GetConfig();
 }
 
-RedManager::Hooks& H() {
-    return RedManager::hooks();
+RedManager::Openings& Openings() {
+    return RedManager::openings();
 }
 
-void Run(const std::function<void()>& hook) {
-    if (hook) hook();
+void Run(const std::function<void()>& opening) {
+    if (opening) opening();
 }
 
 int RealLevelId() {
-    return H().realLevelId ? H().realLevelId() : 0;
+    Main* main = Main::instance();
+    return main ? main->reallevelId : 0;
 }
 
 void OpenRedPacket() {
-    Run(H().openRedPacket);
+    Run(Openings().openRedPacket);
+}
+
+void SyncWheelButton(bool on) {
+    if (auto& sync = Openings().syncWheelButton) {
+        sync(on);
+        return;
+    }
+    MainScene* main = MainScene::Instance();
+    if (engine::GameObject* wheel = main ? main->WheelButton.Get() : nullptr)
+        if (wheel->activeSelf() != on) wheel->SetActive(on);
+}
+
+void StartMarquee() {
+    if (auto& start = Openings().startMarquee) {
+        start();
+        return;
+    }
+    Run(ScenesManager::openings().startMarquee);
+}
+
+// PuzzleADManager's rewarded video: onReward when earned, onPrice with the close's price; false
+// when none was shown.
+bool ShowRewardVideo(const std::string& position, bool needTips, std::function<void()> onReward,
+                     std::function<void(double)> onPrice) {
+    PuzzleADManager* ads = PuzzleADManager::Instance();
+    return ads &&
+           ads->ShowRewardVideoBase(position, std::move(onReward), std::move(onPrice), needTips);
 }
 
 }  // namespace
@@ -53,8 +87,7 @@ void RedManagerListener::onOpen() {
         OpenRedPacket();
         return;
     }
-    if (!H().showRewardVideo) return;
-    H().showRewardVideo(
+    ShowRewardVideo(
         "OpenRed", true,
         [this] {
             num = prefs::GetInt(RedTimesKey, 0) + 1;
@@ -71,17 +104,22 @@ void RedManagerListener::onOpen() {
 
 void RedManagerListener::onInitSuccess(vumo::cashRedPacket::GCBase*) {
     GameplayConstants::UserId = CGBase::UserId();
-    if (H().setUserType) H().setUserType(CGBase::UserStrategy());
+    Main* main = Main::instance();
+    if (main) main->SetUserType(CGBase::UserStrategy());
     // Strategy "A" has no new-style record: the quiz keeps the pass count it has.
     GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    if (manager && manager->gcNewLogin && H().setTotalPassCount)
-        H().setTotalPassCount(manager->gcNewLogin->totalPassCount);
+    if (main && manager && manager->gcNewLogin)
+        main->totalPassCount = manager->gcNewLogin->totalPassCount;
     if (SongPoolManager* pool = SongPoolManager::Instance()) pool->Empty();
-    Run(H().clearCurrentSong);
-    Run(H().sendLogin);
+    if (SongManager* songs = SongManager::Instance()) songs->Empty();
+    // The first song request, again.
+    if (main) {
+        main->isInit = false;
+        main->SendLogin();
+    }
     VumoGames::Tracking::DataTrackingManager::login();
-    if (H().syncWheelButton) H().syncWheelButton(GameplayConstants::isOpenWheel);
-    Run(H().startMarquee);
+    SyncWheelButton(GameplayConstants::isOpenWheel);
+    StartMarquee();
     VumoGames::Tracking::DataTrackingManager::trackEvent(
         "OnRedPacketLoginSuccess", {{"playerId", std::to_string(GameplayConstants::UserId)}});
 }
@@ -95,7 +133,7 @@ void RedManagerListener::OnGamePassOpen(bool isSuccess) {
         if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound("finish");
     }
     // Only the level counter moves here; the next level starts elsewhere.
-    Run(H().nextLevel);
+    if (Main* main = Main::instance()) main->NextLevel();
 }
 
 void RedManagerListener::OnGamePassClick() {
@@ -114,17 +152,16 @@ void RedManagerListener::onShowWaitOpen() {
 bool RedManagerListener::ShowRewardAD(const std::string& position,
                                       std::shared_ptr<VumoGames::ad::AdShowListener> listener,
                                       bool needTips) {
-    if (!H().showRewardVideo) return false;
     // The module hears the close with price 0.
-    return H().showRewardVideo(position, needTips, nullptr, [listener, position](double) {
+    return ShowRewardVideo(position, needTips, nullptr, [listener, position](double) {
         if (listener) listener->onClose(position, 0);
     });
 }
 
 bool RedManagerListener::ShowInterstitialAD(
     const std::string& position, std::shared_ptr<VumoGames::ad::AdShowListener> listener) {
-    if (!H().showInterstitial) return false;
-    return H().showInterstitial(position, [listener, position] {
+    PuzzleADManager* ads = PuzzleADManager::Instance();
+    return ads && ads->ShowInterstitialVideo(position, [listener, position] {
         if (listener) listener->onClose(position, 0);
     });
 }
@@ -135,20 +172,25 @@ bool RedManagerListener::isOpenNativeAD() {
 }
 
 void RedManagerListener::OnReLogin() {
-    if (H().setRealLevelId) H().setRealLevelId(CGBase::UserMaxPassNum());
-    Run(H().showSongLoad);
+    if (Main* main = Main::instance()) main->reallevelId = CGBase::UserMaxPassNum();
+    // The loading gate again: the loading screen on, its song step shown.
+    ScenesManager* scenes = ScenesManager::Instance();
+    if (engine::GameObject* load = scenes ? scenes->loadScene.Get() : nullptr)
+        load->SetActive(true);
+    if (LoadManager* loading = LoadManager::Instance())
+        loading->ShowLoadType(LoadingType::SongLoad);
 }
 
 void RedManagerListener::OnLoadWXHeadIcon(std::shared_ptr<engine::Sprite> sprite) {
-    if (H().setUserHead) H().setUserHead(std::move(sprite));
+    if (Main* main = Main::instance()) main->SetUserHead(std::move(sprite));
 }
 
 void RedManagerListener::OnMoneyChange() {
-    if (H().setUserMoney) H().setUserMoney(CGBase::GetPlayerMoney());
+    if (Main* main = Main::instance()) main->SetUserMoney(CGBase::GetPlayerMoney());
 }
 
 void RedManagerListener::OnGoalTipsWindowCLose() {
-    Run(H().initHead);
+    if (MainScene* main = MainScene::Instance()) main->InitHead();
 }
 
 const vumo::cashRedPacket::RedPacketConfig& RedManagerListener::GetRedPacketConfig() {
@@ -157,10 +199,6 @@ const vumo::cashRedPacket::RedPacketConfig& RedManagerListener::GetRedPacketConf
 
 void RedManagerListener::AddProps(int, int count) {
     // Every prop of the module is a life in this game.
-    if (H().addLives) {
-        H().addLives(count);
-        return;
-    }
     for (engine::GameObject* root : singleton_detail::LoadedRoots())
         if (LivesSystem* lives = root->GetComponentInChildren<LivesSystem>()) {
             lives->AddLife(count);

@@ -1,7 +1,7 @@
 #pragma once
 // The game's side of the red-packet module: answers every call the module makes into the host.
-// Parts of the game above this layer (the start-up, the quiz, the scenes, the ad placements,
-// the strategy-"A" envelope) are reached through RedManager::Hooks; an unset hook is skipped.
+// It reaches the start-up component, the quiz, the scenes and the ad placements directly, and
+// the parts not built yet through RedManager::Openings.
 #include <memory>
 #include <string>
 

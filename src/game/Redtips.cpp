@@ -1,7 +1,7 @@
 #include "game/Redtips.h"
 
 #include "engine/core/GameObject.h"
-#include "game/SongModeHooks.h"
+#include "game/Main.h"
 
 namespace {
 constexpr const char* kRedTipsNames[] = {"Wheel", "Online"};
@@ -17,7 +17,7 @@ void Redtips::Update() {
     engine::GameObject* badge = target.Get();
     if (!badge && gameObject().childCount() > 0) badge = gameObject().GetChild(0);
     if (!badge) return;
-    auto& count = SongModeHooks::Get().onlineRewardCount;
-    bool show = count && count() > 0;
+    Main* main = Main::instance();
+    bool show = main && main->OnlineRewardCount > 0;
     if (badge->activeSelf() != show) badge->SetActive(show);
 }

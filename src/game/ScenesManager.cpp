@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "framework/BackgroundMusic.h"
 #include "framework/ui/Toast.h"
+#include "game/GameplayCalls.h"
 #include "game/GameplayConstants.h"
 #include "game/GuessSongScene.h"
 #include "game/Main.h"
@@ -14,8 +15,8 @@
 
 using GameBrisko::Game::Common::GameplayConstants;
 
-ScenesManager::Hooks& ScenesManager::hooks() {
-    static Hooks h;
+ScenesManager::Openings& ScenesManager::openings() {
+    static Openings h;
     return h;
 }
 
@@ -58,15 +59,14 @@ void ScenesManager::OpenFillGameScene(std::function<void()> error) {
     }
     if (error) error();
     engine::Log::Info("Cache Debug:关卡加载失败");
-    auto& hooks = GameplayConstants::Hooks();
-    if (hooks.trackEvent) hooks.trackEvent("LevelDataLoadError", {});
+    GameplayCalls::Track("LevelDataLoadError");
     vumo::uiframework::Toast("音乐准备中请稍后");
 }
 
 void ScenesManager::OpenFillGameSceneHandler() {
     if (RedManager* red = RedManager::Instance())
         red->SetRedPos(gameSceneRedPos.x, gameSceneRedPos.y, gameSceneRedPos.z);
-    if (hooks().stopMarquee) hooks().stopMarquee();
+    if (openings().stopMarquee) openings().stopMarquee();
     if (BackgroundMusic* music = BackgroundMusic::Instance()) music->Suspend();
     if (MainScene* main = MainScene::Instance()) main->SetState(false);
     engine::GameObject* quiz = guessSongScene.Get();
@@ -83,7 +83,7 @@ void ScenesManager::CloseFillGameScene() {
     }
     if (RedManager* red = RedManager::Instance())
         red->SetRedPos(mainSceneRedPos.x, mainSceneRedPos.y, mainSceneRedPos.z);
-    if (GameplayConstants::isOpenRedEnvelope && hooks().startMarquee) hooks().startMarquee();
+    if (GameplayConstants::isOpenRedEnvelope && openings().startMarquee) openings().startMarquee();
     if (BackgroundMusic* music = BackgroundMusic::Instance()) music->Continue();
     if (SongManager* songs = SongManager::Instance()) songs->StopClip();
     if (engine::GameObject* quiz = guessSongScene.Get()) quiz->SetActive(false);

@@ -13,10 +13,10 @@ public:
 
     // Openings for the winners' marquee of the scene effects: it sets them when it is built;
     // until then the switch skips them.
-    struct Hooks {
+    struct Openings {
         std::function<void()> stopMarquee, startMarquee;
     };
-    static Hooks& hooks();
+    static Openings& openings();
 
     engine::Ref<engine::GameObject> mainScene;       // the object with the MainScene component
     engine::Ref<engine::GameObject> guessSongScene;  // the quiz screen, with the GuessSongScene

@@ -57,8 +57,8 @@ int RealLevel() {
 }
 }  // namespace
 
-SongManager::Hooks& SongManager::hooks() {
-    static Hooks h;
+SongManager::Openings& SongManager::openings() {
+    static Openings h;
     return h;
 }
 
@@ -158,13 +158,13 @@ void SongManager::LoadLevel(int level, bool isNew) {
     audioState = 0;
     SetArm(PointerStart);
     if (engine::GameObject* m = mask.Get()) m->SetActive(false);
-    // A reward window that closes after its level was reloaded (a reply the quiz dropped or
-    // heard too late) asks for that level as a new one: its data and clip have left the
-    // queues already, so it is replayed instead.
-    if (isNew && GameplayConstants::Release && curLevelData && curLevelData->passID == level)
-        isNew = false;
     curLevel = level;
     if (isNew) SongTips = false;
+    // A level asked for as new while its data is on screen (a reload after a reply the quiz
+    // dropped or heard too late): its data and clip have left the queues already, so it is
+    // replayed.
+    if (isNew && GameplayConstants::Release && curLevelData && curLevelData->passID == level)
+        isNew = false;
     // A level (re)load ends whatever the previous one was waiting for.
     StopRoutine(countdown_);
     StopRoutine(sequence_);
@@ -303,7 +303,7 @@ void SongManager::SongPlayHandler(std::shared_ptr<engine::AudioClip> clip) {
         engine::AudioSource* src = s->Source();
         if (!src || !src->clip) return;
         src->Play();
-        if (auto& spectrum = hooks().spectrum) spectrum(src);
+        if (auto& spectrum = openings().spectrum) spectrum(src);
         auto* ads = VumoGames::ad::AdManager::Instance();
         GameplayConstants::AVAudioSession(!(ads && (ads->isShowInterstitial || ads->isShowReward)));
     });
@@ -338,7 +338,7 @@ void SongManager::ChoseCallBack(int id) {
             gameWinWindowData->songName = data->names[size_t(id)];
     }
     try {
-        if (auto& check = hooks().checkRedPacket) check();
+        if (auto& check = openings().checkRedPacket) check();
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
         Toast("请稍后重试");
@@ -527,8 +527,8 @@ void SongManager::FailSettlement() {
     auto next = [self] {
         if (self) self->FailNextStep();
     };
-    if ((config.isOpenAI || config.isOpenNewAI) && hooks().checkRedPacketNew &&
-        hooks().checkRedPacketNew(next))
+    if ((config.isOpenAI || config.isOpenNewAI) && openings().checkRedPacketNew &&
+        openings().checkRedPacketNew(next))
         return;
     FailNextStep();
 }

@@ -38,13 +38,13 @@ public:
     // Openings for parts not built yet, skipped while unset: the strategy-"A" red envelope sets
     // its two checks when it is created, the spectrum bars of the scene effects take the
     // playing source.
-    struct Hooks {
+    struct Openings {
         std::function<void()> checkRedPacket;
         // True when a pending cash packet opened; `next` runs when it closes.
         std::function<bool(std::function<void()> next)> checkRedPacketNew;
         std::function<void(engine::AudioSource*)> spectrum;
     };
-    static Hooks& hooks();
+    static Openings& openings();
 
     engine::Ref<engine::GameObject> mask;            // blocks taps while the countdown runs
     engine::OptionalRef<engine::AudioSource> audio;  // the clip's player (this object's when unset)

@@ -2,7 +2,8 @@
 
 #include "framework/ui/UiHelpers.h"
 #include "game/GameplayConstants.h"
-#include "game/SongModeHooks.h"
+#include "game/GuessSongScene.h"
+#include "game/ScenesManager.h"
 
 namespace ui = vumo::uiframework;
 
@@ -61,8 +62,8 @@ void TipsWindow::OnNext() {
         action();
         return;
     }
-    auto& hooks = SongModeHooks::Get();
-    if (hooks.startFillingGame) hooks.startFillingGame(hooks.canEnterGame && hooks.canEnterGame());
+    if (GuessSongScene* scene = GuessSongScene::Instance())
+        scene->StartFillingGame(ScenesManager::CanEnterGame());
     CloseTips();
 }
 

@@ -13,7 +13,6 @@
 #include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigHelper.h"
 #include "game/GameplayConstants.h"
-#include "game/SongModeHooks.h"
 #include "setup/GameSetup.h"
 
 namespace gametest {
@@ -22,7 +21,6 @@ void GameRun::Open(const std::string& dataDir, const std::string& overlayDir) {
     // Each run draws the same rivals, bubbles and server picks.
     engine::Random::Seed(1);
     GameBrisko::Game::Common::GameplayConstants::Reset();
-    SongModeHooks::Reset();
     VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::ResetInstance();
     VumoGames::Config::GameConfigHelper::Reset();
     vumo::cashRedPacket::RedPacketGlobalConfig::Reset();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -9,8 +12,11 @@
 #include "game/BuyLivesWindow.h"
 #include "game/BuyPropsWindow.h"
 #include "game/CoinsSystem.h"
+#include "game/FakeAds.h"
 #include "game/GameplayConstants.h"
 #include "game/LivesSystem.h"
+#include "game/SongManager.h"
+#include "game/SoundItem.h"
 
 using GameBrisko::Game::Common::GameplayConstants;
 
@@ -21,7 +27,8 @@ protected:
     engine::Engine engine{{.manualClock = true}};
     LivesSystem* lives = nullptr;
     CoinsSystem* coins = nullptr;
-    std::vector<std::string> tips, ads;
+    std::vector<std::string> tips;
+    std::unique_ptr<gamefakes::FakeAds> fakeAds;
 
     void SetUp() override {
         engine::PlayerPrefs::DeleteAll();
@@ -29,17 +36,13 @@ protected:
         auto* main = engine::GameObject::Create("Main");
         lives = main->AddComponent<LivesSystem>();
         coins = main->AddComponent<CoinsSystem>();
-        auto& hooks = GameplayConstants::Hooks();
         vumo::uiframework::SetToastSink([this](const std::string& t) { tips.push_back(t); });
-        hooks.showAd = [this](const std::string& placement, bool rewarded,
-                              std::function<void()> done) {
-            EXPECT_TRUE(rewarded);
-            ads.push_back(placement);
-            done();
-            return true;
-        };
+        fakeAds = std::make_unique<gamefakes::FakeAds>();  // every video closes at once
     }
     void TearDown() override {
+        // Only rewarded videos are asked for here.
+        EXPECT_TRUE(gamefakes::FakeAds::Shown(false).empty());
+        fakeAds.reset();
         GameplayConstants::Reset();
         vumo::uiframework::SetToastSink(nullptr);
         engine::PlayerPrefs::DeleteAll();
@@ -89,11 +92,11 @@ TEST_F(BuyWindowsTest, LivesForGoldOrVideo) {
 
     Set(2, 50);
     window->OnVideoButton();
-    EXPECT_EQ(ads, std::vector<std::string>{"BuyLive"});
+    EXPECT_EQ(gamefakes::FakeAds::Shown(true), std::vector<std::string>{"BuyLive"});
     EXPECT_EQ(LivesSystem::Lives(), 10);
     EXPECT_EQ(CoinsSystem::Coins(), 50);
     window->OnVideoButton();  // full: no ad
-    EXPECT_EQ(ads.size(), 1u);
+    EXPECT_EQ(gamefakes::FakeAds::Shown(true).size(), 1u);
 }
 
 TEST_F(BuyWindowsTest, HintsAreSpentOnlyWhenTheLevelTakesThemAndBoughtForGold) {
@@ -101,11 +104,27 @@ TEST_F(BuyWindowsTest, HintsAreSpentOnlyWhenTheLevelTakesThemAndBoughtForGold) {
     auto* button = buttonObject->AddComponent<engine::Button>();
     auto* booster = buttonObject->AddComponent<BuyBoosterButton>();
     auto* label = AddText(buttonObject, booster->text);
-    int asked = 0;
-    bool accept = true;
-    GameplayConstants::Hooks().useHint = [&] {
-        ++asked;
-        return accept;
+    // The level on the quiz screen, with three answer buttons; the answer is the first. A hint
+    // the level takes disables one wrong answer; one it refuses says so.
+    auto* quizObject = engine::GameObject::Create("Quiz");
+    auto* quiz = quizObject->AddComponent<SongManager>();
+    std::vector<engine::GameObject*> excludes;
+    for (int i = 0; i < 3; ++i) {
+        auto* answer = engine::GameObject::Create("Answer", quizObject);
+        auto* item = answer->AddComponent<SoundItem>();
+        excludes.push_back(engine::GameObject::Create("exclude", answer));
+        excludes.back()->SetActive(false);
+        item->exclude.Bind(excludes.back());
+        quiz->items.Append(answer);
+    }
+    quiz->curAnswer = 0;
+    auto excluded = [&] {
+        return int(std::count_if(excludes.begin(), excludes.end(),
+                                 [](engine::GameObject* e) { return e->activeSelf(); }));
+    };
+    auto nextLevel = [&] {
+        quiz->SongTips = false;
+        for (auto* e : excludes) e->SetActive(false);
     };
     BuyBoosterButton::SetHints(2);
     booster->Refresh();
@@ -113,14 +132,21 @@ TEST_F(BuyWindowsTest, HintsAreSpentOnlyWhenTheLevelTakesThemAndBoughtForGold) {
     button->Press();
     EXPECT_EQ(BuyBoosterButton::Hints(), 1);
     EXPECT_EQ(label->text, "提示x1");
-    accept = false;  // e.g. already used in this level
-    button->Press();
+    EXPECT_EQ(excluded(), 1);
+    EXPECT_FALSE(excludes[0]->activeSelf());
+    button->Press();  // already used in this level: refused
     EXPECT_EQ(BuyBoosterButton::Hints(), 1);
-    accept = true;
+    EXPECT_EQ(tips, std::vector<std::string>{"每关只限使用一次"});
+    EXPECT_EQ(excluded(), 1);
+    nextLevel();
     button->Press();
     EXPECT_EQ(BuyBoosterButton::Hints(), 0);
+    EXPECT_EQ(excluded(), 1);
     button->Press();  // none left: the shop, not the level
-    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(tips.size(), 1u);
+    EXPECT_EQ(excluded(), 1);
+    tips.clear();
+
     EXPECT_EQ(engine::PlayerPrefs::GetInt("num_boosters_Tips"), 0);
 
     auto* go = engine::GameObject::Create("BuyPropsWindow");
@@ -138,7 +164,7 @@ TEST_F(BuyWindowsTest, HintsAreSpentOnlyWhenTheLevelTakesThemAndBoughtForGold) {
     EXPECT_EQ(tips, std::vector<std::string>{"金币不足"});
     EXPECT_EQ(BuyBoosterButton::Hints(), 2);
     shop->OnVideoButton();
-    EXPECT_EQ(ads, std::vector<std::string>{"BuyPopButton"});
+    EXPECT_EQ(gamefakes::FakeAds::Shown(true), std::vector<std::string>{"BuyPopButton"});
     EXPECT_EQ(BuyBoosterButton::Hints(), 4);
     EXPECT_EQ(CoinsSystem::Coins(), 200);
 }

@@ -7,8 +7,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
 #include "game/CoinsSystem.h"
+#include "game/EventLog.h"
+#include "game/FakeAds.h"
 #include "game/GameplayConstants.h"
 #include "game/LivesSystem.h"
 
@@ -37,6 +40,7 @@ protected:
     }
     void TearDown() override {
         engine::SetNowOverride(std::nullopt);
+        VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::ResetInstance();
         GameplayConstants::Reset();
         engine::PlayerPrefs::DeleteAll();
     }
@@ -190,39 +194,42 @@ TEST_F(LivesCoinsTest, LevelEndAdsEveryIntervalAndOnceOnlyTracking) {
     VumoGames::Config::GameConfig config;
     config.cpThresholdLevelIntervalMax = 3;
     config.cpThresholdLevelIntervalMin = 1;
-    auto& hooks = GameplayConstants::Hooks();
-    hooks.config = [&] { return &config; };
-    std::vector<std::pair<std::string, bool>> ads;
-    hooks.showAd = [&](const std::string& placement, bool rewarded, std::function<void()> done) {
-        ads.push_back({placement, rewarded});
-        done();
-        return true;
+    VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::Instance().config = config;
+    auto fakeAds = std::make_unique<gamefakes::FakeAds>();  // every ad closes at once
+    auto ads = [] {
+        std::vector<std::pair<std::string, bool>> shown;
+        for (auto& placement : gamefakes::FakeAds::Shown(false))
+            shown.push_back({placement, false});
+        for (auto& placement : gamefakes::FakeAds::Shown(true)) shown.push_back({placement, true});
+        return shown;
     };
     GameplayConstants::CopyFromConfig(config);  // money 0 is below the threshold: interval 3
     EXPECT_EQ(GameplayConstants::cpLevelInterval, 3);
     int calls = 0;
     for (int i = 0; i < 6; ++i) GameplayConstants::CPADCount([&] { ++calls; });
     EXPECT_EQ(calls, 6);
-    EXPECT_EQ(ads, (std::vector<std::pair<std::string, bool>>{{"OverLevel", false},
-                                                              {"OverLevel", false}}));
+    EXPECT_EQ(ads(), (std::vector<std::pair<std::string, bool>>{{"OverLevel", false},
+                                                                {"OverLevel", false}}));
     // A rich envelope and a high draw ask for a rewarded video; no ad still runs the action.
-    hooks.envelopeMoney = [] { return 500.f; };
+    GameplayConstants::openings().envelopeMoney = [] { return 500.f; };
     GameplayConstants::random01 = [] { return 0.9f; };
     GameplayConstants::currCPTime = 2;
     GameplayConstants::CPADCount([&] { ++calls; });
-    EXPECT_TRUE(ads.back().second);
-    hooks.showAd = nullptr;
+    EXPECT_EQ(gamefakes::FakeAds::Shown(true), std::vector<std::string>{"OverLevel"});
+    gamefakes::FakeAds::Network().reward.loaded = false;  // none ready
+    gamefakes::FakeAds::Network().interstitial.loaded = false;
+    gamefakes::FakeAds::Network().reward.load.outcome = fakes::FakeAdAdapter::Load::Pending;
+    gamefakes::FakeAds::Network().interstitial.load.outcome = fakes::FakeAdAdapter::Load::Pending;
     GameplayConstants::currCPTime = 5;
     GameplayConstants::CPADCount([&] { ++calls; });
     EXPECT_EQ(calls, 8);
 
-    std::vector<std::string> events;
-    hooks.trackEvent = [&](const std::string& name, const auto&) { events.push_back(name); };
+    gamefakes::EventLog events;
     GameplayConstants::TrackIOExpand(TrackIOExpand::Game_Pass_3, true);
     GameplayConstants::TrackIOExpand(TrackIOExpand::Game_Pass_3, true);
     GameplayConstants::TrackIOExpand(TrackIOExpand::Open_Cash, false);
     GameplayConstants::TrackIOExpand(TrackIOExpand::Open_Cash, false);
-    EXPECT_EQ(events, (std::vector<std::string>{"Game_Pass_3", "Open_Cash", "Open_Cash"}));
+    EXPECT_EQ(events.names, (std::vector<std::string>{"Game_Pass_3", "Open_Cash", "Open_Cash"}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Game_Pass_3"), 1);
 
     EXPECT_EQ(GameplayConstants::GetSongTypeName(1), "KTV热曲");

@@ -20,15 +20,25 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/web/WebService.h"
+#include "fakes/GameServer.h"
 #include "fakes/RedPacketServer.h"
 #include "framework/GameConfigManager.h"
 #include "framework/GameUtils.h"
 #include "framework/config/AppConfig.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
+#include "framework/ui/Toast.h"
+#include "game/FakeAds.h"
 #include "game/GamePassExpand.h"
 #include "game/GameplayConstants.h"
+#include "game/LivesSystem.h"
 #include "game/RedManager.h"
+#include "game/ScenesManager.h"
+#include "game/SongManager.h"
+#include "game/StartUp.h"
+#include "net/GCHandler.h"
+#include "net/GameNetWorkManager.h"
+#include "net/NetworkManager.h"
 #include "support/WindowStandIns.h"
 
 namespace {
@@ -49,13 +59,14 @@ std::filesystem::path Root() {
 void ResetModule() {
     prefs::DeleteAll();
     RedPacketGlobalConfig::Reset();
-    standin::Opens().clear();
     standin::OnOpen() = nullptr;
+    standin::Opens().clear();
     RedPacketNetworkManager::messsageBuffer().Clear();
     GCInitModel::Reset();
     GCRegister::Instance.reset();
     RedPointCounts::Reset();
-    RedManager::hooks() = {};
+    RedManager::openings() = {};
+    ScenesManager::openings() = {};
     Constants::Reset();
     GameConfigManager::Hooks() = {};
     VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::ResetInstance();
@@ -72,6 +83,22 @@ protected:
         VumoGames::Utils::GameUtils::SetSignKey(kSignKey);
         server = std::make_unique<fakes::RedPacketServer>(kSignKey,
                                                           RedPacketGlobalConfig::ApplicationName());
+        // The game's side: the start-up component with the lives, the level controller, the
+        // scene switch with its loading screen, and the game server for the song list.
+        main = gamefakes::MakeMain();
+        lives = main->gameObject().AddComponent<LivesSystem>();
+        songs = engine::GameObject::Create("Quiz")->AddComponent<SongManager>();
+        main->Subscribe([this] { Record("nextLevel"); });
+        engine::GameObject* switcher = engine::GameObject::Create("ScenesManager");
+        loadScreen = engine::GameObject::Create("Load", switcher);
+        loadScreen->SetActive(false);
+        switcher->AddComponent<ScenesManager>()->loadScene.Bind(loadScreen);
+        engine::GameObject::Create("GameNetWorkManager")
+            ->AddComponent<GameNet::GameNetWorkManager>();
+        GameNet::GameNetWorkManager::SetUrl(gameServer.BaseUrl());
+        prefs::SetString("PlayerId", "4242");
+        gameServer.SetPlayerId(4242);
+
         VumoGames::Config::GameConfig config;
         config.redPacketConfig.isOpenRedEnvelope = true;
         config.redPacketConfig.redPacketServerUrl = {server->BaseUrl()};
@@ -80,27 +107,30 @@ protected:
         config.adConfigs[0].enableNative = true;
         VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::Instance().config = config;
 
-        RedManager::Hooks& h = RedManager::hooks();
-        h.realLevelId = [this] { return level; };
-        h.setRealLevelId = [this](int v) { Record("setRealLevelId:" + std::to_string(v)); };
-        h.nextLevel = [this] { Record("nextLevel"); };
-        h.setUserType = [this](const std::string& t) { Record("setUserType:" + t); };
-        h.setTotalPassCount = [this](int n) { Record("setTotalPassCount:" + std::to_string(n)); };
-        h.sendLogin = [this] { Record("sendLogin"); };
-        h.clearCurrentSong = [this] { Record("clearCurrentSong"); };
-        h.showSongLoad = [this] { Record("showSongLoad"); };
-        h.syncWheelButton = [this](bool on) { Record(on ? "wheel:on" : "wheel:off"); };
-        h.startMarquee = [this] { Record("startMarquee"); };
-        h.setUserMoney = [this](float m) { money = m; };
-        h.openRedPacket = [this] { Record("openRedPacket"); };
-        h.addLives = [this](int n) { Record("addLives:" + std::to_string(n)); };
+        // The openings the wheel, the marquee and the envelope fill.
+        RedManager::Openings& o = RedManager::openings();
+        o.syncWheelButton = [this](bool on) { Record(on ? "wheel:on" : "wheel:off"); };
+        o.startMarquee = [this] { Record("startMarquee"); };
+        o.openRedPacket = [this] { Record("openRedPacket"); };
+        vumo::uiframework::SetToastSink([this](const std::string& t) { toasts.push_back(t); });
         standin::Add<"Red2GetCashRewardWindow", Red2GetCashRewardParams>(Root() / "overlay");
-        standin::OnOpen() = [this](const standin::Opened& o) { Record(o.name); };
+        standin::OnOpen() = [this](const standin::Opened& opened) {
+            Record(opened.name);
+            if (opened.name == "Red2GetCashRewardWindow")
+                rewardArgs = opened.As<Red2GetCashRewardParams>();
+        };
     }
     ~RedManagerTest() override {
+        vumo::uiframework::SetToastSink(nullptr);
         engine.reset();
         server.reset();
+        ZKFramework::NetworkManager::Reset();
+        GameNet::GCHandler::Clear();
         ResetModule();
+    }
+    static std::string Package() {
+        auto* app = VumoGames::Config::AppConfig::Instance();
+        return app ? app->applicationID : std::string();
     }
 
     void Record(std::string call) { calls.push_back(std::move(call)); }
@@ -137,21 +167,34 @@ protected:
     std::unique_ptr<engine::Engine> engine =
         std::make_unique<engine::Engine>(engine::EngineOptions{.manualClock = true});
     std::unique_ptr<fakes::RedPacketServer> server;
-    std::vector<std::string> calls;
-    int level = 0;
-    float money = -1;
+    fakes::GameServer gameServer{kSignKey, Package()};
+    Main* main = nullptr;
+    LivesSystem* lives = nullptr;
+    SongManager* songs = nullptr;
+    engine::GameObject* loadScreen = nullptr;
+    std::vector<std::string> calls, toasts;
+    Red2GetCashRewardParams rewardArgs;
 };
 
 TEST_F(RedManagerTest, StartsOnceWritesTheGameTextsAndTakesOverTheLogin) {
+    songs->curSong = std::make_shared<Song>();  // a song of the run before
+    songs->curLevelData = std::make_shared<SongLevelData>();
+    main->isInit = true;
     StartAndLogin("B");
     EXPECT_EQ(server->RequestsTo("/register").size(), 1u);
     EXPECT_TRUE(server->Rejections().empty()) << server->Rejections().front();
-    // The game's side of the login, in order.
-    std::vector<std::string> expected = {"setUserType:B", "setTotalPassCount:7", "clearCurrentSong",
-                                         "sendLogin",     "wheel:off",           "startMarquee"};
-    EXPECT_EQ(calls, expected);
+    // The game's side of the login: the strategy and pass count, the current song forgotten,
+    // the song list asked for again; then the wheel and the marquee, in order.
+    EXPECT_EQ(main->UserType(), "B");
+    EXPECT_EQ(prefs::GetString(Main::UserTypeKey), "B");
+    EXPECT_EQ(main->totalPassCount, 7);
+    EXPECT_FALSE(songs->curSong);
+    EXPECT_FALSE(songs->curLevelData);
+    ASSERT_TRUE(PumpUntil([&] { return gameServer.RequestCount() >= 1; }));
+    EXPECT_EQ(gameServer.Requests()[0].path, "/song/get/song");
+    EXPECT_EQ(calls, (std::vector<std::string>{"wheel:off", "startMarquee"}));
     EXPECT_EQ(Constants::UserId, 4242);
-    EXPECT_FLOAT_EQ(money, 1.5f);
+    EXPECT_FLOAT_EQ(main->UserMoney(), 1.5f);
 
     EXPECT_EQ(RedPacketGlobalConfig::Red388PlaneLockTips, "通{0}关解锁");
     EXPECT_EQ(RedPacketGlobalConfig::CashChanceTips, "距离下次提现机会,还差{0}个红包");
@@ -167,7 +210,7 @@ TEST_F(RedManagerTest, StartsOnceWritesTheGameTextsAndTakesOverTheLogin) {
 TEST_F(RedManagerTest, QuizPassIsSignedHandledByTheModuleFirstAndTheCloseMovesTheQuizOn) {
     GlobalRedPacketManager& manager = StartAndLogin("B");
     calls.clear();
-    level = 3;
+    main->reallevelId = 3;
     server->Script("//b/signature/pass", {200,
                                           Json{{"redMoney", 0.5},
                                                {"currentMoney", 2.0},
@@ -210,35 +253,41 @@ TEST_F(RedManagerTest, ListenerAnswersTheModulesCalls) {
 
     // The first envelope open is free, later ones cost a video; the review prompt comes once,
     // at the third paid open.
-    std::vector<std::string> videos;
-    RedManager::hooks().showRewardVideo = [&](const std::string& position, bool needTips,
-                                              std::function<void()> onReward,
-                                              std::function<void(double)>) {
-        videos.push_back(position + (needTips ? ":tips" : ""));
-        if (onReward) onReward();
-        return true;
-    };
+    gamefakes::FakeAds ads;  // every video is ready and closes at once
+    ads.Network().interstitial.loaded = false;
+    ads.Network().interstitial.load.outcome = fakes::FakeAdAdapter::Load::Pending;
     listener.onOpen();
-    EXPECT_TRUE(videos.empty());
+    EXPECT_TRUE(ads.Shown(true).empty());
     EXPECT_EQ(prefs::GetInt(RedManagerListener::FirstRedOpenKey), 1);
     for (int paid = 1; paid <= 4; ++paid) {
         listener.onOpen();
         EXPECT_EQ(prefs::HasKey(RedManagerListener::FirstCommentPromptKey), paid >= 3) << paid;
     }
-    EXPECT_EQ(videos, std::vector<std::string>(4, "OpenRed:tips"));
+    EXPECT_EQ(ads.Shown(true), std::vector<std::string>(4, "OpenRed"));
+    EXPECT_EQ(listener.num, 4);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "openRedPacket"), 5);
+    // With no video ready the player is told why (the open asks with tips) and nothing opens.
+    ads.Network().reward.loaded = false;
+    ads.Network().reward.load.outcome = fakes::FakeAdAdapter::Load::Pending;
+    listener.onOpen();
+    EXPECT_EQ(toasts.size(), 1u);
     EXPECT_EQ(listener.num, 4);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "openRedPacket"), 5);
 
     calls.clear();
     listener.OnGamePassOpen(false);  // still moves the level counter
-    listener.AddProps(12, 2);
-    level = 9;
-    prefs::SetInt("PLAYER_PASS_NUM_KEY", 17);
-    listener.OnReLogin();
-    std::vector<std::string> expected = {"nextLevel", "addLives:2", "setRealLevelId:17",
-                                         "showSongLoad"};
-    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(calls, std::vector<std::string>{"nextLevel"});
+    prefs::SetInt(LivesSystem::LivesKey, 3);
+    listener.AddProps(12, 2);  // every prop is a life
+    EXPECT_EQ(LivesSystem::Lives(), 5);
+    main->reallevelId = 9;
     EXPECT_EQ(listener.GetPlayerLevel(), 9);
+    prefs::SetInt("PLAYER_PASS_NUM_KEY", 17);
+    listener.OnReLogin();  // the server's level, and the loading gate again
+    EXPECT_EQ(main->reallevelId, 17);
+    EXPECT_TRUE(loadScreen->activeSelf());
+    EXPECT_EQ(listener.GetPlayerLevel(), 17);
+    EXPECT_EQ(calls, std::vector<std::string>{"nextLevel"});
     EXPECT_TRUE(listener.isOpenNativeAD());
     EXPECT_TRUE(listener.GetRedPacketConfig().isOpenRedEnvelope);
 
@@ -248,19 +297,14 @@ TEST_F(RedManagerTest, ListenerAnswersTheModulesCalls) {
     adListener->onCloseListener = [&](const std::string&, double price) {
         prices.push_back(price);
     };
-    EXPECT_FALSE(listener.ShowInterstitialAD("X", adListener));
-    RedManager::hooks().showRewardVideo = [](const std::string&, bool, std::function<void()>,
-                                             std::function<void(double)> onPrice) {
-        onPrice(0.37);
-        return true;
-    };
-    RedManager::hooks().showInterstitial = [](const std::string&, std::function<void()> onClose) {
-        onClose();
-        return true;
-    };
+    EXPECT_FALSE(listener.ShowInterstitialAD("X", adListener));  // none ready
+    EXPECT_TRUE(prices.empty());
+    ads.Network().reward.loaded = ads.Network().interstitial.loaded = true;
+    ads.Network().reward.price = ads.Network().interstitial.price = 0.37;
     EXPECT_TRUE(listener.ShowRewardAD("DoubleRewardGamePass", adListener, true));
     EXPECT_TRUE(listener.ShowInterstitialAD("GamePassServerCtrl", adListener));
     EXPECT_EQ(prices, (std::vector<double>{0, 0}));
+    EXPECT_EQ(ads.Shown(false), std::vector<std::string>{"GamePassServerCtrl"});
 }
 
 TEST_F(RedManagerTest, PropsImagesOnceSwitchedOnAndTheSceneSwitch) {

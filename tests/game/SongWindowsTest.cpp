@@ -11,6 +11,7 @@
 #include "framework/UI_Control_ScrollFlow.h"
 #include "framework/config/AppConfig.h"
 #include "game/EndWindow.h"
+#include "game/FakeAds.h"
 #include "game/GameFailWindow.h"
 #include "game/GameWinWindow.h"
 #include "game/RankItem.h"
@@ -98,6 +99,7 @@ TEST_F(SongWindowsTest, TheTipsWindowShowsThePanelOfItsType) {
 }
 
 TEST_F(SongWindowsTest, TheNextButtonRunsTheActionOnceEvenAfterRepeatedShows) {
+    MakeQuiz();
     int calls = 0;
     auto data = [&] {
         return std::make_shared<TipsWindowData>(TipsType::NextError, "", "", [&] { ++calls; });
@@ -112,14 +114,16 @@ TEST_F(SongWindowsTest, TheNextButtonRunsTheActionOnceEvenAfterRepeatedShows) {
     Step(0.3f);
     EXPECT_FALSE(w->gameObject().activeSelf());
 
-    // Without an action the level load starts again.
-    std::vector<bool> starts;
-    SongModeHooks::Get().startFillingGame = [&](bool isNew) { starts.push_back(isNew); };
-    SongModeHooks::Get().canEnterGame = [] { return true; };
+    // Without an action the level load starts again, as a new level when it can be entered.
+    quiz.main->reallevelId = 6;
+    HoldLevel(6);
+    quiz.songs->SongTips = true;  // the hint of the level before
     Show<TipsWindow>(WindowType::TipsWindow,
                      std::make_shared<TipsWindowData>(TipsType::NextError, "", "", nullptr));
     Press(w->NextBtn);
-    EXPECT_EQ(starts, std::vector<bool>{true});
+    EXPECT_EQ(LevelLoads(6), 1);
+    EXPECT_EQ(quiz.songs->curLevel, 6);
+    EXPECT_FALSE(quiz.songs->SongTips);  // a new level
     EXPECT_EQ(calls, 1);
 }
 
@@ -127,20 +131,18 @@ TEST_F(SongWindowsTest, TheNextButtonRunsTheActionOnceEvenAfterRepeatedShows) {
 
 TEST_F(SongWindowsTest, TheWinWindowPaysTheLevelRewardAndDropsItsPanelIn) {
     engine::PlayerPrefs::SetInt("num_coins", 100);
-    std::vector<std::pair<std::string, int>> stats;
-    int nextLevels = 0, levelStarts = 0;
-    auto& hooks = SongModeHooks::Get();
-    hooks.statistics = [&](const std::string& name, int level) { stats.emplace_back(name, level); };
-    hooks.realLevelId = [] { return 8; };
-    hooks.nextLevel = [&] { ++nextLevels; };
-    hooks.songNextError = [&] { ++levelStarts; };
+    MakeQuiz();
+    quiz.main->reallevelId = 8;
+    HoldLevel(8);
     auto data = std::make_shared<GameWinWindowData>();
     data->songName = "晴天";
     auto* w = Show<GameWinWindow>(WindowType::GameWinWindow, data);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("num_coins"), 120);
-    EXPECT_EQ(stats, (std::vector<std::pair<std::string, int>>{{"晴天", 8}}));
-    EXPECT_EQ(nextLevels, 1);
+    EXPECT_EQ(Main::GetFirstSongName(), "晴天");  // the first song guessed
+    EXPECT_FALSE(Main::GetFirstSongTime().empty());
+    EXPECT_EQ(quiz.nextLevels, 1);
+    EXPECT_EQ(LevelLoads(8), 0);
     EXPECT_EQ(w->transform().localScale.x, 1.f);  // animates itself, never zero-scaled
     engine::Vec2 home = w->Content.Get()->transform().anchoredPosition;
     EXPECT_FALSE(Active(w->overEffect));
@@ -150,7 +152,8 @@ TEST_F(SongWindowsTest, TheWinWindowPaysTheLevelRewardAndDropsItsPanelIn) {
     EXPECT_EQ(w->fan.Get()->fillAmount, 1.f);
 
     Press(w->Next);
-    EXPECT_EQ(levelStarts, 1);
+    EXPECT_EQ(LevelLoads(8), 1);
+    EXPECT_EQ(quiz.nextLevels, 1);
     EXPECT_FALSE(w->gameObject().activeSelf());  // hidden at once, without animation
     EXPECT_FALSE(Active(w->overEffect));
 }
@@ -161,23 +164,31 @@ class FailWindowTest : public SongWindowsTest {
 protected:
     void SetUp() override {
         Constants::Release = false;  // offline: the next level needs no server
-        auto& hooks = SongModeHooks::Get();
-        hooks.nextLevel = [this] { ++nextLevels; };
-        hooks.songNextError = [this] { ++levelStarts; };
-        hooks.errorCount = [this] { return errorCount; };
+        // Offline the stored counter is the level; the quiz board shows its caption.
+        engine::PlayerPrefs::SetInt(Main::LevelIdKey, 4);
     }
-    int errorCount = 0, nextLevels = 0, levelStarts = 0;
+    void MakeOfflineQuiz(int errorCount, bool quizShown = true) {
+        MakeQuiz(quizShown);
+        quiz.main->errorCount = errorCount;
+        auto* caption = engine::GameObject::Create("Level", quiz.screen);
+        level = caption->AddComponent<engine::Text>();
+        quiz.songs->Level.Bind(caption);
+    }
+    // The board's caption: set when a level loads.
+    std::string Caption() const { return level ? level->text : std::string(); }
+    engine::Text* level = nullptr;
 };
 
 TEST_F(FailWindowTest, AFirstMistakeOffersTheReviveAndReleasesTheSkipAfterTwoSeconds) {
-    errorCount = 1;
+    MakeOfflineQuiz(1);
     auto* w = Show<GameFailWindow>(WindowType::GameFailWindow);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(TextOf(w->nextBtnText)->text, "复活");
     EXPECT_TRUE(Active(w->nextBtn));
     EXPECT_EQ(TextOf(w->next)->text, "2");
     Press(w->nextBtn);  // not yet
-    EXPECT_EQ(levelStarts, 0);
+    EXPECT_EQ(Caption(), "");
+    EXPECT_EQ(quiz.nextLevels, 0);
     Step(1.05f);
     EXPECT_EQ(TextOf(w->next)->text, "1");
     EXPECT_FALSE(w->canNext);
@@ -186,40 +197,39 @@ TEST_F(FailWindowTest, AFirstMistakeOffersTheReviveAndReleasesTheSkipAfterTwoSec
     EXPECT_TRUE(Active(w->nextLine));
     EXPECT_EQ(TextOf(w->next)->text, "下一首");
     Press(w->nextBtn);
-    EXPECT_EQ(nextLevels, 1);
-    EXPECT_EQ(levelStarts, 1);
+    EXPECT_EQ(quiz.nextLevels, 1);
+    EXPECT_EQ(Caption(), "第5关");  // the next level, loaded after the counter moved
     Step(0.3f);
     EXPECT_FALSE(w->gameObject().activeSelf());
 }
 
 TEST_F(FailWindowTest, OtherwiseTheMainButtonMovesOnAtOnce) {
-    errorCount = 2;
+    MakeOfflineQuiz(2);
     auto* w = Show<GameFailWindow>(WindowType::GameFailWindow);
     EXPECT_EQ(TextOf(w->nextBtnText)->text, "下一关");
     EXPECT_FALSE(Active(w->nextBtn));
     Press(w->btlBtn);
-    EXPECT_EQ(levelStarts, 1);
+    EXPECT_EQ(quiz.nextLevels, 1);
+    EXPECT_EQ(Caption(), "第5关");
 }
 
 TEST_F(FailWindowTest, TheReviveReplaysTheLevelWhenTheVideoCloses) {
-    errorCount = 1;
-    std::function<void()> close;
-    Constants::Hooks().showAd = [&](const std::string& placement, bool rewarded,
-                                    std::function<void()> done) {
-        EXPECT_EQ(placement, "BackToLife");
-        EXPECT_TRUE(rewarded);
-        close = std::move(done);
-        return true;
-    };
-    int replays = 0;
-    SongModeHooks::Get().openFillGameScene = [&] { ++replays; };
+    gamefakes::FakeAds ads;
+    ads.Hold(true);  // the video stays up until it is finished
+    MakeOfflineQuiz(1, /*quizShown*/ false);
     auto* w = Show<GameFailWindow>(WindowType::GameFailWindow);
     Press(w->btlBtn);
-    ASSERT_TRUE(close);
-    EXPECT_EQ(replays, 0);
-    close();
-    EXPECT_EQ(replays, 1);
-    EXPECT_EQ(levelStarts, 0);
+    EXPECT_EQ(ads.Shown(true), std::vector<std::string>{"BackToLife"});
+    EXPECT_TRUE(ads.Shown(false).empty());
+    EXPECT_FALSE(quiz.screen->activeSelf());
+    quiz.songs->SongTips = true;  // the hint already used in this level
+    ads.Finish(true);
+    // The quiz screen opens again on the same level: no new level, its hint still used.
+    EXPECT_TRUE(quiz.screen->activeSelf());
+    EXPECT_EQ(Caption(), "第4关");
+    EXPECT_TRUE(quiz.songs->SongTips);
+    EXPECT_EQ(quiz.nextLevels, 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(Main::LevelIdKey), 4);
 }
 
 // ---- server windows ------------------------------------------------------------------------
@@ -246,10 +256,8 @@ TEST_F(ServerWindowTest, TheSkipAsksTheServerForTheNextLevelAndRetriesAfterAFail
     Constants::Release = true;
     Constants::UserId = 42;
     engine::PlayerPrefs::SetString("UserStrategy", "B");
-    int levelStarts = 0, realLevel = 0;
-    auto& hooks = SongModeHooks::Get();
-    hooks.songNextError = [&] { ++levelStarts; };
-    hooks.setRealLevelId = [&](int id) { realLevel = id; };
+    MakeQuiz();
+    HoldLevel(9);  // the level the server moves on to is ready
     server.Script("/next/pass", {500, "down"});
     server.Script("/next/pass", {200, R"({"levelId":9,"lifeState":0,"reservePassList":"[]"})"});
 
@@ -258,11 +266,13 @@ TEST_F(ServerWindowTest, TheSkipAsksTheServerForTheNextLevelAndRetriesAfterAFail
     ASSERT_TRUE(PumpUntil([&] { return !toasts.empty(); }));
     EXPECT_EQ(toasts.back(), "网络异常请重试!");
     EXPECT_TRUE(w->nextBtn.Get()->interactable);
-    EXPECT_EQ(levelStarts, 0);
+    EXPECT_EQ(LevelLoads(9), 0);
+    EXPECT_EQ(quiz.nextLevels, 0);
 
     Press(w->btlBtn);
-    ASSERT_TRUE(PumpUntil([&] { return levelStarts == 1; }));
-    EXPECT_EQ(realLevel, 9);
+    ASSERT_TRUE(PumpUntil([&] { return LevelLoads(9) == 1; }));
+    EXPECT_EQ(quiz.main->reallevelId, 9);
+    EXPECT_EQ(quiz.nextLevels, 1);
     auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 2u);
     auto body = nlohmann::json::parse(requests[1].body);
@@ -317,7 +327,7 @@ TEST_F(SongWindowsTest, TheEndLetterShowsTheServersSongNameAsTyped) {
     EXPECT_NE(letter.find("一共猜了<color=#D4FFFC>40</color>首"), std::string::npos);
     EXPECT_NE(letter.find("正确的歌曲数量<color=#D4FFFC>12</color>首"), std::string::npos);
 
-    SongModeHooks::Get().firstSongName = [] { return std::string("<b>x</b>"); };
+    engine::PlayerPrefs::SetString(Main::FirstSongNameKey, "<b>x</b>");
     auto* w = Show<EndWindow>(WindowType::EndWindow);
     EXPECT_NE(TextOf(w->Article)->text.find("&lt;b>x&lt;/b>"), std::string::npos);
     EXPECT_FALSE(Active(w->ContinueBtn));

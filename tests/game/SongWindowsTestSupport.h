@@ -1,7 +1,9 @@
 #pragma once
 // A headless engine on the manual clock with tweens, the UI, web requests and the game-side
 // window manager under a root canvas; the song-mode layouts come from the assets, test-only
-// layouts from a private overlay. Game-wide hooks and constants start fresh in every test.
+// layouts from a private overlay. Game-wide constants start fresh in every test; the song
+// game's own components the windows talk to (start-up, scene switch, quiz screen) are made on
+// demand.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -24,10 +26,19 @@
 #include "engine/web/WebService.h"
 #include "framework/GameUiFrameworkComponents.h"
 #include "framework/UIManager.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/config/GameConfig.h"
+#include "framework/config/GameConfigHelper.h"
 #include "framework/ui/Toast.h"
+#include "game/EventLog.h"
 #include "game/GameWindowComponents.h"
 #include "game/GameplayConstants.h"
-#include "game/SongModeHooks.h"
+#include "game/GuessSongScene.h"
+#include "game/Main.h"
+#include "game/ScenesManager.h"
+#include "game/SongLevelData.h"
+#include "game/SongManager.h"
+#include "game/StartUp.h"
 #include "net/GCHandler.h"
 #include "net/NetworkManager.h"
 #include "support/LogCapture.h"
@@ -58,7 +69,6 @@ protected:
         engine::Layout::ClearCache();
         engine::PlayerPrefs::DeleteAll();
         Constants::Reset();
-        SongModeHooks::Reset();
         vumo::uiframework::SetToastSink([this](const std::string& t) { toasts.push_back(t); });
         engine::InstallTweens(engine);
         engine::InstallWeb(engine);
@@ -75,8 +85,9 @@ protected:
     ~SongWindowsTest() override {
         ZKFramework::NetworkManager::Reset();
         GameNet::GCHandler::Clear();
-        SongModeHooks::Reset();
         Constants::Reset();
+        VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::ResetInstance();
+        VumoGames::Config::GameConfigHelper::Reset();
         vumo::uiframework::SetToastSink(nullptr);
         engine::Layout::ClearCache();
         engine::InstallResources({});
@@ -96,6 +107,40 @@ protected:
         }
         return true;
     }
+    // The start-up component, the scene switch and the quiz screen with its level controller;
+    // the quiz screen is shown unless `quizShown` is false (then it wakes when it opens).
+    struct Quiz {
+        Main* main = nullptr;
+        ScenesManager* scenes = nullptr;
+        engine::GameObject* screen = nullptr;
+        SongManager* songs = nullptr;
+        // How many levels the quiz has counted on (Main.NextLevel).
+        int nextLevels = 0;
+    };
+    Quiz& MakeQuiz(bool quizShown = true) {
+        quiz.main = gamefakes::MakeMain();
+        quiz.main->Subscribe([this] { ++quiz.nextLevels; });
+        engine::GameObject* switcher = engine::GameObject::Create("ScenesManager");
+        quiz.screen = engine::GameObject::Create("Quiz", switcher);
+        quiz.screen->SetActive(quizShown);
+        quiz.screen->AddComponent<GuessSongScene>();
+        quiz.songs = quiz.screen->AddComponent<SongManager>();
+        quiz.scenes = switcher->AddComponent<ScenesManager>();
+        quiz.scenes->guessSongScene.Bind(quiz.screen);
+        engine.Step(1.f / 60);  // its first frame sets the window manager up, as the game's does
+        return quiz;
+    }
+    // Level data of `level` held by the quiz, so it can be entered.
+    void HoldLevel(int level) {
+        auto data = std::make_shared<SongLevelData>();
+        data->passID = level;
+        quiz.songs->curLevelData = data;
+    }
+    // Levels the quiz started (server mode), by level.
+    int LevelLoads(int level) const {
+        return events.Count("Level", "levelId", std::to_string(level));
+    }
+
     template <class T>
     T* Show(WindowType type, std::shared_ptr<UIEventData> data = nullptr) {
         manager->ShowWindow(type, std::move(data));
@@ -109,6 +154,8 @@ protected:
     engine::GameObject* canvas = nullptr;
     UIManager* manager = nullptr;
     std::vector<std::string> toasts;
+    gamefakes::EventLog events;
+    Quiz quiz;
 };
 
 }  // namespace songwindows
