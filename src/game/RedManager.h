@@ -49,8 +49,8 @@ public:
             showRewardVideo;
         std::function<bool(const std::string& position, std::function<void()> onClose)>
             showInterstitial;
-        // Openings for parts not built yet: the strategy-"A" envelope sets these two (open the
-        // waiting packet, move its icon) when it is created. Above, startMarquee waits for the
+        // The strategy-"A" envelope's two openings (open the waiting packet, move its icon),
+        // filled by the song-quiz setup. Above, startMarquee waits for the
         // winners' marquee, and syncWheelButton for the lucky wheel (until then the song-quiz
         // setup points it at the main scene's button).
         std::function<void()> openRedPacket;

@@ -10,6 +10,7 @@
 #include "ads/PuzzleADManager.h"
 #include "analytics/DataTrackingManager.h"
 #include "cashRedPacket/core/CGBase.h"
+#include "cashRedPacket/ui/RedEnvelopeManager.h"
 #include "engine/core/ComponentFactory.h"
 #include "engine/core/GameObject.h"
 #include "framework/GameConfigManager.h"
@@ -65,6 +66,31 @@ bool ShowLevelEndAd(const std::string& placement, bool rewarded, std::function<v
     else
         ads->ShowInterstitialWithKey(listener, placement);
     return true;
+}
+
+// Strategy "A"'s envelope in the quiz, the scenes and the ad pacing; each call skips while the
+// envelope does not exist.
+void InstallRedEnvelopeOpenings() {
+    using vumo::cashRedPacket::RedEnvelopeManager;
+    auto& red = RedManager::hooks();
+    red.openRedPacket = [] {
+        if (RedEnvelopeManager* envelope = RedEnvelopeManager::Instance())
+            envelope->OpenRedPacket();
+    };
+    red.setRedPos = [](float x, float y, float z) {
+        if (RedEnvelopeManager* envelope = RedEnvelopeManager::Instance())
+            envelope->SetRedPos(x, y, z);
+    };
+    auto& quiz = SongManager::hooks();
+    quiz.checkRedPacket = [] {
+        if (RedEnvelopeManager* envelope = RedEnvelopeManager::Instance())
+            envelope->CheckRedPacket(nullptr, nullptr);
+    };
+    quiz.checkRedPacketNew = [](std::function<void()> next) {
+        RedEnvelopeManager* envelope = RedEnvelopeManager::Instance();
+        return envelope && envelope->CheckRedPacketNew(std::move(next));
+    };
+    GameplayConstants::Hooks().envelopeMoney = [] { return RedEnvelopeManager::GetPlayerMoney(); };
 }
 
 }  // namespace
@@ -249,6 +275,8 @@ void InstallSongQuizHooks() {
         PuzzleADManager* ads = PuzzleADManager::Instance();
         return ads && ads->ShowInterstitialVideo(position, std::move(onClose));
     };
+
+    InstallRedEnvelopeOpenings();
 
     OnlineRewardBtn::countSink = [](int count) {
         if (Main* main = Main::instance()) main->OnlineRewardCount = count;
