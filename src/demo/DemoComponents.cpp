@@ -1,15 +1,13 @@
 #include "demo/DemoComponents.h"
 
-#include "demo/ExampleUICtrl.h"
 #include "demo/ExampleWindow.h"
 #include "demo/UIFrameworkDemoStart.h"
 #include "engine/core/ComponentFactory.h"
-#include "framework/ui/GameUIManager.h"
+#include "framework/ui/Window.h"
 
 void RegisterDemoComponents() {
     using engine::ComponentFactory::Register;
     using namespace vumo::uiframework;
-    Register<ExampleUICtrl>("ExampleUICtrl");
     Register<UIFrameworkDemoStart>("UIFrameworkDemoStart");
-    GameUIManager::RegisterWindowType<ExampleWindow>();
+    RegisterWindow<ExampleWindow>();
 }

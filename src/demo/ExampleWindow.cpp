@@ -1,10 +1,6 @@
 #include "demo/ExampleWindow.h"
 
-#include "demo/ExampleUICtrl.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "framework/ui/GameUIManager.h"
 #include "framework/ui/UIConst.h"
 
 namespace vumo::uiframework {
@@ -15,17 +11,13 @@ void CloseExample() {
 }
 }  // namespace
 
-ExampleWindow::ExampleWindow() : WindowBase(UIConst::ExampleWindow, nullptr) {}
-
-ExampleWindow::ExampleWindow(Param param) : WindowBase(UIConst::ExampleWindow, std::move(param)) {}
+ExampleWindow::ExampleWindow() : Window(UIConst::ExampleWindow, nullptr) {}
 
 void ExampleWindow::OnLoadSuccess() {
     WindowBase::OnLoadSuccess();
-    auto* ctrl = Ctrl<ExampleUICtrl>();
-    if (!ctrl) return;
-    if (engine::Text* level = ctrl->txtLv.Get()) level->text = "20";
-    ctrl->AutoRelease(ExampleFEvent.Subscribe(this, &ExampleWindow::ExampleEventExecute));
-    if (engine::Button* close = ctrl->btnClose.Get()) close->onClick.AddListener(&CloseExample);
+    ctrl()->txtLv->text = "20";
+    ctrl()->AutoRelease(ExampleFEvent.Subscribe(this, &ExampleWindow::ExampleEventExecute));
+    ctrl()->btnClose->onClick.AddListener(&CloseExample);
     AddMaskClickAction(&CloseExample);
 }
 

@@ -1,20 +1,19 @@
 #pragma once
 // The framework's demo: a window that shows a level number, listens to an event through its
 // controller's release list and closes from its button or its mask.
+#include "demo/ExampleUICtrl.h"
 #include "framework/ui/FEvent.h"
-#include "framework/ui/UIOpenWindowParameterBase.h"
-#include "framework/ui/WindowBase.h"
+#include "framework/ui/Window.h"
 
 namespace vumo::uiframework {
 
-class ExampleOpenParams : public UIOpenWindowParameterBase {};
+struct ExampleOpenParams {};
 
-class ExampleWindow : public WindowBase {
+class ExampleWindow : public Window<ExampleWindow, ExampleUICtrl, ExampleOpenParams> {
 public:
     static inline FEvent<> ExampleFEvent;
 
     ExampleWindow();
-    explicit ExampleWindow(Param param);
 
     void OnLoadSuccess() override;
     void Dispose() override;

@@ -1,7 +1,5 @@
 #include "demo/UIFrameworkDemoStart.h"
 
-#include <memory>
-
 #include "demo/ExampleWindow.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/ResourcesMgr.h"
@@ -14,7 +12,7 @@ void UIFrameworkDemoStart::Start() {
     ResourcesMgr* resources = ResourcesMgr::GetInstance();
     if (resources && resources->loadExtraPath.empty()) resources->SetLoadExtraPath("UI/");
     if (GameUIManager* manager = GameUIManager::GetInstance())
-        manager->OpenUI<ExampleWindow>(std::make_shared<ExampleOpenParams>());
+        manager->OpenUI<ExampleWindow>(ExampleOpenParams{});
 }
 
 }  // namespace vumo::uiframework

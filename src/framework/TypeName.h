@@ -36,7 +36,16 @@ std::string FullTypeNameOf() {
     for (std::string_view unnamed : {"{anonymous}::", "(anonymous namespace)::"})
         for (size_t at = out.find(unnamed); at != std::string::npos; at = out.find(unnamed))
             out.erase(at, unnamed.size());
-    for (size_t at = out.find("::"); at != std::string::npos; at = out.find("::", at + 1))
-        out.replace(at, 2, ".");
-    return out;
+    // Copied rather than replaced in place: GCC 12 misreads the in-place form as overlapping.
+    std::string dotted;
+    dotted.reserve(out.size());
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == ':' && i + 1 < out.size() && out[i + 1] == ':') {
+            dotted += '.';
+            ++i;
+        } else {
+            dotted += out[i];
+        }
+    }
+    return dotted;
 }

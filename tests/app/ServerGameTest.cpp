@@ -19,7 +19,7 @@
 #include "cashRedPacket/core/GCNewLogin.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
-#include "cashRedPacket/core/RedPacketWindowOpener.h"
+#include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "cashRedPacket/ui/Red2CashTopPlane.h"
 #include "cashRedPacket/ui/RedPacketTipsManager.h"
 #include "engine/audio/AudioSource.h"
@@ -40,6 +40,8 @@
 #include "game/SongManager.h"
 #include "game/SongPoolManager.h"
 #include "net/GameNetWorkManager.h"
+#include "framework/ui/Windows.h"
+#include "support/WindowStandIns.h"
 
 using gametest::GameRun;
 using Json = nlohmann::json;
@@ -237,7 +239,7 @@ protected:
     }
     static std::string Toast() {
         auto* toast = vumo::cashRedPacket::RedPacketTipsManager::Instance();
-        auto* text = toast ? toast->_tips.Get<engine::Text>() : nullptr;
+        auto* text = toast ? toast->_tips.Get() : nullptr;
         return text ? text->text : "";
     }
     static std::string Answer(int i) {
@@ -348,7 +350,7 @@ TEST_F(ServerGameTest, LoginSongListClipsAndTheGate) {
 
 std::string CashBar() {
     auto* bar = vumo::cashRedPacket::Red2CashTopPlane::Newest();
-    auto* text = bar ? bar->moneyText.Get<engine::Text>() : nullptr;
+    auto* text = bar ? bar->moneyText.Get() : nullptr;
     return text ? text->text : "<no cash bar>";
 }
 
@@ -473,8 +475,7 @@ TEST_F(ServerGameTest, WithoutAReplyTheWatchdogReloadsAndALateReplyIsIgnored) {
     game.Seconds(5.2f);
     EXPECT_EQ(Toast(), "请重试");
     // Toasts also carry server texts: they show as typed, markup included.
-    EXPECT_FALSE(
-        vumo::cashRedPacket::RedPacketTipsManager::Instance()->_tips.Get<engine::Text>()->richText);
+    EXPECT_FALSE(vumo::cashRedPacket::RedPacketTipsManager::Instance()->_tips.Get()->richText);
     ASSERT_TRUE(QuizAt(1));
     EXPECT_FALSE(SongManager::Instance()->AwaitingVerdict());
 
@@ -554,10 +555,12 @@ std::string FlowName(const ::testing::TestParamInfo<FlowCase>& info) {
 class LevelFlowTest : public ServerGameTest, public ::testing::WithParamInterface<FlowCase> {
 protected:
     LevelStarts starts;
-    vumo::cashRedPacket::RedPacketWindowArgs standIn;  // the strategy-"C"/"D" window's arguments
+    std::function<void()> standInClose;  // the strategy-"D" window's close action
     bool standInOpen = false;
 
     void TearDown() override {
+        standin::OnOpen() = nullptr;
+        standin::Opens().clear();
         VumoGames::Tracking::DataTrackingManager::UnregisterAll();
         ServerGameTest::TearDown();
     }
@@ -588,13 +591,19 @@ protected:
              {}});
         Open();
         // The reward windows of strategies "C" and "D" stand in here for the real ones.
-        using vumo::cashRedPacket::RedPacketWindowOpener;
-        for (const char* window : {"Red3GetRedPacketRewardWindow", "Red4GetCashRewardWindow"})
-            RedPacketWindowOpener::SetOpenHook(
-                window, [this](const vumo::cashRedPacket::RedPacketWindowArgs& args) {
-                    standIn = args;
-                    standInOpen = true;
-                });
+        using namespace vumo::cashRedPacket;
+        standin::Add<"Red3GetRedPacketRewardWindow", Red3GetRedPacketRewardParams>(dir / "overlay");
+        standin::Add<"Red4GetCashRewardWindow", Red2GetCashRewardParams>(dir / "overlay");
+        standin::OnOpen() = [this](const standin::Opened& opened) {
+            standInOpen = true;
+            if (opened.name == "Red4GetCashRewardWindow") {
+                standInClose = opened.As<Red2GetCashRewardParams>().closeAction;
+            } else {
+                // The strategy-"C" window waits for nobody: it goes by itself.
+                engine::Engine::Get().Post(
+                    [] { vumo::uiframework::Windows::Close("Red3GetRedPacketRewardWindow"); });
+            }
+        };
         ASSERT_TRUE(game.EnterMainScene());
         if (strategy == "A") {
             // The strategy-"A" envelope stands in too: after its own login it tells the game.
@@ -625,8 +634,9 @@ protected:
         if (strategy == "D") {
             // What the strategy-"D" window does as it closes.
             standInOpen = false;
+            vumo::uiframework::Windows::Close("Red4GetCashRewardWindow");
             vumo::cashRedPacket::RedPacketGlobalConfig::OnGamePassClick();
-            if (standIn.closeAction) standIn.closeAction();
+            if (standInClose) standInClose();
             return;
         }
         // Without a reward its one button goes on; with one the close waits three seconds.

@@ -36,7 +36,7 @@ TEST_F(ExampleWindowTest, OpensAnimatesReactsAndCloses) {
     GameUIManager* manager = GameUIManager::GetInstance();
     ExampleWindow* window = manager->GetUI<ExampleWindow>();
     ASSERT_NE(window, nullptr);
-    auto* ctrl = window->Ctrl<ExampleUICtrl>();
+    ExampleUICtrl* ctrl = window->ctrl();
     ASSERT_NE(ctrl, nullptr);
     EXPECT_EQ(ctrl->txtLv->text, "20");
     EXPECT_EQ(window->PanelRoot()->GetChild(0)->name(), MaskScreenManager::kMaskName);

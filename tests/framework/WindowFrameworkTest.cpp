@@ -1,18 +1,22 @@
 // The window framework driven headless: opening order and counter, the load order of a
 // window's overrides, closing with and without animation, close actions, layers, masks and
-// opening by name.
+// opening by name, records and the controller a window's layout must carry.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "FrameworkTestEngine.h"
 #include "engine/core/Format.h"
+#include "engine/core/Ref.h"
+#include "engine/layout/Layout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/MaskScreenManager.h"
 #include "framework/ui/ResourcesMgr.h"
+#include "framework/ui/Window.h"
 
 using namespace vumo::uiframework;
 
@@ -20,15 +24,14 @@ namespace {
 
 std::vector<std::string> gCalls;
 
-struct TestParams : UIOpenWindowParameterBase {
+struct TestParams {
     int value = 0;
+    std::string label{};
 };
 
 // Records the order in which the framework reaches its overrides.
-class OrderWindow : public WindowBase {
+class OrderWindow : public Window<OrderWindow, UICtrlBase, TestParams> {
 public:
-    OrderWindow() = default;
-    explicit OrderWindow(Param param) : WindowBase(std::move(param)) {}
     void StartLoad(const std::string& name, Param param) override {
         gCalls.push_back("StartLoad " + name);
         WindowBase::StartLoad(name, std::move(param));
@@ -71,6 +74,35 @@ class NamedWindow : public WindowBase {
 public:
     NamedWindow() : WindowBase("AWindow", nullptr) {}
 };
+
+// A window with typed controls: its controller names each control once.
+struct FormCtrl : UICtrlBase {
+    engine::Ref<engine::Button> okBtn;
+    engine::Ref<engine::Text> title;
+    void Reflect(engine::FieldVisitor& v) override {
+        UICtrlBase::Reflect(v);
+        v.Field("okBtn", okBtn);
+        v.Field("title", title);
+    }
+};
+class FormWindow : public Window<FormWindow, FormCtrl, TestParams> {
+public:
+    void OnLoadSuccess() override {
+        WindowBase::OnLoadSuccess();
+        if (params()) ctrl()->title->text = params()->label;
+    }
+};
+
+std::string FormLayout(const std::string& ctrl, const std::string& okPath) {
+    return engine::Format(
+        R"({{"name": "FormWindow", "components": [{{"component": "{0}"{1}}}],
+  "children": [{{"name": "Panel", "children": [
+    {{"name": "Ok", "components": [{{"component": "Image"}}, {{"component": "Button"}}]}},
+    {{"name": "Title", "components": [{{"component": "Text"}}]}}]}}]}})",
+        ctrl,
+        ctrl == "FormCtrl" ? engine::Format(R"(, "okBtn": "{0}", "title": "Panel/Title")", okPath)
+                           : "");
+}
 
 std::string WindowLayout(const std::string& name, int priority, const std::string& ctrlExtra = "") {
     return engine::Format(
@@ -145,13 +177,13 @@ TEST_F(WindowFrameworkTest, ReopeningKeepsTheWindowAndItsOrderWhileTheCounterMov
 }
 
 TEST_F(WindowFrameworkTest, LoadRunsTheOverridesInOrderAndParentsTheLayout) {
-    auto params = std::make_shared<TestParams>();
-    params->value = 7;
-    OrderWindow* w = manager->OpenUI<OrderWindow>(params);
+    OrderWindow* w = manager->OpenUI<OrderWindow>({.value = 7});
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"StartLoad OrderWindow", "OnLoadSuccess",
                                                 "RefreshData", "OnCreated"}));
-    EXPECT_EQ(w->OpenParamAs<TestParams>()->value, 7);
+    ASSERT_NE(w->params(), nullptr);
+    EXPECT_EQ(w->params()->value, 7);
+    EXPECT_EQ(w->params()->label, "");  // left out: the default
     EXPECT_EQ(w->UIName(), "OrderWindow");
     EXPECT_EQ(w->PanelRoot()->Path(), "UIFramework/GameUIManager/OrderWindow");
     EXPECT_EQ(w->AnimRoot()->name(), "Content");
@@ -306,6 +338,81 @@ TEST_F(WindowFrameworkTest, AMissingLayoutIsLoggedAndOpensNothing) {
     EXPECT_TRUE(log.Contains("UI/MissingWindow"));
     EXPECT_EQ(manager->GetUI<MissingWindow>(), nullptr);
     EXPECT_EQ(manager->OpenWindowCount(), 0);
+}
+
+TEST_F(WindowFrameworkTest, OneRegistrationMakesTheWindowAndItsControllerKnown) {
+    RegisterWindow<FormWindow>();
+    EXPECT_TRUE(engine::ComponentFactory::Has("FormCtrl"));
+    EXPECT_TRUE(GameUIManager::IsWindowTypeRegistered("FormWindow"));
+    bool listed = false;
+    for (const auto& w : GameUIManager::RegisteredWindows())
+        if (w.name == "FormWindow") {
+            listed = true;
+            EXPECT_EQ(w.layout, "FormWindow");
+            EXPECT_EQ(w.ctrl, "FormCtrl");
+        }
+    EXPECT_TRUE(listed);
+
+    overlay.Write("UI/FormWindow.layout", FormLayout("FormCtrl", "Panel/Ok"));
+    engine::Layout::ClearCache();
+    FormWindow* w = manager->OpenUI<FormWindow>({.label = "你好"});
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ctrl()->title->text, "你好");
+    EXPECT_EQ(w->ctrl()->okBtn->gameObject().name(), "Ok");
+}
+
+TEST_F(WindowFrameworkTest, AMisspeltControlPathFailsValidationNamingThePathAndDoesNotOpen) {
+    RegisterWindow<FormWindow>();
+    std::vector<std::string> errors;
+    EXPECT_TRUE(engine::Layout::ValidateText(FormLayout("FormCtrl", "Panel/Ok"), errors));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(engine::Layout::ValidateText(FormLayout("FormCtrl", "Panel/OK"), errors, "Form"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("FormCtrl.okBtn: reference to a missing object: Panel/OK"),
+              std::string::npos)
+        << errors[0];
+
+    // Opened anyway, the window stays shut rather than show a dead button.
+    overlay.Write("UI/FormWindow.layout", FormLayout("FormCtrl", "Panel/OK"));
+    engine::Layout::ClearCache();
+    LogCapture log;
+    EXPECT_EQ(manager->OpenUI<FormWindow>(), nullptr);
+    EXPECT_TRUE(log.Contains("FormCtrl misses its controls okBtn"));
+    EXPECT_EQ(manager->OpenWindowCount(), 0);
+}
+
+TEST_F(WindowFrameworkTest, ALayoutWithoutTheWindowsControllerDoesNotOpen) {
+    RegisterWindow<FormWindow>();
+    overlay.Write("UI/FormWindow.layout", FormLayout("UICtrlBase", ""));
+    engine::Layout::ClearCache();
+    LogCapture log;
+    EXPECT_EQ(manager->OpenUI<FormWindow>(), nullptr);
+    EXPECT_TRUE(log.Contains("UI/FormWindow has no FormCtrl on its root"));
+    EXPECT_EQ(manager->GetUI<FormWindow>(), nullptr);
+    EXPECT_EQ(manager->gameObject().childCount(), 2);  // UIRoot and UIPoolRoot only
+    // Nor does a window whose layout root has no controller at all.
+    overlay.Write("UI/AWindow.layout", R"({"name": "AWindow", "children": [{"name": "Content"}]})");
+    engine::Layout::ClearCache();
+    EXPECT_EQ(manager->OpenUI<AWindow>(), nullptr);
+    EXPECT_TRUE(log.Contains("has no UICtrlBase on its root"));
+}
+
+TEST_F(WindowFrameworkTest, OpeningByNameTakesOnlyTheRecordTheWindowDeclares) {
+    RegisterWindow<OrderWindow>();
+    GameUIManager::RegisterWindowType<AWindow>();
+    LogCapture log;
+    EXPECT_EQ(manager->OpenUI("OrderWindow", std::string("7")), nullptr);
+    EXPECT_TRUE(log.Contains("OrderWindow takes "));
+    EXPECT_TRUE(log.Contains("TestParams, not std::"));
+    EXPECT_EQ(manager->OpenUI("AWindow", TestParams{.value = 1}), nullptr);
+    EXPECT_TRUE(log.Contains("AWindow takes no record, not "));
+    EXPECT_EQ(manager->OpenWindowCount(), 0);
+    EXPECT_EQ(manager->UIOpenOrder(), 0);  // refused opens leave the counter alone
+
+    auto* w = dynamic_cast<OrderWindow*>(manager->OpenUI("OrderWindow", TestParams{.value = 3}));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->params()->value, 3);
+    ASSERT_NE(manager->OpenUI("AWindow"), nullptr);
 }
 
 TEST_F(WindowFrameworkTest, ManagerDestructionForgetsTheOpenWindows) {

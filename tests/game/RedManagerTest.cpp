@@ -13,7 +13,7 @@
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketNetworkManager.h"
-#include "cashRedPacket/core/RedPacketWindowOpener.h"
+#include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "cashRedPacket/core/RedPointCounts.h"
 #include "cashRedPacket/ui/RedPacketImageManager.h"
 #include "engine/core/Engine.h"
@@ -29,6 +29,7 @@
 #include "game/GamePassExpand.h"
 #include "game/GameplayConstants.h"
 #include "game/RedManager.h"
+#include "support/WindowStandIns.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ std::filesystem::path Root() {
 void ResetModule() {
     prefs::DeleteAll();
     RedPacketGlobalConfig::Reset();
-    RedPacketWindowOpener::ClearHooks();
+    standin::Opens().clear();
+    standin::OnOpen() = nullptr;
     RedPacketNetworkManager::messsageBuffer().Clear();
     GCInitModel::Reset();
     GCRegister::Instance.reset();
@@ -92,11 +94,8 @@ protected:
         h.setUserMoney = [this](float m) { money = m; };
         h.openRedPacket = [this] { Record("openRedPacket"); };
         h.addLives = [this](int n) { Record("addLives:" + std::to_string(n)); };
-        RedPacketWindowOpener::SetOpenHook("Red2GetCashRewardWindow",
-                                           [this](const RedPacketWindowArgs& a) {
-                                               Record("Red2GetCashRewardWindow");
-                                               rewardArgs = a;
-                                           });
+        standin::Add<"Red2GetCashRewardWindow", Red2GetCashRewardParams>(Root() / "overlay");
+        standin::OnOpen() = [this](const standin::Opened& o) { Record(o.name); };
     }
     ~RedManagerTest() override {
         engine.reset();
@@ -139,7 +138,6 @@ protected:
         std::make_unique<engine::Engine>(engine::EngineOptions{.manualClock = true});
     std::unique_ptr<fakes::RedPacketServer> server;
     std::vector<std::string> calls;
-    RedPacketWindowArgs rewardArgs;
     int level = 0;
     float money = -1;
 };

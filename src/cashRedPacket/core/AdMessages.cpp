@@ -6,9 +6,10 @@
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketNetworkManager.h"
-#include "cashRedPacket/core/RedPacketWindowOpener.h"
+#include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "framework/ui/Windows.h"
 
 namespace vumo::cashRedPacket {
 namespace {
@@ -72,15 +73,14 @@ void CGADCount::ReceiveMsg(GCADCount& r) {
     GCNewLogin::cashStateChange.BroadCastEvent();
     if (RedPacketGlobalConfig::Red3100WindowIsOpen()) {
         if (login.singleBSurplusCount < r.singleBSurplusCount) {
-            RedPacketWindowArgs args;
-            args.message = "Get100Chance";
-            RedPacketWindowOpener::Open("Red3ImageTipManager", args);
+            uiframework::Windows::Open("Red3ImageTipManager",
+                                       Red3ImageTipParams{.tipType = "Get100Chance"});
         }
         login.SetSingleBSurplusCount(r.singleBSurplusCount);
     }
     if (CGBase::UserStrategy() == GCRegister::D_USER && r.exp > 0) {
         login.welfareLevel = r.welfareLevel;
-        if (RedPacketWindowOpener::IsOpen("Red4FuLiWindow")) {
+        if (uiframework::Windows::IsOpen("Red4FuLiWindow")) {
             login.SetWelfareExp(r.welfareExp, false);
             GCNewLogin::WelfareExpMoveChange.BroadCastEvent(r.welfareExp);
         } else {

@@ -9,7 +9,7 @@
 #include "cashRedPacket/core/RedPacketCoreComponents.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketNetworkManager.h"
-#include "cashRedPacket/core/RedPacketWindowOpener.h"
+#include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "cashRedPacket/core/RedPointCounts.h"
 #include "cashRedPacket/core/WithdrawMessages.h"
 #include "engine/core/ComponentFactory.h"
@@ -21,10 +21,12 @@
 #include "engine/layout/Layout.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Application.h"
 #include "engine/web/WebRequest.h"
 #include "framework/GameUtils.h"
+#include "framework/ui/Windows.h"
 #include "net/HeadPicture.h"
 #include "net/WeChatComponent.h"
 
@@ -192,7 +194,7 @@ void GlobalRedPacketManager::ReceiveLoginMsg(std::shared_ptr<GCNewLogin> login) 
     if (isShow) Show();
     gcNewLogin->SetCurrentMoney(gcNewLogin->currentMoney, true);
     RefreshCanCashList();
-    RedPacketWindowOpener::RefreshAllData();
+    uiframework::Windows::RefreshAll();
     gcNewLogin->SetRedPoint(gcNewLogin->redPoint);
 }
 
@@ -243,7 +245,7 @@ void GlobalRedPacketManager::HandleAutoOpenWindow() {
     }
     if (CGBase::UserStrategy() == GCRegister::D_USER &&
         RedPointCounts::Get(Red2RedPointType::Red4Sign) > 0)
-        RedPacketWindowOpener::Open("Red4SignWindow");
+        uiframework::Windows::Open("Red4SignWindow");
 }
 
 // ---- Main interface ----
@@ -279,13 +281,13 @@ void GlobalRedPacketManager::ShowAutoWindow() {
     if (strategy == GCRegister::NEW_USER) {
         if (!isLoginShowGoalTips) {
             isLoginShowGoalTips = true;
-            RedPacketWindowOpener::Open("Red2GoalTipWindow");
+            uiframework::Windows::Open("Red2GoalTipWindow");
         }
-        RedPacketWindowOpener::Open("Red2AutoWindow");
+        uiframework::Windows::Open("Red2AutoWindow");
     } else if (strategy == GCRegister::C_USER) {
-        RedPacketWindowOpener::Open("Red3AutoWindow");
+        uiframework::Windows::Open("Red3AutoWindow");
     } else if (strategy == GCRegister::D_USER) {
-        RedPacketWindowOpener::Open("Red4AutoWindow");
+        uiframework::Windows::Open("Red4AutoWindow");
     }
 }
 
@@ -293,20 +295,21 @@ void GlobalRedPacketManager::HideAutoWindow() {
     isShowAutoWindow = false;
     std::string strategy = CGBase::UserStrategy();
     if (strategy == GCRegister::NEW_USER)
-        RedPacketWindowOpener::Close("Red2AutoWindow");
+        uiframework::Windows::Close("Red2AutoWindow");
     else if (strategy == GCRegister::C_USER)
-        RedPacketWindowOpener::Close("Red3AutoWindow");
+        uiframework::Windows::Close("Red3AutoWindow");
     else if (strategy == GCRegister::D_USER)
-        RedPacketWindowOpener::Close("Red4AutoWindow");
+        uiframework::Windows::Close("Red4AutoWindow");
 }
 
 void GlobalRedPacketManager::ShowTipsWindow(std::string message, std::string buttonText,
                                             std::function<void()> action) {
-    RedPacketWindowArgs args;
-    args.message = std::move(message);
-    args.buttonText = std::move(buttonText);
-    args.closeAction = std::move(action);
-    RedPacketWindowOpener::Open("Red2TipsWindow", args);
+    // The tips window shows plain text.
+    uiframework::Windows::Open(
+        "Red2TipsWindow",
+        Red2TipsWindowParameterBase{.desc = engine::TextLayout::EscapeMarkup(message),
+                                    .btnDesc = std::move(buttonText),
+                                    .closeAction = std::move(action)});
 }
 
 // ---- WeChat ----
@@ -354,7 +357,7 @@ void GlobalRedPacketManager::LoginCallback(const std::string& result) {
         DataTracking("WechatLogin Fail");
         return;
     }
-    RedPacketWindowOpener::Close("Red2BindWXWindow");
+    uiframework::Windows::Close("Red2BindWXWindow");
     // The authorisation code is a credential: it is sent, never logged.
     engine::Log::Info("微信登录,用户已授权");
     auto bind = std::make_shared<CGBindWechat>(result);

@@ -118,6 +118,9 @@ public:
     // window opened that calls the host's OnGamePassClick as it closes.
     bool ReceiveGamePass(GCBase& reply);
     void RefreshGameInfo(const GCGamePass& reply);
+    // The message window with plain text (markup in it is shown as typed).
+    void ShowTipsWindow(std::string message, std::string buttonText,
+                        std::function<void()> closeAction);
     // The reward pop-up of the player's strategy; false when no window could be opened.
     static bool ShowGetRedPacketReward(double money, int bonusType, DoubleRewardType type,
                                        double extraMoney, std::function<void()> closeAction,
@@ -232,8 +235,6 @@ private:
     void InitStrategy();
     void LoginSuccessHandle();
     void HandleAutoOpenWindow();
-    void ShowTipsWindow(std::string message, std::string buttonText,
-                        std::function<void()> closeAction);
 
     struct StandingHandler {
         MessageToken token;

@@ -9,12 +9,13 @@
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
-#include "cashRedPacket/core/RedPacketWindowOpener.h"
+#include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "cashRedPacket/core/RedPointCounts.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/ui/Windows.h"
 #include "platform/Red2AndroidUtils.h"
 
 namespace vumo::cashRedPacket {
@@ -32,12 +33,14 @@ bool IndulgeBlocked() {
 void OnDoubleReward(GCDoubleReward& reply) {
     double amount = reply.GetRewardNum();
     if (amount <= 0) return;
-    RedPacketWindowArgs args;
-    args.bonusType = reply.bonusType;
-    args.message = reply.bonusType == 1
-                       ? engine::Format("获得奖励 +{0}金币", int64_t(amount))
-                       : engine::Format("获得奖励 +{0}", engine::Format("{0:F2}", amount) + "元");
-    RedPacketWindowOpener::Open("Red2GetADRewardWindow", args);
+    uiframework::Windows::Open(
+        "Red2GetADRewardWindow",
+        Red2GetADRewardWindowParameter{
+            .bounusType = reply.bonusType,
+            .contentDesc =
+                reply.bonusType == 1
+                    ? engine::Format("获得奖励 +{0}金币", int64_t(amount))
+                    : engine::Format("获得奖励 +{0}", engine::Format("{0:F2}", amount) + "元")});
 }
 
 }  // namespace
@@ -89,13 +92,12 @@ void GlobalRedPacketManager::SendDUserLuckGamePass(int maxPassId, int playerLeve
     if (IndulgeBlocked()) return;
     if (CGBase::UserStrategy() == GCRegister::D_USER &&
         RedPacketGlobalConfig::redPacketConfig().red4_OpenLuckRed) {
-        RedPacketWindowArgs args;
-        args.maxPassId = maxPassId;
-        args.playerLevel = playerLevel;
-        args.closeAction = std::move(closeAction);
-        args.failAction = std::move(msgFailAction);
-        if (RedPacketWindowOpener::Open("Red4LuckPacketWindow", args)) return;
-        msgFailAction = std::move(args.failAction);
+        if (uiframework::Windows::Open("Red4LuckPacketWindow",
+                                       Red4LuckPacketParams{.maxPassId = maxPassId,
+                                                            .playerLevel = playerLevel,
+                                                            .closeAction = closeAction,
+                                                            .msgFailAction = msgFailAction}))
+            return;
     }
     SendGamePass(maxPassId, playerLevel, std::move(msgFailAction));
 }
@@ -145,20 +147,21 @@ bool GlobalRedPacketManager::ReceiveGamePass(GCBase& base) {
     bool clickFollows = false;
     if (strategy == GCRegister::NEW_USER && gcNewLogin && gcNewLogin->totalPassCount == 1) {
         if (reward > 0) {
-            RedPacketWindowArgs args;
-            args.message = engine::Str(
-                "<size=50>获得现金奖励<color=#E9FC44>", reward, "</color>元</size>\n\n",
-                engine::Format(
-                    RedPacketGlobalConfig::CashChanceTips,
-                    engine::Str("<color=#E9FC44>", reply->needPassForExchangeCash, "</color>")));
-            args.buttonText = RedPacketGlobalConfig::FirstGetRewardTips;
             // Without a close action its button tells the game to go on.
-            clickFollows = RedPacketWindowOpener::Open("Red2FirstRewardWindow", args);
+            clickFollows = uiframework::Windows::Open(
+                "Red2FirstRewardWindow",
+                Red2TipsWindowParameterBase{
+                    .desc = engine::Str(
+                        "<size=50>获得现金奖励<color=#E9FC44>", reward, "</color>元</size>\n\n",
+                        engine::Format(RedPacketGlobalConfig::CashChanceTips,
+                                       engine::Str("<color=#E9FC44>",
+                                                   reply->needPassForExchangeCash, "</color>"))),
+                    .btnDesc = RedPacketGlobalConfig::FirstGetRewardTips});
         }
     } else {
         for (const char* window :
              {"Red2GetCashRewardWindow", "Red3GetRedPacketRewardWindow", "Red4GetCashRewardWindow"})
-            RedPacketWindowOpener::Close(window);
+            uiframework::Windows::Close(window);
         bool noWindow = strategy == GCRegister::NEW_USER ? reply->result == 0 : reward <= 0;
         if (noWindow) {
             GamePassCountChangeEvent.BroadCastEvent();
@@ -214,22 +217,26 @@ bool GlobalRedPacketManager::ShowGetRedPacketReward(double money, int bonusType,
                                                     DoubleRewardType type, double extraMoney,
                                                     std::function<void()> closeAction,
                                                     bool isShowNative) {
-    RedPacketWindowArgs args;
-    args.money = money;
-    args.bonusType = bonusType;
-    args.rewardType = type;
-    args.extraMoney = extraMoney;
-    args.isShowNative = isShowNative;
-    args.closeAction = std::move(closeAction);
+    using uiframework::Windows::Open;
     const std::string strategy = CGBase::UserStrategy();
     if (strategy == GCRegister::C_USER)
-        return RedPacketWindowOpener::Open("Red3GetRedPacketRewardWindow", args);
+        return Open("Red3GetRedPacketRewardWindow",
+                    Red3GetRedPacketRewardParams{.money = money,
+                                                 .bonusType = bonusType,
+                                                 .extraMoney = extraMoney,
+                                                 .isShowNative = isShowNative,
+                                                 .RewardType = type,
+                                                 .closeAction = std::move(closeAction)});
+    Red2GetCashRewardParams params{.money = money,
+                                   .bonusType = bonusType,
+                                   .RewardType = type,
+                                   .closeAction = std::move(closeAction)};
     if (strategy == GCRegister::D_USER) {
         bool small = type == DoubleRewardType::EveryDayTask || type == DoubleRewardType::Achieve;
-        return RedPacketWindowOpener::Open(
-            small ? "Red4SmallGetRewardWindow" : "Red4GetCashRewardWindow", args);
+        return Open(small ? "Red4SmallGetRewardWindow" : "Red4GetCashRewardWindow",
+                    std::move(params));
     }
-    return RedPacketWindowOpener::Open("Red2GetCashRewardWindow", args);
+    return Open("Red2GetCashRewardWindow", std::move(params));
 }
 
 void GlobalRedPacketManager::ShowAD(int hadAdShow) {
@@ -281,7 +288,7 @@ engine::Routine GlobalRedPacketManager::DelayedGamePassWindows() {
         RedPacketGlobalConfig::Red3100WindowIsOpen() &&
         !RedPacketGlobalConfig::Red3100WindowIsUseOver() &&
         !RedPacketGlobalConfig::Red3100WindowIsOverDue()) {
-        RedPacketWindowOpener::Open("Red3Get100Window");
+        uiframework::Windows::Open("Red3Get100Window");
         co_return;
     }
     const int64_t now = engine::NowMillis();
@@ -294,7 +301,7 @@ engine::Routine GlobalRedPacketManager::DelayedGamePassWindows() {
         // Kept so the welfare window opens by itself at most once a day.
         engine::PlayerPrefs::SetString(kLastAutoFuliKey,
                                        engine::GeneralDateTime(engine::ToLocal(now)));
-        RedPacketWindowOpener::Open("Red4FuLiWindow");
+        uiframework::Windows::Open("Red4FuLiWindow");
         co_return;
     }
     if (RedPointCounts::Get(Red2RedPointType::AllTask) > 0 && HookTrue(hooks.isTaskIconOpen))
@@ -303,13 +310,14 @@ engine::Routine GlobalRedPacketManager::DelayedGamePassWindows() {
 
 void GlobalRedPacketManager::ShowGuideCashTipsWindow() {
     haveCanCashListState = 2;
-    RedPacketWindowArgs args;
-    args.message =
-        engine::Str("恭喜你获得新手提现机会\n\n当前余额<color=#E9FC44>",
-                    gcNewLogin ? gcNewLogin->GetCurrentMoney() : std::string("0.00"), "</color>");
-    args.buttonText = "立即提现";
-    args.closeAction = [] { RedPacketWindowOpener::Open("Red2WithdrawWindow"); };
-    RedPacketWindowOpener::Open("Red2FirstRewardWindow", args);
+    uiframework::Windows::Open(
+        "Red2FirstRewardWindow",
+        Red2TipsWindowParameterBase{
+            .desc = engine::Str("恭喜你获得新手提现机会\n\n当前余额<color=#E9FC44>",
+                                gcNewLogin ? gcNewLogin->GetCurrentMoney() : std::string("0.00"),
+                                "</color>"),
+            .btnDesc = "立即提现",
+            .closeAction = [] { uiframework::Windows::Open("Red2WithdrawWindow"); }});
 }
 
 int GlobalRedPacketManager::CashSpriteIndex(double money) {

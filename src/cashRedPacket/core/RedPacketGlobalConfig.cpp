@@ -9,12 +9,12 @@
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketNetworkManager.h"
-#include "cashRedPacket/core/RedPacketWindowOpener.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/GameUtils.h"
 #include "framework/config/AppConfig.h"
+#include "framework/ui/Windows.h"
 
 namespace vumo::cashRedPacket {
 namespace {
@@ -184,12 +184,12 @@ bool RedPacketGlobalConfig::ShowInterstitialAD(
 void RedPacketGlobalConfig::HandleFangChenMi() {
     if (!isSelfHandleFangChenMi) return;
     if (GCRegister::Instance) GCRegister::Instance->indulgeState = true;
-    RedPacketWindowOpener::Open("RedPacketFangChenMiWindow");
+    uiframework::Windows::Open("RedPacketFangChenMiWindow");
 }
 
 void RedPacketGlobalConfig::OpenTaskWindow() {
-    RedPacketWindowOpener::Open(CGBase::UserStrategy() == GCRegister::D_USER ? "Red4SmallTaskWindow"
-                                                                             : "Red2TaskWindow");
+    uiframework::Windows::Open(CGBase::UserStrategy() == GCRegister::D_USER ? "Red4SmallTaskWindow"
+                                                                            : "Red2TaskWindow");
 }
 
 void RedPacketGlobalConfig::OnNetworkError(CGBase& failed) {

@@ -3,24 +3,17 @@
 #include <cmath>
 #include <cstdint>
 
+#include "cashRedPacket/core/CGBase.h"
+#include "cashRedPacket/core/CGRegister.h"
 #include "engine/core/Format.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "framework/ui/GameUIManager.h"
 
 namespace vumo::cashRedPacket {
 
 namespace {
-
-struct TopWindowSource {
-    std::function<std::string()> strategy;
-    std::function<int(std::string_view)> windowsAbove;
-};
-
-TopWindowSource& Source() {
-    static TopWindowSource source;
-    return source;
-}
 
 // "F2" unless the amount in cents is a multiple of ten, computed in double precision (so 1.1,
 // 110.00000000000001 cents, keeps two decimals).
@@ -59,17 +52,15 @@ engine::SequenceRef RedPacketUtils::AddShakeAnim(engine::RectTransform& transfor
 }
 
 bool RedPacketUtils::IsBackTopWindow() {
-    TopWindowSource& s = Source();
-    if (!s.strategy || !s.windowsAbove) return false;
-    std::string strategy = s.strategy();
-    if (strategy != "B" && strategy != "C" && strategy != "D") return false;
-    return s.windowsAbove(strategy) == 0;
-}
-
-void RedPacketUtils::SetTopWindowSource(
-    std::function<std::string()> strategy,
-    std::function<int(std::string_view strategy)> windowsAbove) {
-    Source() = {std::move(strategy), std::move(windowsAbove)};
+    const std::string strategy = CGBase::UserStrategy();
+    const char* autoWindow = strategy == GCRegister::NEW_USER ? "Red2AutoWindow"
+                             : strategy == GCRegister::C_USER ? "Red3AutoWindow"
+                             : strategy == GCRegister::D_USER ? "Red4AutoWindow"
+                                                              : nullptr;
+    if (!autoWindow) return false;
+    // Without a window manager no window lies above anything.
+    auto* windows = uiframework::GameUIManager::Peek();
+    return !windows || windows->GetLayerThanTNum(autoWindow) == 0;
 }
 
 }  // namespace vumo::cashRedPacket

@@ -26,13 +26,9 @@ public:
     // `loopTime` times back and forth (-1: for ever). The caller keeps the sequence to stop it.
     static engine::SequenceRef AddShakeAnim(engine::RectTransform& transform, int loopTime);
 
-    // Strategies "B", "C" and "D": true when no window lies above the strategy's automatic
-    // window; false for any other strategy, and until the window framework reports.
+    // Strategies "B", "C" and "D": true when no open window lies above the strategy's
+    // automatic window (Red2AutoWindow, Red3AutoWindow, Red4AutoWindow); false for any other.
     static bool IsBackTopWindow();
-    // The window framework's report: the player's strategy and how many windows lie above
-    // that strategy's automatic window.
-    static void SetTopWindowSource(std::function<std::string()> strategy,
-                                   std::function<int(std::string_view strategy)> windowsAbove);
 };
 
 }  // namespace vumo::cashRedPacket

@@ -6,16 +6,19 @@
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
-#include "cashRedPacket/core/RedPacketWindowOpener.h"
+#include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "engine/core/Format.h"
+#include "engine/render/TextLayout.h"
+#include "framework/ui/Windows.h"
 
 namespace vumo::cashRedPacket {
 namespace {
 
-void OpenTipsWindow(std::string message) {
-    RedPacketWindowArgs args;
-    args.message = std::move(message);
-    RedPacketWindowOpener::Open("Red2TipsWindow", args);
+void OpenTipsWindow(const std::string& message) {
+    // Server tips are plain text, shown as such.
+    uiframework::Windows::Open(
+        "Red2TipsWindow",
+        Red2TipsWindowParameterBase{.desc = engine::TextLayout::EscapeMarkup(message)});
 }
 
 }  // namespace
@@ -57,7 +60,7 @@ void CGWechatCash::SendStaticMsg(int cashId, std::function<void()> endAction) {
 void CGWechatCash::SendGetDTenSignCash() {
     GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
     if (!manager || !manager->gcNewLogin || !manager->gcNewLogin->isBindWX()) {
-        RedPacketWindowOpener::Open("Red2BindWXWindow");
+        uiframework::Windows::Open("Red2BindWXWindow");
         return;
     }
     if (const NewCash1Template* ten = GCInitModel::gcInitModel().GetDTenSignCashTemplate())
@@ -79,7 +82,7 @@ void CGWechatCash::ReceiveMsg(GCWechatCash& r) {
     cashed.BroadCastEvent();
     OpenTipsWindow(r.payResult ? "提现成功" : "提现成功,请等待审核");
     if (r.cashPage) GCInitModel::gcInitModel().GetCashPage() = *r.cashPage;
-    RedPacketWindowOpener::RefreshAllData();
+    uiframework::Windows::RefreshAll();
     // The action of the withdrawal this reply answers, not of the latest one sent.
     if (endAction) {
         auto action = endAction;

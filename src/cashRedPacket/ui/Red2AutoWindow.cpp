@@ -1,25 +1,19 @@
 #include "cashRedPacket/ui/Red2AutoWindow.h"
 
 #include "cashRedPacket/core/CGBase.h"
-#include "cashRedPacket/ui/Red2AutoWindowCtrl.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
-#include "framework/ui/GameUIManager.h"
+#include "framework/ui/Windows.h"
 
 namespace vumo::cashRedPacket {
 
 void Red2AutoWindow::OnLoadSuccess() {
     WindowBase::OnLoadSuccess();
-    auto* ctrl = Ctrl<Red2AutoWindowCtrl>();
-    if (!ctrl) return;
-    if (engine::Button* cash = ctrl->cashBtn.Get()) cash->onClick.AddListener(&OpenWallet);
-    if (engine::Button* pass = ctrl->gamePassBtn.Get())
-        pass->onClick.AddListener(&SendNextGamePass);
+    ctrl()->cashBtn->onClick.AddListener(&OpenWallet);
+    ctrl()->gamePassBtn->onClick.AddListener(&SendNextGamePass);
 }
 
 void Red2AutoWindow::OpenWallet() {
-    if (auto* windows = vumo::uiframework::GameUIManager::GetInstance())
-        windows->OpenUI("Red2WalletWindow");
+    vumo::uiframework::Windows::Open("Red2WalletWindow");
 }
 
 void Red2AutoWindow::SendNextGamePass() {

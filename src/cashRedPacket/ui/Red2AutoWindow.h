@@ -4,17 +4,16 @@
 // pass for the next level.
 #include <functional>
 
-#include "framework/ui/WindowBase.h"
+#include "cashRedPacket/ui/Red2AutoWindowCtrl.h"
+#include "framework/ui/Window.h"
 
 namespace vumo::cashRedPacket {
 
-class Red2AutoWindow : public vumo::uiframework::WindowBase {
+class Red2AutoWindow : public vumo::uiframework::Window<Red2AutoWindow, Red2AutoWindowCtrl> {
 public:
     // Sends a game pass with the new highest pass number and player level; the red-packet
     // manager's reply dispatch installs it (logged as missing until then).
     static inline std::function<void(int userMaxPassNum, int playerMaxLevel)> sendGamePassHook;
-
-    Red2AutoWindow() = default;
 
     void OnLoadSuccess() override;
     static void OpenWallet();

@@ -78,7 +78,7 @@ void Red2CashTopPlane::MainBtnClickAction() {
 }
 
 void Red2CashTopPlane::RefreshCashTips(const std::string& tips) {
-    if (auto* text = cashTipsText.Get<engine::Text>()) text->text = tips;
+    if (auto* text = cashTipsText.Get()) text->text = tips;
     std::string strategy = CGBase::UserStrategy();
     bool canShowTips = strategy == GCRegister::C_USER || strategy == GCRegister::D_USER;
     if (engine::GameObject* bubble = cashTipsObj.Get())
@@ -87,7 +87,7 @@ void Red2CashTopPlane::RefreshCashTips(const std::string& tips) {
 
 void Red2CashTopPlane::RefreshHeadIcon() {
     GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    auto* image = headIcon.Get<engine::Image>();
+    auto* image = headIcon.Get();
     if (manager && manager->playerHeadIcon && image) image->SetSprite(manager->playerHeadIcon);
 }
 
@@ -106,8 +106,7 @@ void Red2CashTopPlane::RefreshMoneyText() {
 }
 
 void Red2CashTopPlane::ShowMoney() {
-    if (auto* text = moneyText.Get<engine::Text>())
-        text->text = engine::Format("{0:F2}元", currMoney);
+    if (auto* text = moneyText.Get()) text->text = engine::Format("{0:F2}元", currMoney);
 }
 
 void Red2CashTopPlane::Update() {

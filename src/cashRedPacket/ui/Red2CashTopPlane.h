@@ -8,6 +8,9 @@
 
 #include "cashRedPacket/ui/RedPacketModel.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/IRelease.h"
 
 namespace engine {
@@ -25,11 +28,11 @@ public:
     // The newest live bar, or null.
     static Red2CashTopPlane* Newest();
 
-    engine::ObjectRef bg;
-    engine::ObjectRef headIcon;   // Image
-    engine::ObjectRef moneyText;  // Text
-    engine::ObjectRef cashTipsObj;
-    engine::ObjectRef cashTipsText;  // Text
+    engine::Ref<engine::GameObject> bg;
+    engine::Ref<engine::Image> headIcon;
+    engine::Ref<engine::Text> moneyText;
+    engine::Ref<engine::GameObject> cashTipsObj;
+    engine::Ref<engine::Text> cashTipsText;
     bool isShowCashTips = false;
     float currMoney = 0;
     float endMoney = 0;

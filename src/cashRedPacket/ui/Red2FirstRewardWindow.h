@@ -3,14 +3,16 @@
 // first withdrawal. Confirming closes it and runs its action, or tells the game to go on.
 #include <functional>
 
-#include "framework/ui/WindowBase.h"
+#include "cashRedPacket/core/RedPacketWindowParams.h"
+#include "cashRedPacket/ui/Red2FirstRewardWindowCtrl.h"
+#include "framework/ui/Window.h"
 
 namespace vumo::cashRedPacket {
 
-class Red2FirstRewardWindow : public vumo::uiframework::WindowBase {
+class Red2FirstRewardWindow
+    : public vumo::uiframework::Window<Red2FirstRewardWindow, Red2FirstRewardWindowCtrl,
+                                       Red2TipsWindowParameterBase> {
 public:
-    explicit Red2FirstRewardWindow(Param param);
-
     void OnLoadSuccess() override;
     void Confirm();
 

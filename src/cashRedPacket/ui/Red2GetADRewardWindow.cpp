@@ -2,24 +2,16 @@
 
 #include "cashRedPacket/core/CGBase.h"
 #include "cashRedPacket/core/CGRegister.h"
-#include "cashRedPacket/ui/Red2GetADRewardWindowCtrl.h"
-#include "cashRedPacket/ui/Red2OtherRewardWindowParameterBase.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "framework/ui/GameUIManager.h"
 
 namespace vumo::cashRedPacket {
 
 using vumo::uiframework::GameUIManager;
 
-Red2GetADRewardWindow::Red2GetADRewardWindow(Param param) : WindowBase(std::move(param)) {}
-
 void Red2GetADRewardWindow::OnLoadSuccess() {
     WindowBase::OnLoadSuccess();
-    auto* ctrl = Ctrl<Red2GetADRewardWindowCtrl>();
-    if (engine::Text* tips = ctrl ? ctrl->tips.Get() : nullptr)
-        tips->text = CGBase::UserStrategy() == GCRegister::D_USER ? kTipsThreeTimes : kTipsThanks;
+    ctrl()->tips->text =
+        CGBase::UserStrategy() == GCRegister::D_USER ? kTipsThreeTimes : kTipsThanks;
     // Only this window: a later one of the same kind must get its own full 2 seconds.
     engine::Handle<Red2GetADRewardWindow> self(this);
     engine::Tweens::DelayedCall(
@@ -33,12 +25,11 @@ void Red2GetADRewardWindow::OnLoadSuccess() {
 }
 
 void Red2GetADRewardWindow::OnCreated() {
-    auto param = OpenParamAs<Red2GetADRewardWindowParameter>();
-    auto* ctrl = Ctrl<Red2GetADRewardWindowCtrl>();
-    if (!param || !ctrl) return;
-    if (engine::Text* desc = ctrl->desc.Get()) desc->text = param->contentDesc;
-    if (engine::Image* icon = ctrl->rewardIcon.Get())
-        icon->sprite = param->bounusType == 1 ? ctrl->goldSprite : ctrl->redSprite;
+    const Red2GetADRewardWindowParameter* p = params();
+    if (!p) return;
+    Red2GetADRewardWindowCtrl* c = ctrl();
+    c->desc->text = p->contentDesc;
+    c->rewardIcon->sprite = p->bounusType == 1 ? c->goldSprite : c->redSprite;
 }
 
 }  // namespace vumo::cashRedPacket

@@ -13,9 +13,6 @@
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketUtils.h"
 #include "cashRedPacket/ui/Red2GetADRewardWindow.h"
-#include "cashRedPacket/ui/Red2GetCashRewardParams.h"
-#include "cashRedPacket/ui/Red2GetCashRewardWindowCtrl.h"
-#include "cashRedPacket/ui/Red2OtherRewardWindowParameterBase.h"
 #include "cashRedPacket/ui/RedPacketRedMoveManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -61,17 +58,13 @@ void HideShowingNative() {
 
 }  // namespace
 
-Red2GetCashRewardWindow::Red2GetCashRewardWindow(Param param) : WindowBase(std::move(param)) {}
-
 void Red2GetCashRewardWindow::OnLoadSuccess() {
     WindowBase::OnLoadSuccess();
-    params_ = OpenParamAs<Red2GetCashRewardParams>();
     if (AdManager* ads = Ads(); ads && ads->isShowBanner) {
         ads->hideBanner();
         isHideBanner = true;
     }
-    auto* ctrl = Ctrl<Red2GetCashRewardWindowCtrl>();
-    if (!ctrl) return;
+    Red2GetCashRewardWindowCtrl* ctrl = this->ctrl();
     engine::Handle<Red2GetCashRewardWindow> self(this);
     auto close = [self] {
         if (Red2GetCashRewardWindow* window = self.Get()) window->CloseWindow();
@@ -103,9 +96,9 @@ void Red2GetCashRewardWindow::OnCreated() {
 }
 
 void Red2GetCashRewardWindow::FillReward() {
-    auto* ctrl = Ctrl<Red2GetCashRewardWindowCtrl>();
-    if (!params_ || !ctrl) return;
-    const Red2GetCashRewardParams& p = *params_;
+    Red2GetCashRewardWindowCtrl* ctrl = this->ctrl();
+    if (!params() || !ctrl) return;
+    const Red2GetCashRewardParams& p = *params();
     if (p.fuLiReward > 0) {
         SetActive(ctrl->twoRewardListObj, true);
         SetActive(ctrl->oneRewardObj, false);
@@ -142,7 +135,7 @@ engine::Routine Red2GetCashRewardWindow::CloseCountdown(
     engine::Handle<Red2GetCashRewardWindow> window) {
     for (int left = kCloseCountdownSeconds; left > 0; --left) {
         Red2GetCashRewardWindow* w = window.Get();
-        auto* ctrl = w ? w->Ctrl<Red2GetCashRewardWindowCtrl>() : nullptr;
+        Red2GetCashRewardWindowCtrl* ctrl = w ? w->ctrl() : nullptr;
         if (!ctrl) co_return;
         w->isStartCount = true;
         SetActive(ctrl->textCloseBtn, false);
@@ -152,11 +145,11 @@ engine::Routine Red2GetCashRewardWindow::CloseCountdown(
         co_await engine::WaitSeconds{1};
     }
     Red2GetCashRewardWindow* w = window.Get();
-    auto* ctrl = w ? w->Ctrl<Red2GetCashRewardWindowCtrl>() : nullptr;
+    Red2GetCashRewardWindowCtrl* ctrl = w ? w->ctrl() : nullptr;
     if (!ctrl) co_return;
     SetActive(ctrl->imageCloseCount, false);
     w->isStartCount = false;
-    bool pass = w->params_ && w->params_->RewardType == DoubleRewardType::GamePass;
+    bool pass = w->params() && w->params()->RewardType == DoubleRewardType::GamePass;
     SetActive(pass ? ctrl->textCloseBtn : ctrl->imageCloseBtn, true);
 }
 
@@ -169,12 +162,12 @@ void Red2GetCashRewardWindow::CloseWindow() {
 }
 
 void Red2GetCashRewardWindow::OnAdRewardClick() {
-    if (isShowPassIcon || !params_) {
+    if (isShowPassIcon || !params()) {
         CloseWindow();
         return;
     }
     Red2AndroidUtils::Instace().ShowTips(kDoubleVideoTips, 0);
-    DoubleRewardType type = params_->RewardType;
+    DoubleRewardType type = params()->RewardType;
     auto listener = std::make_shared<VumoGames::ad::AdShowListener>();
     engine::Handle<Red2GetCashRewardWindow> self(this);
     listener->onCloseListener = [self, type](const std::string&, double) {
@@ -210,19 +203,19 @@ void Red2GetCashRewardWindow::ReceiveDoubleReward(engine::Handle<Red2GetCashRewa
     if (Red2GetCashRewardWindow* w = window.Get()) w->FinishDoubling(reply);
     if (GameUIManager* windows = GameUIManager::GetInstance())
         windows->OpenUI<Red2GetADRewardWindow>(
-            std::make_shared<Red2GetADRewardWindowParameter>(reply.bonusType, text, "", nullptr));
+            {.bounusType = reply.bonusType, .contentDesc = text});
 }
 
 void Red2GetCashRewardWindow::FinishDoubling(const GCDoubleReward&) {
-    if (auto* ctrl = Ctrl<Red2GetCashRewardWindowCtrl>()) SetActive(ctrl->adRewardBtn, false);
+    if (Red2GetCashRewardWindowCtrl* ctrl = this->ctrl()) SetActive(ctrl->adRewardBtn, false);
     isStartCount = false;
     CloseWindow();
 }
 
 void Red2GetCashRewardWindow::OnClose() {
     WindowBase::OnClose();
-    if (!params_) return;
-    const Red2GetCashRewardParams& p = *params_;
+    if (!params()) return;
+    const Red2GetCashRewardParams& p = *params();
     if (p.RewardType == DoubleRewardType::GamePass) RedPacketGlobalConfig::OnGamePassClick();
     if (AdManager* ads = Ads(); ads && isHideBanner) ads->showBannerAd();
     HideShowingNative();

@@ -4,24 +4,28 @@
 // doubles the reward. A level pass without reward only offers to go on. Closing flies the
 // reward icons to the top bars, tells the game to go on after a level pass and runs the close
 // action, in that order.
-#include <memory>
+#include <string_view>
 
+#include "cashRedPacket/core/RedPacketWindowParams.h"
+#include "cashRedPacket/ui/Red2GetCashRewardWindowCtrl.h"
 #include "engine/core/Routine.h"
-#include "framework/ui/WindowBase.h"
+#include "framework/ui/Window.h"
 
 namespace vumo::cashRedPacket {
 
 class GCDoubleReward;
-class Red2GetCashRewardParams;
 
-class Red2GetCashRewardWindow : public vumo::uiframework::WindowBase {
+// The enumeration's name ("GamePass"), which names the double-reward video placement.
+std::string_view DoubleRewardTypeName(DoubleRewardType type);
+
+class Red2GetCashRewardWindow
+    : public vumo::uiframework::Window<Red2GetCashRewardWindow, Red2GetCashRewardWindowCtrl,
+                                       Red2GetCashRewardParams> {
 public:
     static constexpr int kCloseCountdownSeconds = 3;
     static constexpr const char* kDoubleVideoTips = "观看视频即可获得翻倍奖励";
     static constexpr const char* kDoublePlacementPrefix = "DoubleReward";
     static constexpr const char* kNativePlacement = "GetCashRewardWindow";
-
-    explicit Red2GetCashRewardWindow(Param param);
 
     void OnLoadSuccess() override;
     void OnClose() override;
@@ -43,8 +47,6 @@ private:
                                     const GCDoubleReward& reply);
     void FillReward();
     void FinishDoubling(const GCDoubleReward& reply);
-
-    std::shared_ptr<Red2GetCashRewardParams> params_;
 };
 
 }  // namespace vumo::cashRedPacket

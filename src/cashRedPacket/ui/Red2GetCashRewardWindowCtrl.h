@@ -3,50 +3,38 @@
 // countdown ends with the layout.
 #include <string>
 
-#include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/UICtrlBase.h"
-
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class Text;
-}  // namespace engine
 
 namespace vumo::cashRedPacket {
 
 class Red2GetCashRewardWindowCtrl : public vumo::uiframework::UICtrlBase {
 public:
-    engine::ObjectRef getRewardTipsTextRef, textCloseBtnRef, imageCloseBtnRef, imageCloseCountRef,
-        adRewardBtnRef, adBtnTextRef, multiBgRef, adRectRef, oneRewardObjRef, rewardNumRef,
-        rewardIconRef, twoRewardListObjRef, redRewardObjRef, redRewardNumRef, fuLiRewardObjRef,
-        fuLiRewardNumRef, passGameImgRef, guideHandRef;
-
-    engine::Handle<engine::Text> getRewardTipsText;
-    engine::Handle<engine::Button> textCloseBtn;
-    engine::Handle<engine::Button> imageCloseBtn;
-    engine::Handle<engine::Text> imageCloseCount;
-    engine::Handle<engine::Button> adRewardBtn;
-    engine::Handle<engine::Text> adBtnText;
-    engine::Handle<engine::GameObject> multiBg;
-    engine::Handle<engine::GameObject> adRect;
+    engine::Ref<engine::Text> getRewardTipsText;
+    engine::Ref<engine::Button> textCloseBtn;
+    engine::Ref<engine::Button> imageCloseBtn;
+    engine::Ref<engine::Text> imageCloseCount;
+    engine::Ref<engine::Button> adRewardBtn;
+    engine::Ref<engine::Text> adBtnText;
+    engine::Ref<engine::GameObject> multiBg;
+    engine::Ref<engine::GameObject> adRect;
+    engine::Ref<engine::GameObject> oneRewardObj;
+    engine::Ref<engine::Text> rewardNum;
+    engine::Ref<engine::Image> rewardIcon;
+    engine::Ref<engine::GameObject> twoRewardListObj;
+    engine::Ref<engine::GameObject> redRewardObj;
+    engine::Ref<engine::Text> redRewardNum;
+    engine::Ref<engine::GameObject> fuLiRewardObj;
+    engine::Ref<engine::Text> fuLiRewardNum;
+    engine::Ref<engine::GameObject> passGameImg;
+    engine::Ref<engine::GameObject> guideHand;
     std::string redPacketIcon;  // sprite sources
     std::string goldIcon;
-    engine::Handle<engine::GameObject> oneRewardObj;
-    engine::Handle<engine::Text> rewardNum;
-    engine::Handle<engine::Image> rewardIcon;
-    engine::Handle<engine::GameObject> twoRewardListObj;
-    engine::Handle<engine::GameObject> redRewardObj;
-    engine::Handle<engine::Text> redRewardNum;
-    engine::Handle<engine::GameObject> fuLiRewardObj;
-    engine::Handle<engine::Text> fuLiRewardNum;
-    engine::Handle<engine::GameObject> passGameImg;
-    engine::Handle<engine::GameObject> guideHand;
 
     void Reflect(engine::FieldVisitor& v) override;
-
-protected:
-    void BindControls() override;
 };
 
 }  // namespace vumo::cashRedPacket

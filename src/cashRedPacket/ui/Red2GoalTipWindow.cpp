@@ -3,11 +3,7 @@
 #include "cashRedPacket/core/GCNewLogin.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
-#include "cashRedPacket/ui/Red2GoalTipWindowCtrl.h"
 #include "engine/core/Format.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "framework/ui/GameUIManager.h"
 
 namespace vumo::cashRedPacket {
 
@@ -22,16 +18,13 @@ void CloseGoalTips() {
 
 void Red2GoalTipWindow::OnLoadSuccess() {
     WindowBase::OnLoadSuccess();
-    auto* ctrl = Ctrl<Red2GoalTipWindowCtrl>();
-    if (!ctrl) return;
     GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
     int need = manager && manager->gcNewLogin ? manager->gcNewLogin->needPassForExchangeCash : 0;
     bool canCash = manager && !manager->canCashList.empty();
-    if (engine::Text* text = ctrl->desc.Get())
-        text->text = need <= 0 || canCash
-                         ? std::string(kCanCashText)
-                         : engine::Format(RedPacketGlobalConfig::CashGoalTips01, need);
-    if (engine::Button* close = ctrl->closeBtn.Get()) close->onClick.AddListener(&CloseGoalTips);
+    ctrl()->desc->text = need <= 0 || canCash
+                             ? std::string(kCanCashText)
+                             : engine::Format(RedPacketGlobalConfig::CashGoalTips01, need);
+    ctrl()->closeBtn->onClick.AddListener(&CloseGoalTips);
 }
 
 void Red2GoalTipWindow::OnClose() {

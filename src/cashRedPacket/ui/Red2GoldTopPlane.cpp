@@ -76,7 +76,7 @@ void Red2GoldTopPlane::RefreshMoneyText() {
 }
 
 void Red2GoldTopPlane::ShowGold() {
-    if (auto* text = goldText.Get<engine::Text>()) text->text = std::to_string(currGold);
+    if (auto* text = goldText.Get()) text->text = std::to_string(currGold);
 }
 
 void Red2GoldTopPlane::Update() {

@@ -8,6 +8,8 @@
 
 #include "cashRedPacket/ui/RedPacketModel.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/IRelease.h"
 
 namespace engine {
@@ -23,7 +25,7 @@ public:
     static std::vector<engine::Handle<Red2GoldTopPlane>>& InstanceList();
     static Red2GoldTopPlane* Newest();
 
-    engine::ObjectRef goldText;  // Text
+    engine::Ref<engine::Text> goldText;
     int64_t currGold = 0;
     int64_t endGold = 0;
     int avgAddGold = 0;  // per second

@@ -28,7 +28,7 @@ void Red2RedPoint::Reflect(engine::FieldVisitor& v) {
 
 void Red2RedPoint::Awake() {
     release_ = RedPointCounts::event.Subscribe(this, &Red2RedPoint::RefreshEvent);
-    auto* image = _image.Get<engine::Image>();
+    auto* image = _image.Get();
     if (!image) return;
     bool wheel = _redPointType == Red2RedPointType::Red388Plane ||
                  _redPointType == Red2RedPointType::Red3100Plane;
@@ -58,7 +58,7 @@ void Red2RedPoint::RefreshState(int num) {
         return;
     }
     if (badge) badge->SetActive(true);
-    if (auto* count = redPointCount.Get<engine::Text>()) {
+    if (auto* count = redPointCount.Get()) {
         count->SetEnabled(isShowNum);
         count->text = std::to_string(num);
     }

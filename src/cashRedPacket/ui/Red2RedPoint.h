@@ -7,7 +7,10 @@
 
 #include "cashRedPacket/core/RedPointCounts.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/IRelease.h"
 
 namespace vumo::cashRedPacket {
@@ -19,10 +22,10 @@ public:
         RedPointCounts::Set(type, num);
     }
 
-    engine::ObjectRef redPoint;       // the badge object
-    engine::ObjectRef redPointCount;  // Text
+    engine::Ref<engine::GameObject> redPoint;  // the badge object
+    engine::Ref<engine::Text> redPointCount;
     Red2RedPointType _redPointType = Red2RedPointType::None;
-    engine::ObjectRef _image;  // Image
+    engine::Ref<engine::Image> _image;
     std::string normalSprite;
     std::string red3WheelSprite;
     bool isShowNum = true;

@@ -3,14 +3,15 @@
 // the close action, and a close button that dismisses without it.
 #include <functional>
 
-#include "framework/ui/WindowBase.h"
+#include "cashRedPacket/core/RedPacketWindowParams.h"
+#include "cashRedPacket/ui/Red2TipsWindowCtrl.h"
+#include "framework/ui/Window.h"
 
 namespace vumo::cashRedPacket {
 
-class Red2TipsWindow : public vumo::uiframework::WindowBase {
+class Red2TipsWindow : public vumo::uiframework::Window<Red2TipsWindow, Red2TipsWindowCtrl,
+                                                        Red2TipsWindowParameterBase> {
 public:
-    explicit Red2TipsWindow(Param param);
-
     void OnLoadSuccess() override;
     void OnClose() override;
 

@@ -1,28 +1,21 @@
 #pragma once
 // Controls of the generic red-packet message window.
-#include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/UICtrlBase.h"
-
-namespace engine {
-class Button;
-class Text;
-}  // namespace engine
 
 namespace vumo::cashRedPacket {
 
 class Red2TipsWindowCtrl : public vumo::uiframework::UICtrlBase {
 public:
-    engine::ObjectRef tipsTextRef, tipsTitleRef, confirmTextRef, confirmBtnRef, closeBtnRef;
-    engine::Handle<engine::Text> tipsText;
-    engine::Handle<engine::Text> tipsTitle;
-    engine::Handle<engine::Text> confirmText;
-    engine::Handle<engine::Button> confirmBtn;
-    engine::Handle<engine::Button> closeBtn;
+    engine::Ref<engine::Text> tipsText;
+    engine::Ref<engine::Text> tipsTitle;
+    engine::Ref<engine::Text> confirmText;
+    engine::Ref<engine::Button> confirmBtn;
+    engine::Ref<engine::Button> closeBtn;
 
     void Reflect(engine::FieldVisitor& v) override;
-
-protected:
-    void BindControls() override;
 };
 
 }  // namespace vumo::cashRedPacket

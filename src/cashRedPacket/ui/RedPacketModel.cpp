@@ -11,7 +11,7 @@
 namespace vumo::cashRedPacket {
 
 engine::Button* RedPacketModel::MainButton() const {
-    return mainBtn.Get<engine::Button>();
+    return mainBtn.Get();
 }
 
 void RedPacketModel::Reflect(engine::FieldVisitor& v) {
@@ -19,7 +19,7 @@ void RedPacketModel::Reflect(engine::FieldVisitor& v) {
 }
 
 void RedPacketModel::RefreshMainBtnState() {
-    if (engine::GameObject* button = mainBtn.Get(); button && isLoginSuccess)
+    if (engine::GameObject* button = mainBtn.Object(); button && isLoginSuccess)
         button->SetActive(true);
 }
 
@@ -28,7 +28,7 @@ void RedPacketModel::CloseModel() {
 }
 
 void RedPacketModel::AwakeAction() {
-    if (engine::GameObject* button = mainBtn.Get()) button->SetActive(false);
+    if (engine::GameObject* button = mainBtn.Object()) button->SetActive(false);
     RefreshOpenState();
     loginDataRelease_ =
         GlobalRedPacketManager::LoginDataEvent.Subscribe(this, &RedPacketModel::RefreshOpenState);

@@ -6,17 +6,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "framework/ui/IRelease.h"
-
-namespace engine {
-class Button;
-}
 
 namespace vumo::cashRedPacket {
 
 class RedPacketModel : public engine::Component {
 public:
-    engine::ObjectRef mainBtn;  // Button
+    engine::Ref<engine::Button> mainBtn;
     bool isLoginSuccess = false;
 
     // Closes once the player's total money reaches the configured limit.

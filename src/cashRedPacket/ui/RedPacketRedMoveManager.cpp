@@ -80,7 +80,7 @@ void RedPacketRedMoveManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void RedPacketRedMoveManager::Awake() {
-    for (engine::ObjectRef* icon : {&redPacket, &FuLi, &Gold})
+    for (engine::Ref<engine::GameObject>* icon : {&redPacket, &FuLi, &Gold})
         if (engine::GameObject* go = icon->Get()) go->SetActive(false);
 }
 

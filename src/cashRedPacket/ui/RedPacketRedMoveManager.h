@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
 
@@ -33,9 +34,9 @@ public:
     static bool HasInstance() { return bool(instance_); }
 
     // Template icons, hidden; each flight copies them.
-    engine::ObjectRef redPacket;
-    engine::ObjectRef FuLi;
-    engine::ObjectRef Gold;
+    engine::Ref<engine::GameObject> redPacket;
+    engine::Ref<engine::GameObject> FuLi;
+    engine::Ref<engine::GameObject> Gold;
 
     engine::Handle<engine::RectTransform> endPos;
     engine::Handle<engine::RectTransform> startPos;   // the current flight's own start, if any

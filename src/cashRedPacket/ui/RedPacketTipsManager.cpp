@@ -70,8 +70,8 @@ void RedPacketTipsManager::OnDestroy() {
 
 void RedPacketTipsManager::ShowTips(std::string_view s) {
     if (_tipIsPlaying) return;
-    auto* text = _tips.Get<engine::Text>();
-    auto* backing = _tipsFather.Get<engine::Image>();
+    auto* text = _tips.Get();
+    auto* backing = _tipsFather.Get();
     if (!text || !backing) {
         engine::Log::Warning(engine::Str("RedPacketTipsManager: no toast controls for ", s));
         return;

@@ -10,6 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace vumo::cashRedPacket {
 
@@ -27,9 +30,9 @@ public:
     static inline std::function<void(engine::GameObject*)> redPointCenterSink;
 
     float tipsWidth = 900;
-    engine::ObjectRef _tips;        // Text
-    engine::ObjectRef _tipsFather;  // Image behind it
-    engine::ObjectRef redPointCenter;
+    engine::Ref<engine::Text> _tips;
+    engine::Ref<engine::Image> _tipsFather;  // behind it
+    engine::Ref<engine::GameObject> redPointCenter;
 
     void ShowTips(std::string_view s);
     bool IsPlaying() const { return _tipIsPlaying; }

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/layout/Layout.h"
 #include "engine/ui/Canvas.h"
 #include "framework/ui/UIRoot.h"
@@ -24,8 +25,9 @@ std::vector<OpenWindow>& Registry() {
     return registry;
 }
 
-std::map<std::string, const void*, std::less<>>& TypesByName() {
-    static std::map<std::string, const void*, std::less<>> types;
+template <class WindowType>
+std::map<std::string, WindowType, std::less<>>& TypesByName() {
+    static std::map<std::string, WindowType, std::less<>> types;
     return types;
 }
 
@@ -44,14 +46,27 @@ void StripCloneSuffix(engine::GameObject& go) {
 
 }  // namespace
 
-void GameUIManager::RegisterType(const WindowType& type) {
-    TypesByName().emplace(type.name, &type);
+void GameUIManager::RegisterType(WindowType type) {
+    auto& types = TypesByName<WindowType>();
+    std::string name = type.name;
+    types.insert_or_assign(std::move(name), std::move(type));
 }
 
 const GameUIManager::WindowType* GameUIManager::FindType(std::string_view name) {
-    auto& types = TypesByName();
+    auto& types = TypesByName<WindowType>();
     auto it = types.find(name);
-    return it == types.end() ? nullptr : static_cast<const WindowType*>(it->second);
+    return it == types.end() ? nullptr : &it->second;
+}
+
+std::vector<GameUIManager::RegisteredWindow> GameUIManager::RegisteredWindows() {
+    std::vector<RegisteredWindow> out;
+    for (auto& [name, type] : TypesByName<WindowType>()) {
+        // Constructing a window only records its layout name; nothing loads.
+        std::shared_ptr<WindowBase> window = type.make();
+        out.push_back({name, window->requestedName_.empty() ? name : window->requestedName_,
+                       window->CtrlName()});
+    }
+    return out;
 }
 
 bool GameUIManager::IsWindowTypeRegistered(std::string_view typeName) {
@@ -85,6 +100,13 @@ void GameUIManager::OnDestroy() {
 }
 
 WindowBase* GameUIManager::Open(const WindowType& type, Param param) {
+    if (param && param->RecordType() != *type.record) {
+        std::string takes = *type.record == typeid(void) ? std::string("no record")
+                                                         : engine::ReadableTypeName(*type.record);
+        engine::Log::Error(engine::Str("GameUIManager: ", type.name, " takes ", takes, ", not ",
+                                       engine::ReadableTypeName(param->RecordType())));
+        return nullptr;
+    }
     ++mUIOpenOrder;
     if (WindowBase* open = Find(type.type)) {
         if (UICtrlBase* ctrl = open->CtrlBase())
@@ -92,7 +114,8 @@ WindowBase* GameUIManager::Open(const WindowType& type, Param param) {
                 canvas->SetEnabled(true);
         return open;
     }
-    std::shared_ptr<WindowBase> window = type.make(std::move(param));
+    std::shared_ptr<WindowBase> window = type.make();
+    if (param) window->pendingParam_ = std::move(param);
     window->windowType_ = type.type;
     if (!window->Build(type.name)) {
         engine::Log::Error(engine::Str("GameUIManager: cannot open ", type.name));

@@ -20,28 +20,60 @@
 
 namespace vumo::uiframework {
 
+// The record type a window takes (its Params), void when it takes none.
+template <class T>
+struct WindowRecordOf {
+    using type = void;
+};
+template <class T>
+requires requires {
+    typename T::Params;
+}
+struct WindowRecordOf<T> {
+    using type = typename T::Params;
+};
+
 class GameUIManager : public MonoSingleton<GameUIManager> {
 public:
     using Param = WindowBase::Param;
     using CloseAction = EventHandler<>;
 
-    // Makes T known under its class name; OpenUI<T> does it too.
+    // Makes T known under its class name (or `name`); OpenUI<T> does it too. Windows register
+    // through RegisterWindow (Window.h), which registers their controller as well.
     template <class T>
-    static void RegisterWindowType() {
-        RegisterType(TypeOf<T>());
+    static void RegisterWindowType(std::string name = std::string(TypeNameOf<T>())) {
+        WindowType type = TypeOf<T>();
+        type.name = std::move(name);
+        RegisterType(std::move(type));
     }
     static bool IsWindowTypeRegistered(std::string_view typeName);
+    struct RegisteredWindow {
+        std::string name;
+        std::string layout;  // under the resource manager's prefix
+        std::string ctrl;    // the controller its layout's root must carry
+    };
+    static std::vector<RegisteredWindow> RegisteredWindows();
 
     // The open window of class T, created (and given the next open order) when there is none.
-    // Null when its layout cannot be built.
+    // Null when its layout cannot be built or lacks the window's controller.
     template <class T>
-    T* OpenUI(Param param = nullptr) {
-        static_assert(std::is_base_of_v<WindowBase, T>, "windows derive from WindowBase");
-        RegisterType(TypeOf<T>());
-        return dynamic_cast<T*>(Open(TypeOf<T>(), std::move(param)));
+    T* OpenUI() {
+        return OpenTyped<T>(nullptr);
     }
-    // By registered class name; null (logged) for an unknown name.
+    template <class T>
+    requires(!std::is_void_v<typename WindowRecordOf<T>::type>) T* OpenUI(
+        typename WindowRecordOf<T>::type record) {
+        using R = typename WindowRecordOf<T>::type;
+        return OpenTyped<T>(std::make_shared<WindowParams<R>>(std::move(record)));
+    }
+    // By registered name; null (logged) for an unknown name or a record of another type than
+    // the window takes.
     WindowBase* OpenUI(std::string_view typeName, Param param = nullptr);
+    template <class R>
+    requires(!std::is_convertible_v<R, Param>) WindowBase* OpenUI(std::string_view typeName,
+                                                                  R record) {
+        return OpenUI(typeName, std::make_shared<WindowParams<R>>(std::move(record)));
+    }
 
     // False when no window of class T is open.
     template <class T>
@@ -109,28 +141,28 @@ private:
     struct WindowType {
         std::string name;
         std::type_index type;
-        std::function<std::shared_ptr<WindowBase>(Param)> make;
+        const std::type_info* record;  // typeid(void): none
+        std::function<std::shared_ptr<WindowBase>()> make;
     };
 
     template <class T>
-    static std::shared_ptr<WindowBase> Make(Param param) {
-        if constexpr (std::is_constructible_v<T, Param> && std::is_default_constructible_v<T>) {
-            if (param) return std::make_shared<T>(std::move(param));
-            return std::make_shared<T>();
-        } else if constexpr (std::is_constructible_v<T, Param>) {
-            return std::make_shared<T>(std::move(param));
-        } else {
-            static_assert(std::is_default_constructible_v<T>,
-                          "a window needs a constructor without arguments or with its Param");
-            return std::make_shared<T>();
-        }
+    static WindowType TypeOf() {
+        static_assert(std::is_base_of_v<WindowBase, T>, "windows derive from WindowBase");
+        static_assert(std::is_default_constructible_v<T>,
+                      "the manager hands a window its record; windows need no constructor");
+        return {std::string(TypeNameOf<T>()), typeid(T), &typeid(typename WindowRecordOf<T>::type),
+                [] { return std::make_shared<T>(); }};
     }
     template <class T>
-    static const WindowType& TypeOf() {
-        static const WindowType type{std::string(TypeNameOf<T>()), typeid(T), &Make<T>};
-        return type;
+    T* OpenTyped(Param param) {
+        static const WindowType type = [] {
+            RegisterType(TypeOf<T>());
+            return TypeOf<T>();
+        }();
+        return static_cast<T*>(Open(type, std::move(param)));
     }
-    static void RegisterType(const WindowType& type);
+    // A later registration under the same name replaces the earlier one.
+    static void RegisterType(WindowType type);
     static const WindowType* FindType(std::string_view name);
 
     WindowBase* Open(const WindowType& type, Param param);

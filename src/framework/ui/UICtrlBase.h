@@ -1,6 +1,8 @@
 #pragma once
-// The controller on the root of every window layout: it holds the window's controls (looked up
-// in BindControls), its drawing priority, its open and close animations and its mask settings.
+// The controller on the root of every window layout: it holds the window's controls, its drawing
+// priority, its open and close animations and its mask settings. A subclass declares each
+// control once as a typed reference (engine::Ref<engine::Button> closeBtn;) and lists it in
+// Reflect; the layout names the path and building binds it before Awake.
 // Subscriptions handed to AutoRelease end with the layout.
 #include <functional>
 
@@ -36,7 +38,7 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
 
 protected:
-    // Subclasses look up their controls here.
+    // Runs at Awake, after the references are bound, for what a layout cannot name.
     virtual void BindControls() {}
 
     std::function<void()> updateAction;

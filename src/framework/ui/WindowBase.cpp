@@ -2,6 +2,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Reflect.h"
 #include "engine/layout/Layout.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +13,38 @@
 
 namespace vumo::uiframework {
 
+namespace {
+
+// Names the controller's required references that point nowhere.
+class UnboundRefs final : public engine::FieldVisitor {
+public:
+    std::string names;
+    void Field(const char*, bool&) override {}
+    void Field(const char*, int&) override {}
+    void Field(const char*, float&) override {}
+    void Field(const char*, double&) override {}
+    void Field(const char*, std::string&) override {}
+    void Field(const char*, engine::Vec2&) override {}
+    void Field(const char*, engine::Vec3&) override {}
+    void Field(const char*, engine::Color&) override {}
+    void Field(const char*, engine::Rect&) override {}
+    void Field(const char*, std::vector<int>&) override {}
+    void Field(const char*, std::vector<float>&) override {}
+    void Field(const char*, std::vector<std::string>&) override {}
+    void Field(const char*, std::vector<engine::Vec2>&) override {}
+    void Field(const char*, engine::ObjectRef&) override {}
+    void Field(const char*, std::vector<engine::ObjectRef>&) override {}
+    void Field(const char* name, engine::RefSlot& ref) override {
+        if (ref.Required() && !ref.Object())
+            names += names.empty() ? name : engine::Str(", ", name);
+    }
+    void Field(const char*, engine::RefListSlot&) override {}
+    void Field(const char*, engine::AnimationCurve&) override {}
+    void EnumField(const char*, int&, std::span<const char* const>) override {}
+};
+
+}  // namespace
+
 WindowBase::WindowBase() = default;
 
 WindowBase::WindowBase(Param param) : pendingParam_(std::move(param)) {}
@@ -19,6 +53,10 @@ WindowBase::WindowBase(std::string UIName, Param param)
     : requestedName_(std::move(UIName)), pendingParam_(std::move(param)) {}
 
 WindowBase::~WindowBase() = default;
+
+UICtrlBase* WindowBase::FindCtrl(engine::GameObject& root) const {
+    return root.GetComponent<UICtrlBase>();
+}
 
 bool WindowBase::Build(std::string_view className) {
     std::string name = requestedName_.empty() ? std::string(className) : requestedName_;
@@ -47,14 +85,27 @@ void WindowBase::PanelLoadComplete(const std::optional<std::string>& layoutPath)
         engine::Log::Error(engine::Str("WindowBase: cannot build the layout of ", mStrUIName));
         return;
     }
+    UICtrlBase* ctrl = FindCtrl(*root);
+    if (!ctrl) {
+        // Without its controller the window's controls are unknown: it would be a dead screen.
+        engine::Log::Error(engine::Str("WindowBase: the layout ", *layoutPath, " has no ",
+                                       CtrlName(), " on its root"));
+        engine::DestroyImmediate(root);
+        return;
+    }
+    // A broken control path is a layout fault the layout test reports; the window stays shut
+    // rather than open with dead controls.
+    UnboundRefs unbound;
+    ctrl->Reflect(unbound);
+    if (!unbound.names.empty()) {
+        engine::Log::Error(engine::Str("WindowBase: ", *layoutPath, ": ", CtrlName(),
+                                       " misses its controls ", unbound.names));
+        engine::DestroyImmediate(root);
+        return;
+    }
     mPanelRoot = engine::Handle<engine::GameObject>(root);
     mAnimRoot =
         engine::Handle<engine::GameObject>(root->childCount() > 0 ? root->GetChild(0) : nullptr);
-    UICtrlBase* ctrl = root->GetComponent<UICtrlBase>();
-    if (!ctrl) {
-        engine::Log::Warning(engine::Str("WindowBase: ", mStrUIName, " has no controller"));
-        ctrl = root->AddComponent<UICtrlBase>();
-    }
     mCtrlBase = engine::Handle<UICtrlBase>(ctrl);
     UpdateLayoutLevel();
     if (ctrl->WindowOpenAnim == EWindowAnim::Scale && mAnimRoot) {

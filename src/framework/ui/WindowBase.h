@@ -1,12 +1,15 @@
 #pragma once
 // Base of the framework's windows. A window is a plain object that GameUIManager creates when
 // it opens and drops when it closes; its layout is loaded by class name (under the resource
-// manager's prefix) with a UICtrlBase controller on the layout's root.
+// manager's prefix) and must carry the window's controller on its root, else the window does
+// not open. Windows derive from Window<Self, Ctrl, Params> (Window.h), which names the
+// controller and the parameter record.
 //
 // Opening runs in two phases, so the overrides are reached in the intended order: the
-// constructor only records the layout name and parameters; the manager then loads the layout
-// (StartLoad), calls OnLoadSuccess and RefreshData, and last OnCreated, which takes what a
-// window would do at the end of its constructor.
+// constructor only records the layout name; the manager hands the window the record it is
+// opened with, loads the layout (StartLoad), checks the controller and its required controls,
+// calls OnLoadSuccess and RefreshData, and last OnCreated, which takes what a window would do
+// at the end of its constructor.
 //
 // A window's Lifetime ends when it closes, so engine::Handle<SomeWindow> tells whether the
 // window it was taken from is still open.
@@ -32,6 +35,7 @@ public:
     using Param = std::shared_ptr<UIOpenWindowParameterBase>;
 
     WindowBase();
+    // A parameter given here is used when the window is opened without a record.
     explicit WindowBase(Param param);
     // A non-empty UIName replaces the class name as the layout name.
     WindowBase(std::string UIName, Param param);
@@ -44,18 +48,10 @@ public:
     engine::GameObject* PanelRoot() const { return mPanelRoot.Get(); }
     engine::GameObject* AnimRoot() const { return mAnimRoot.Get(); }
     UICtrlBase* CtrlBase() const { return mCtrlBase.Get(); }
-    template <class C>
-    C* Ctrl() const {
-        return dynamic_cast<C*>(CtrlBase());
-    }
     const std::string& UIName() const { return mStrUIName; }
     int OpenOrder() const { return mOpenOrder; }
     int SortingLayer() const { return mSortingLayer; }
     const Param& OpenParam() const { return mOpenParam; }
-    template <class P>
-    std::shared_ptr<P> OpenParamAs() const {
-        return std::dynamic_pointer_cast<P>(mOpenParam);
-    }
 
     // What a tap on the mask behind the window does; a new action replaces the previous one.
     void AddMaskClickAction(std::function<void()> action) { ClickMaskAcion = std::move(action); }
@@ -76,6 +72,9 @@ public:
 protected:
     // Runs once the layout is loaded, after OnLoadSuccess and RefreshData.
     virtual void OnCreated() {}
+    // The window's controller on the layout's root (Window<> asks for its own type).
+    virtual UICtrlBase* FindCtrl(engine::GameObject& root) const;
+    virtual std::string CtrlName() const { return "UICtrlBase"; }
 
     engine::Handle<engine::GameObject> mPanelRoot;
     engine::Handle<engine::GameObject> mAnimRoot;

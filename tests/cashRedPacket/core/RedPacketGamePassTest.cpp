@@ -5,6 +5,8 @@
 
 #include "RedPacketTestSupport.h"
 #include "ads/AdShowListener.h"
+#include "framework/GameUtils.h"
+#include "framework/ui/Windows.h"
 
 namespace rptest {
 namespace {
@@ -12,6 +14,15 @@ namespace {
 namespace prefs = engine::PlayerPrefs;
 using fakes::RedPacketServer;
 using Json = nlohmann::json;
+namespace Windows = vumo::uiframework::Windows;
+
+// A reward window whose opening fails with an exception.
+class ThrowingRewardWindow
+    : public vumo::uiframework::Window<ThrowingRewardWindow, vumo::uiframework::UICtrlBase,
+                                       Red2GetCashRewardParams> {
+public:
+    void OnLoadSuccess() override { throw std::runtime_error("window failed"); }
+};
 
 constexpr const char* kToken = "tok-PASS-91c2";
 constexpr const char* kPassPath = "//b/signature/pass";
@@ -83,19 +94,22 @@ public:
     }
 };
 
-const char* const kWindows[] = {
-    "Red2GetCashRewardWindow",  "Red3GetRedPacketRewardWindow", "Red4GetCashRewardWindow",
-    "Red4SmallGetRewardWindow", "Red2FirstRewardWindow",        "Red2GetADRewardWindow",
-    "Red4FuLiWindow",           "Red4SmallTaskWindow",          "Red3Get100Window",
-    "Red4LuckPacketWindow",     "RedPacketFangChenMiWindow"};
-
 class GamePassTest : public RedPacketTest {
 protected:
     void SetUp() override {
         RedPacketTest::SetUp();
-        for (const char* name : kWindows)
-            RedPacketWindowOpener::SetOpenHook(
-                name, [this, name](const RedPacketWindowArgs& a) { opened.emplace_back(name, a); });
+        VumoGames::Utils::GameUtils::RegisterClass<GCQuizPass, GCBase>();
+        standin::Add<"Red2GetCashRewardWindow", Red2GetCashRewardParams>(overlay);
+        standin::Add<"Red3GetRedPacketRewardWindow", Red3GetRedPacketRewardParams>(overlay);
+        standin::Add<"Red4GetCashRewardWindow", Red2GetCashRewardParams>(overlay);
+        standin::Add<"Red4SmallGetRewardWindow", Red2GetCashRewardParams>(overlay);
+        standin::Add<"Red2FirstRewardWindow", Red2TipsWindowParameterBase>(overlay);
+        standin::Add<"Red2GetADRewardWindow", Red2GetADRewardWindowParameter>(overlay);
+        standin::Add<"Red4FuLiWindow">(overlay);
+        standin::Add<"Red4SmallTaskWindow">(overlay);
+        standin::Add<"Red3Get100Window">(overlay);
+        standin::Add<"Red4LuckPacketWindow", Red4LuckPacketParams>(overlay);
+        standin::Add<"RedPacketFangChenMiWindow">(overlay);
     }
 
     GlobalRedPacketManager& Login(const std::string& strategy, int totalPassCount = 7) {
@@ -138,13 +152,21 @@ protected:
     }
     std::vector<std::string> OpenedNames() const {
         std::vector<std::string> names;
-        for (const auto& [name, args] : opened) names.push_back(name);
+        for (const standin::Opened& o : opened) names.push_back(o.name);
         return names;
     }
 
     RedPacketServer server{kSignKey, kPackage};
     AdHost host;
-    std::vector<std::pair<std::string, RedPacketWindowArgs>> opened;
+    std::vector<standin::Opened>& opened = standin::Opens();
+    // The close action of the reward window opened last.
+    void CloseLastReward() {
+        const standin::Opened& o = opened.back();
+        auto action = o.name == "Red3GetRedPacketRewardWindow"
+                          ? o.As<Red3GetRedPacketRewardParams>().closeAction
+                          : o.As<Red2GetCashRewardParams>().closeAction;
+        action();
+    }
     GCQuizPass* received = nullptr;
     bool followsSeen = false;
     int levelSeen = 0;
@@ -206,18 +228,25 @@ TEST_P(GamePassCaseTest, RewardHandlingRunsBeforeTheQuizAndTheContinuationRunsOn
         EXPECT_EQ(moneyEvents, c.strategy == "B" ? 1 : 0);
     }
     if (!c.windows.empty()) {
-        const RedPacketWindowArgs& args = opened.front().second;
+        const standin::Opened& first = opened.front();
         if (c.windows.front() == "Red2FirstRewardWindow") {
-            EXPECT_EQ(args.message,
+            const auto& p = first.As<Red2TipsWindowParameterBase>();
+            EXPECT_EQ(p.desc,
                       "<size=50>获得现金奖励<color=#E9FC44>0.3</color>元</size>\n\n"
                       "距离下次提现机会,还差<color=#E9FC44>4</color>首歌");
-            EXPECT_EQ(args.buttonText, "继续猜歌");
-            EXPECT_FALSE(args.closeAction);  // the button then tells the game to go on
+            EXPECT_EQ(p.btnDesc, "继续猜歌");
+            EXPECT_FALSE(p.closeAction);  // the button then tells the game to go on
+        } else if (c.windows.front() == "Red3GetRedPacketRewardWindow") {
+            const auto& p = first.As<Red3GetRedPacketRewardParams>();
+            EXPECT_DOUBLE_EQ(p.money, c.reward);
+            EXPECT_EQ(p.RewardType, DoubleRewardType::GamePass);
+            EXPECT_DOUBLE_EQ(p.extraMoney, 1.5);
+            EXPECT_TRUE(p.closeAction);
         } else {
-            EXPECT_DOUBLE_EQ(args.money, c.reward);
-            EXPECT_EQ(args.rewardType, DoubleRewardType::GamePass);
-            EXPECT_DOUBLE_EQ(args.extraMoney, 1.5);
-            EXPECT_TRUE(args.closeAction);
+            const auto& p = first.As<Red2GetCashRewardParams>();
+            EXPECT_DOUBLE_EQ(p.money, c.reward);
+            EXPECT_EQ(p.RewardType, DoubleRewardType::GamePass);
+            EXPECT_TRUE(p.closeAction);
         }
     }
 }
@@ -238,14 +267,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GamePassTest, MissingRewardWindowMeansNoClickAndAFailingRewardPartSparesTheQuiz) {
     GlobalRedPacketManager& manager = Login("D");
-    RedPacketWindowOpener::SetOpenHook("Red4GetCashRewardWindow", nullptr);
+    standin::Break(overlay, "Red4GetCashRewardWindow");
     ASSERT_TRUE(Pass(manager, PassReply(1, 0.5, 8)));
     ASSERT_TRUE(received);
     EXPECT_FALSE(followsSeen);
 
-    RedPacketWindowOpener::SetOpenHook("Red4GetCashRewardWindow", [](const RedPacketWindowArgs&) {
-        throw std::runtime_error("window failed");
-    });
+    standin::Add<"Red4GetCashRewardWindow", Red2GetCashRewardParams>(overlay);
+    vumo::uiframework::RegisterWindow<ThrowingRewardWindow>("Red4GetCashRewardWindow");
     ASSERT_TRUE(Pass(manager, PassReply(1, 0.5, 9)));
     EXPECT_TRUE(received);
     EXPECT_FALSE(followsSeen);
@@ -281,11 +309,12 @@ TEST_F(GamePassTest, ModulePassUsesTheStrategyPathAndStopsUnderAntiAddiction) {
     GCRegister::Instance->indulgeState = true;
     size_t before = server.RequestCount();
     manager.SendGamePass(14, 14);
+    Windows::Close("RedPacketFangChenMiWindow");  // the player dismisses it
     manager.SendDUserLuckGamePass(14, 14, nullptr);
     Pump(10);
     EXPECT_EQ(server.RequestCount(), before);
     EXPECT_EQ(std::count_if(opened.begin(), opened.end(),
-                            [](const auto& o) { return o.first == "RedPacketFangChenMiWindow"; }),
+                            [](const auto& o) { return o.name == "RedPacketFangChenMiWindow"; }),
               2);
 }
 
@@ -294,9 +323,10 @@ TEST_F(GamePassTest, LuckyPacketWindowCarriesThePassForStrategyD) {
     bool closed = false;
     manager.SendDUserLuckGamePass(21, 22, [&] { closed = true; });
     ASSERT_EQ(OpenedNames(), std::vector<std::string>{"Red4LuckPacketWindow"});
-    EXPECT_EQ(opened[0].second.maxPassId, 21);
-    EXPECT_EQ(opened[0].second.playerLevel, 22);
-    opened[0].second.closeAction();
+    const auto& luck = opened[0].As<Red4LuckPacketParams>();
+    EXPECT_EQ(luck.maxPassId, 21);
+    EXPECT_EQ(luck.playerLevel, 22);
+    luck.closeAction();
     EXPECT_TRUE(closed);
     EXPECT_TRUE(server.RequestsTo("/d/gamepass").empty());
 
@@ -310,13 +340,13 @@ TEST_F(GamePassTest, CloseActionShowsTheServersAd) {
     GlobalRedPacketManager& manager = Login("B");
 
     ASSERT_TRUE(Pass(manager, PassReply(1, 0.5, 8, 2)));
-    opened.back().second.closeAction();
+    CloseLastReward();
     EXPECT_EQ(host.ads, std::vector<std::string>{"inter:GamePassServerCtrl"});
 
     // No rewarded video ready (the ad manager has no sources): an interstitial instead.
     host.ads.clear();
     ASSERT_TRUE(Pass(manager, PassReply(1, 0.5, 9, 1)));
-    opened.back().second.closeAction();
+    CloseLastReward();
     EXPECT_EQ(host.ads, std::vector<std::string>{"inter:GamePassServerCtrlInter"});
 
     // A ready video doubles the reward: its close sends the AD double reward.
@@ -326,12 +356,12 @@ TEST_F(GamePassTest, CloseActionShowsTheServersAd) {
         "/new/double/reward",
         {200, Json{{"redMoney", 0.5}, {"bonusType", 0}, {"currentMoney", 2.75}}.dump(), {}});
     ASSERT_TRUE(Pass(manager, PassReply(1, 0.5, 10, 1)));
-    opened.back().second.closeAction();
+    CloseLastReward();
     ASSERT_EQ(host.ads, std::vector<std::string>{"reward:GamePassServerCtrl"});
     ASSERT_TRUE(host.lastReward);
     host.lastReward->onClose("GamePassServerCtrl", 0.02);
-    ASSERT_TRUE(PumpUntil([&] { return opened.back().first == "Red2GetADRewardWindow"; }));
-    EXPECT_EQ(opened.back().second.message, "获得奖励 +0.50元");
+    ASSERT_TRUE(PumpUntil([&] { return opened.back().name == "Red2GetADRewardWindow"; }));
+    EXPECT_EQ(opened.back().As<Red2GetADRewardWindowParameter>().contentDesc, "获得奖励 +0.50元");
     EXPECT_EQ(Json::parse(server.RequestsTo("/new/double/reward").at(0).body)["doubleType"], 5);
     // The watched video is also counted with the server.
     ASSERT_TRUE(PumpUntil([&] { return server.RequestsTo("/ad/counting").size() == 1; }, 180));
@@ -371,7 +401,7 @@ TEST_F(GamePassTest, StrategyDFollowUpWindowsOnEveryNthPassOfTheDay) {
         reply["redPoint"] = 1;
         opened.clear();
         EXPECT_TRUE(Pass(manager, reply));
-        opened.at(0).second.closeAction();
+        opened.at(0).As<Red2GetCashRewardParams>().closeAction();
         Pump(20);  // less than the 0.5 s delay
         EXPECT_EQ(OpenedNames().size(), 1u);
         Pump(20);

@@ -110,17 +110,17 @@ TEST_F(RedPacketLoginTest, FailTipsRefuseTheRegistration) {
     int quits = 0;
     GlobalRedPacketManager::quitHook = [&] { ++quits; };
     GlobalRedPacketManager& manager = StartModule(server.BaseUrl());
-    ASSERT_TRUE(PumpUntil([&] { return !tipsWindows.empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !TipsWindows().empty(); }));
     Pump(30);
-    EXPECT_EQ(tipsWindows[0].message, "您的账号已被封禁");
-    EXPECT_EQ(tipsWindows[0].buttonText, "确定");
+    EXPECT_EQ(TipsWindows()[0].desc, "您的账号已被封禁");
+    EXPECT_EQ(TipsWindows()[0].btnDesc, "确定");
     EXPECT_FALSE(manager.isLoginSuccess);
     EXPECT_FALSE(manager.gcNewLogin);
     EXPECT_EQ(listener.initSuccess, 0);
     EXPECT_EQ(server.RequestCount(), 1u);
     EXPECT_EQ(CGBase::UserStrategy(), "");
-    ASSERT_TRUE(tipsWindows[0].closeAction);
-    tipsWindows[0].closeAction();
+    ASSERT_TRUE(TipsWindows()[0].closeAction);
+    TipsWindows()[0].closeAction();
     EXPECT_EQ(quits, 1);
 }
 
@@ -180,17 +180,20 @@ TEST_F(RedPacketLoginTest, EmptyServerListDoesNotStartTheModule) {
 }
 
 TEST_F(RedPacketLoginTest, ShowBeforeLoginOpensTheAutoWindowOnceTablesArrive) {
-    int goal = 0, autoWindow = 0;
-    RedPacketWindowOpener::SetOpenHook("Red2GoalTipWindow", [&](const auto&) { ++goal; });
-    RedPacketWindowOpener::SetOpenHook("Red2AutoWindow", [&](const auto&) { ++autoWindow; });
+    standin::Add<"Red2GoalTipWindow">(overlay);
+    standin::Add<"Red2AutoWindow">(overlay);
+    auto opens = [](const std::string& name) {
+        return std::count_if(standin::Opens().begin(), standin::Opens().end(),
+                             [&](const standin::Opened& o) { return o.name == name; });
+    };
     server.ScriptRegister("B", kNewLogin);
     server.ScriptTables("B", kTables);
     GlobalRedPacketManager& manager = StartModule(server.BaseUrl());
     manager.Show();  // before the login: remembered
     EXPECT_TRUE(manager.isShow);
     ASSERT_TRUE(PumpUntil([&] { return manager.isInitModels; }));
-    EXPECT_EQ(goal, 1);
-    EXPECT_EQ(autoWindow, 1);
+    EXPECT_EQ(opens("Red2GoalTipWindow"), 1);
+    EXPECT_EQ(opens("Red2AutoWindow"), 1);
     EXPECT_EQ(prefs::GetInt("RedPacketNewPlayer"), 1);
 }
 

@@ -78,16 +78,16 @@ TEST_F(WeChatBindingTest, OnlyTheCheckedResultOfThePendingLoginBinds) {
         fakes::RedPacketServer server{kSignKey, kPackage};
         server.Script("/bind/wechat", {200, Json{{"bindIcon", ""}, {"oldUserId", 1}}.dump(), {}});
         GlobalRedPacketManager& manager = StartModule(server.BaseUrl(), false);
-        tipsWindows.clear();
+        const size_t windowsBefore = TipsWindows().size();
         state.clear();
         receiver = manager.gameObject().name();
         if (c.startLogin) StartBinding();
         PluginSends(c.result(state));
         Pump(20);
         EXPECT_EQ(server.RequestsTo("/bind/wechat").size(), c.binds ? 1u : 0u);
-        EXPECT_EQ(tipsWindows.size(), c.failureWindow ? 1u : 0u);
-        if (c.failureWindow && !tipsWindows.empty()) {
-            EXPECT_EQ(tipsWindows[0].message, "微信绑定失败");
+        EXPECT_EQ(TipsWindows().size() - windowsBefore, c.failureWindow ? 1u : 0u);
+        if (c.failureWindow && TipsWindows().size() > windowsBefore) {
+            EXPECT_EQ(TipsWindows().back().desc, "微信绑定失败");
         }
         for (const std::string& line : logs)
             EXPECT_EQ(line.find("code-1"), std::string::npos) << line;

@@ -24,7 +24,7 @@
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketListener.h"
 #include "cashRedPacket/core/RedPacketNetworkManager.h"
-#include "cashRedPacket/core/RedPacketWindowOpener.h"
+#include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "cashRedPacket/core/RedPointCounts.h"
 #include "cashRedPacket/core/SignMessages.h"
 #include "cashRedPacket/core/TaskMessages.h"
@@ -35,6 +35,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/web/WebService.h"
 #include "fakes/RedPacketServer.h"
+#include "support/WindowStandIns.h"
 
 namespace rptest {
 
@@ -104,8 +105,8 @@ protected:
         logId = engine::Log::AddListener([this](const std::string& text, const std::string&,
                                                 engine::LogLevel) { logs.push_back(text); });
         RedPacketGlobalConfig::tipsHook = [this](const std::string& text) { tips.push_back(text); };
-        RedPacketWindowOpener::SetOpenHook(
-            "Red2TipsWindow", [this](const RedPacketWindowArgs& a) { tipsWindows.push_back(a); });
+        standin::Opens().clear();
+        standin::Add<"Red2TipsWindow", Red2TipsWindowParameterBase>(overlay);
     }
 
     void TearDown() override {
@@ -118,7 +119,6 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         RedPacketGlobalConfig::Reset();
         RedPacketGlobalConfig::tipsHook = nullptr;
-        RedPacketWindowOpener::ClearHooks();
         RedPacketNetworkManager::messsageBuffer().Clear();
         GCInitModel::Reset();
         GCRegister::Instance.reset();
@@ -159,7 +159,13 @@ protected:
     std::unique_ptr<engine::Engine> engine;
     TestListener listener;
     std::vector<std::string> logs, tips;
-    std::vector<RedPacketWindowArgs> tipsWindows;
+    // The records of the tips windows opened, in order.
+    std::vector<Red2TipsWindowParameterBase> TipsWindows() const {
+        std::vector<Red2TipsWindowParameterBase> out;
+        for (const standin::Opened& o : standin::Opens())
+            if (o.name == "Red2TipsWindow") out.push_back(o.As<Red2TipsWindowParameterBase>());
+        return out;
+    }
     int logId = 0;
 };
 

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
+#include "cashRedPacket/core/CGBase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/TweenService.h"
+#include "framework/ui/GameUIManager.h"
+#include "support/WindowStandIns.h"
 
 using vumo::cashRedPacket::RedPacketUtils;
 
@@ -50,21 +58,37 @@ TEST(RedPacketUtilsTest, ShakeRunsAboutOnePointSevenSecondsAndEndsUpright) {
     EXPECT_FLOAT_EQ(icon->transform().localEulerZ, 0);
 }
 
-TEST(RedPacketUtilsTest, BackTopWindowOnlyForStrategiesBToD) {
-    EXPECT_FALSE(RedPacketUtils::IsBackTopWindow());  // nothing reported yet
-    std::string strategy;
-    int above = 0;
-    RedPacketUtils::SetTopWindowSource([&] { return strategy; },
-                                       [&](std::string_view) { return above; });
-    for (const char* s : {"B", "C", "D"}) {
-        strategy = s;
-        above = 0;
-        EXPECT_TRUE(RedPacketUtils::IsBackTopWindow()) << s;
-        above = 1;
-        EXPECT_FALSE(RedPacketUtils::IsBackTopWindow()) << s;
+TEST(RedPacketUtilsTest, BackTopWindowWhenNothingLiesAboveTheStrategysAutoWindow) {
+    engine::Engine e({.manualClock = true});
+    namespace fs = std::filesystem;
+    fs::path overlay = fs::temp_directory_path() / ("rp-utils-" + std::to_string(::getpid()));
+    engine::InstallResources({.overlayDir = overlay.string()});
+    standin::Add<"Red2AutoWindow">(overlay);
+    standin::Add<"Red3AutoWindow">(overlay);
+    standin::Add<"Red4AutoWindow">(overlay);
+    standin::Add<"CoverWindow">(overlay, 40);
+    using vumo::cashRedPacket::CGBase;
+    auto* windows = vumo::uiframework::GameUIManager::GetInstance();
+    for (const char* name : {"Red2AutoWindow", "Red3AutoWindow", "Red4AutoWindow"})
+        ASSERT_TRUE(windows->OpenUI(name)) << name;
+
+    for (bool covered : {false, true}) {
+        if (covered) {
+            ASSERT_TRUE(windows->OpenUI("CoverWindow"));
+        }
+        for (const char* s : {"B", "C", "D"}) {
+            CGBase::SetUserStrategy(s);
+            EXPECT_EQ(RedPacketUtils::IsBackTopWindow(), !covered) << s;
+        }
+        CGBase::SetUserStrategy("A");
+        EXPECT_FALSE(RedPacketUtils::IsBackTopWindow());
     }
-    strategy = "A";
-    above = 0;
-    EXPECT_FALSE(RedPacketUtils::IsBackTopWindow());
-    RedPacketUtils::SetTopWindowSource(nullptr, nullptr);
+    // An auto window that is not open has nothing above it.
+    CGBase::SetUserStrategy("B");
+    windows->CloseUI("Red2AutoWindow");
+    EXPECT_TRUE(RedPacketUtils::IsBackTopWindow());
+
+    engine::PlayerPrefs::DeleteAll();
+    engine::InstallResources({});
+    fs::remove_all(overlay);
 }

@@ -2,7 +2,6 @@
 // countdown, the doubling through a rewarded video and the server, and what closing does.
 #include "Red2UiTestSupport.h"
 #include "cashRedPacket/ui/Red2CashTopPlane.h"
-#include "cashRedPacket/ui/Red2GetCashRewardParams.h"
 #include "cashRedPacket/ui/Red2GetCashRewardWindow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,18 +17,12 @@ class Red2GetCashRewardWindowTest : public Red2UiTest {
 protected:
     void Open(double money, int bonusType, DoubleRewardType type, double fuLi = 0,
               std::function<void()> closeAction = nullptr) {
-        if (fuLi > 0) {
-            GameUIManager::GetInstance()->OpenUI<Red2GetCashRewardWindow>(
-                std::make_shared<Red2GetCashRewardParams>(money, bonusType, fuLi, type,
-                                                          std::move(closeAction)));
-            return;
-        }
-        RedPacketWindowArgs args;
-        args.money = money;
-        args.bonusType = bonusType;
-        args.rewardType = type;
-        args.closeAction = std::move(closeAction);
-        RedPacketWindowOpener::Open(kWindow, args);
+        vumo::uiframework::Windows::Open(
+            kWindow, Red2GetCashRewardParams{.money = money,
+                                             .fuLiReward = fuLi,
+                                             .bonusType = bonusType,
+                                             .RewardType = type,
+                                             .closeAction = std::move(closeAction)});
     }
     std::string TextOf(const std::string& path) {
         auto* text = Get<engine::Text>(kWindow, path);

@@ -4,9 +4,7 @@
 #include "Red2UiTestSupport.h"
 #include "cashRedPacket/ui/Red2AutoWindow.h"
 #include "cashRedPacket/ui/Red2GetADRewardWindow.h"
-#include "cashRedPacket/ui/Red2OtherRewardWindowParameterBase.h"
 #include "cashRedPacket/ui/Red2TipsWindow.h"
-#include "cashRedPacket/ui/Red2TipsWindowParameterBase.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,16 +12,14 @@
 namespace red2test {
 namespace {
 
+namespace Windows = vumo::uiframework::Windows;
+
 constexpr const char* kTips = "Red2TipsWindow";
 
 class Red2MessageWindowsTest : public Red2UiTest {
 protected:
     void OpenTips(std::string message, std::string button, std::function<void()> action) {
-        RedPacketWindowArgs args;
-        args.message = std::move(message);
-        args.buttonText = std::move(button);
-        args.closeAction = std::move(action);
-        RedPacketWindowOpener::Open(kTips, args);
+        manager->ShowTipsWindow(std::move(message), std::move(button), std::move(action));
     }
     std::string TextOf(const std::string& window, const std::string& path) {
         auto* text = Get<engine::Text>(window, path);
@@ -82,14 +78,14 @@ TEST_F(Red2MessageWindowsTest, FirstRewardConfirmRunsItsActionOrLetsTheGameGoOn)
     for (bool withAction : {false, true}) {
         SCOPED_TRACE(withAction);
         int ran = 0;
-        RedPacketWindowArgs args;
-        args.message = "<size=50>获得现金奖励<color=#E9FC44>0.3</color>元</size>";
-        args.buttonText = RedPacketGlobalConfig::FirstGetRewardTips;
-        if (withAction) args.closeAction = [&] { ++ran; };
+        Red2TipsWindowParameterBase params{
+            .desc = "<size=50>获得现金奖励<color=#E9FC44>0.3</color>元</size>",
+            .btnDesc = RedPacketGlobalConfig::FirstGetRewardTips};
+        if (withAction) params.closeAction = [&] { ++ran; };
         host.calls.clear();
-        RedPacketWindowOpener::Open("Red2FirstRewardWindow", args);
-        EXPECT_EQ(TextOf("Red2FirstRewardWindow", "Panel/ContentDesc"), args.message);
-        EXPECT_EQ(TextOf("Red2FirstRewardWindow", "Panel/ConfirmBtn/Label"), args.buttonText);
+        Windows::Open("Red2FirstRewardWindow", params);
+        EXPECT_EQ(TextOf("Red2FirstRewardWindow", "Panel/ContentDesc"), params.desc);
+        EXPECT_EQ(TextOf("Red2FirstRewardWindow", "Panel/ConfirmBtn/Label"), params.btnDesc);
         ASSERT_TRUE(Tap("Red2FirstRewardWindow", "Panel/ConfirmBtn"));
         EXPECT_FALSE(IsOpen("Red2FirstRewardWindow"));
         EXPECT_EQ(ran, withAction ? 1 : 0);
@@ -112,7 +108,7 @@ TEST_F(Red2MessageWindowsTest, GoalTipsTellHowFarTheWithdrawalIs) {
         manager->canCashList = c.canCash ? std::vector<int>{0} : std::vector<int>{};
         events.clear();
         host.calls.clear();
-        RedPacketWindowOpener::Open("Red2GoalTipWindow");
+        Windows::Open("Red2GoalTipWindow");
         EXPECT_EQ(TextOf("Red2GoalTipWindow", "Panel/Desc"), c.text);
         ASSERT_TRUE(Tap("Red2GoalTipWindow", "Panel/CloseBtn"));
         EXPECT_FALSE(IsOpen("Red2GoalTipWindow"));
@@ -125,8 +121,7 @@ TEST_F(Red2MessageWindowsTest, GoalTipsTellHowFarTheWithdrawalIs) {
 TEST_F(Red2MessageWindowsTest, VideoConfirmationClosesItselfAfterTwoSecondsOfItsOwn) {
     auto open = [](int bonusType) {
         GameUIManager::GetInstance()->OpenUI<Red2GetADRewardWindow>(
-            std::make_shared<Red2GetADRewardWindowParameter>(bonusType, "获得翻倍奖励 +300金币", "",
-                                                             nullptr));
+            {.bounusType = bonusType, .contentDesc = "获得翻倍奖励 +300金币"});
     };
     open(1);
     auto* icon = Get<engine::Image>("Red2GetADRewardWindow", "Panel/RewardIcon");
@@ -147,7 +142,7 @@ TEST_F(Red2MessageWindowsTest, OverlayPassButtonSendsTheNextLevel) {
     Red2AutoWindow::sendGamePassHook = [&](int pass, int level) { sent.emplace_back(pass, level); };
     CGBase::SetUserMaxPassNum(7);
     CGBase::SetPlayerMaxLevel(4);
-    RedPacketWindowOpener::Open("Red2AutoWindow");
+    Windows::Open("Red2AutoWindow");
     ASSERT_TRUE(IsOpen("Red2AutoWindow"));
     ASSERT_TRUE(Tap("Red2AutoWindow", "Content/GamePassBtn"));
     Red2AutoWindow::sendGamePassHook = nullptr;

@@ -18,8 +18,8 @@ protected:
         engine::GameObject* root = engine::Layout::Instantiate(prefab);
         return root ? root->GetComponent<T>() : nullptr;
     }
-    static std::string Shown(const engine::ObjectRef& ref) {
-        auto* text = ref.Get<engine::Text>();
+    static std::string Shown(const engine::Ref<engine::Text>& ref) {
+        auto* text = ref.Get();
         return text ? text->text : "<missing>";
     }
     void SetMoney(double money) { Login().SetCurrentMoney(money, true); }
@@ -67,11 +67,11 @@ TEST_F(Red2TopPlaneTest, ABarOpensOnlyOnceTheLoginHasSucceeded) {
     auto* bar = Bar<Red2CashTopPlane>("Prefabs/Red2CashTopPlane");
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->bg.Get()->activeSelf());
-    EXPECT_FALSE(bar->mainBtn.Get()->activeSelf());
+    EXPECT_FALSE(bar->mainBtn.Object()->activeSelf());
     manager->isLoginSuccess = true;
     GlobalRedPacketManager::LoginDataEvent.BroadCastEvent();
     EXPECT_TRUE(bar->bg.Get()->activeSelf());
-    EXPECT_TRUE(bar->mainBtn.Get()->activeSelf());
+    EXPECT_TRUE(bar->mainBtn.Object()->activeSelf());
     EXPECT_TRUE(bar->isInit);
 }
 

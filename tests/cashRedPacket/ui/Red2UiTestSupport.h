@@ -23,7 +23,6 @@
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketListener.h"
 #include "cashRedPacket/core/RedPacketNetworkManager.h"
-#include "cashRedPacket/core/RedPacketWindowOpener.h"
 #include "cashRedPacket/core/RedPointCounts.h"
 #include "cashRedPacket/ui/RedPacketSoundManager.h"
 #include "cashRedPacket/ui/RedPacketUiComponents.h"
@@ -38,6 +37,7 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/ResourcesMgr.h"
+#include "framework/ui/Windows.h"
 
 namespace red2test {
 
@@ -182,7 +182,7 @@ protected:
         engine::GameObject* go = Find(window, path);
         return go ? go->GetComponent<T>() : nullptr;
     }
-    bool IsOpen(const std::string& window) { return RedPacketWindowOpener::IsOpen(window); }
+    bool IsOpen(const std::string& window) { return vumo::uiframework::Windows::IsOpen(window); }
     GCNewLogin& Login() { return *manager->gcNewLogin; }
 
     std::filesystem::path dir;

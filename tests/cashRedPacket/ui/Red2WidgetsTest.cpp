@@ -31,7 +31,7 @@ TEST_F(Red2WidgetsTest, BadgesFollowTheCountsOfTheirKind) {
     Red2RedPoint* sign = Badge(Red2RedPointType::Red4Sign);
     ASSERT_TRUE(task && sign);
     EXPECT_TRUE(Shows(task));
-    EXPECT_EQ(task->redPointCount.Get<engine::Text>()->text, "3");
+    EXPECT_EQ(task->redPointCount.Get()->text, "3");
     EXPECT_FALSE(Shows(sign));
     Red2RedPoint::BroadRedPointEvent(Red2RedPointType::Red4Sign, 1);
     EXPECT_TRUE(Shows(sign));
@@ -46,12 +46,11 @@ TEST_F(Red2WidgetsTest, BadgesFollowTheCountsOfTheirKind) {
 TEST_F(Red2WidgetsTest, WheelBadgesShakeWithTheirOwnSprite) {
     Red2RedPoint* wheel = Badge(Red2RedPointType::Red388Plane);
     ASSERT_NE(wheel, nullptr);
-    auto* image = wheel->_image.Get<engine::Image>();
+    auto* image = wheel->_image.Get();
     EXPECT_EQ(image->sprite, wheel->red3WheelSprite);
     Advance(0.05f);
     EXPECT_NE(image->transform().localEulerZ, 0.f);
-    EXPECT_EQ(Badge(Red2RedPointType::task2)->_image.Get<engine::Image>()->sprite,
-              wheel->normalSprite);
+    EXPECT_EQ(Badge(Red2RedPointType::task2)->_image.Get()->sprite, wheel->normalSprite);
 }
 
 class Red2ImageFrameAnimTest : public Red2UiTest {

@@ -33,8 +33,8 @@ protected:
         engine::GameObject* root = engine::Layout::Instantiate("Prefabs/RedPacketTipsManager");
         toast = root ? root->GetComponent<RedPacketTipsManager>() : nullptr;
         if (!toast) return;
-        text = toast->_tips.Get<engine::Text>();
-        backing = toast->_tipsFather.Get<engine::Image>();
+        text = toast->_tips.Get();
+        backing = toast->_tipsFather.Get();
     }
     void Advance(float seconds) {
         for (int i = 0, n = int(seconds * 60 + 0.5f); i < n; ++i) engine.Step(1.f / 60);
