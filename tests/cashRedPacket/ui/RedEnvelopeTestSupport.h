@@ -24,7 +24,6 @@
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketListener.h"
 #include "cashRedPacket/core/RedPacketNetworkManager.h"
-#include "cashRedPacket/core/RedPacketWindowOpener.h"
 #include "cashRedPacket/core/RedPointCounts.h"
 #include "cashRedPacket/ui/RedEnvelopeManager.h"
 #include "cashRedPacket/ui/RedPacketUiComponents.h"
@@ -175,7 +174,6 @@ protected:
     static void ResetModule() {
         engine::PlayerPrefs::DeleteAll();
         RedPacketGlobalConfig::Reset();
-        RedPacketWindowOpener::ClearHooks();
         RedPacketNetworkManager::messsageBuffer().Clear();
         GCInitModel::Reset();
         GCRegister::Instance.reset();
