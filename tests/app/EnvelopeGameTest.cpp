@@ -3,6 +3,7 @@
 // player answers, opening (the first for free, later ones behind the "OpenRed" video), the
 // intervals and counters, and the fail settlement that waits for the envelope.
 #include "app/StrategyAGame.h"
+#include "engine/ui/InputField.h"
 
 namespace strategya {
 namespace {
@@ -116,6 +117,37 @@ TEST_F(EnvelopeGameTest, WithRivalsOnTheFailWindowWaitsForTheWaitingPacketToClos
     game.Seconds(1);
     ASSERT_TRUE(TapEnvelope("WaitOpen/Close"));
     ASSERT_TRUE(PumpUntil([] { return Shown(WindowType::GameFailWindow); }, 3));
+}
+
+TEST_F(EnvelopeGameTest, AWithdrawalFromTheQuizPostsTheLimitAndShowsTheBoundAccount) {
+    StartToFirstLevel(LoginRecord(120, false));
+    red.Script(
+        "/cash/trigger/v2",
+        {200, Json{{"isCash", true}, {"surplusCash", 20}, {"uuid", "9f8e7d6c5b4a"}}.dump(), {}});
+    ASSERT_TRUE(TapEnvelope("GetCash"));
+    ASSERT_TRUE(Shows("ChosePlane"));
+    ASSERT_TRUE(TapEnvelope("ChosePlane/List/Item0/Hit"));
+    ASSERT_TRUE(TapEnvelope("ChosePlane/GetBtn"));
+    ASSERT_TRUE(Shows("FillInfo"));
+    for (const auto& [path, text] : std::vector<std::pair<std::string, std::string>>{
+             {"FillInfo/AccountInput", "pay@example.com"},
+             {"FillInfo/PhoneInput", "13800138000"},
+             {"FillInfo/NameInput", "李四"}})
+        Envelope(path)->GetComponent<engine::InputField>()->SetText(text);
+    ASSERT_TRUE(TapEnvelope("FillInfo/Submit"));
+    ASSERT_TRUE(PumpUntil([] { return Shows("SubInfo"); }, 3)) << Rejections();
+    Json body = Json::parse(red.RequestsTo("/cash/trigger/v2").at(0).body);
+    EXPECT_EQ(body["cashNum"], 100);
+    EXPECT_EQ(body["userID"], kPlayerId);
+    EXPECT_EQ(EnvelopeText("SubInfo/AccountText"), "pay@example.com（已绑定）");
+    EXPECT_EQ(EnvelopeText("SubInfo/IdText"), "9f8e7d6c" + std::to_string(kPlayerId));
+    EXPECT_EQ(EnvelopeText("GetCash/CashNum/Text"), "20元");
+    // Closing the panels hands the quiz back.
+    ASSERT_TRUE(TapEnvelope("SubInfo/Close"));
+    ASSERT_TRUE(TapEnvelope("ChosePlane/Close"));
+    game.Seconds(0.5f);
+    EXPECT_FALSE(Shows("Mask"));
+    EXPECT_TRUE(Rejections().empty()) << Rejections();
 }
 
 }  // namespace

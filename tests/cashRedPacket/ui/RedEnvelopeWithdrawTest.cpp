@@ -97,8 +97,9 @@ TEST_F(RedEnvelopeWithdrawTest, TheFormsChecksEachToastAndSendNothing) {
 TEST_F(RedEnvelopeWithdrawTest, AValidFormAsksForTheLimitAndShowsTheBoundAccountAndTheRecord) {
     RedEnvelopeManager& e = Start(LoginRecord(120, false, 100));
     red.Script(kTrigger, {200, Trigger(true, 20, "a1b2c3d4e5f6"), {}});
+    // The login's record request found none.
+    ASSERT_TRUE(Sent(kRecord, 1));
     // 2026-12-30 02:05:06 UTC is 10:05:06 in China.
-    red.Script(kRecord, {200, "{}", {}});
     red.Script(
         kRecord,
         {200,
@@ -161,6 +162,7 @@ TEST_F(RedEnvelopeWithdrawTest, ASecondSubmitWhileTheFirstIsOnTheWireDoesNothing
     Start(LoginRecord(120));
     red.Script(kTrigger, {200, Trigger(false, 120, "", "稍后"), std::chrono::milliseconds(600)});
     // Another request's failure does not free the form.
+    ASSERT_TRUE(Sent(kRecord, 1));
     red.Script(kRecord, {500, "", {}});
     OpenForm();
     Fill("pay@example.com", "13800138000", "张三");
