@@ -31,21 +31,27 @@ constexpr std::string_view TypeNameOf() {
 // The class name with its namespaces joined by dots ("GameNet.GCData_Rank").
 template <class T>
 std::string FullTypeNameOf() {
-    std::string out(typename_detail::QualifiedTypeName<T>());
-    // Unnamed namespaces add nothing a reader could use.
-    for (std::string_view unnamed : {"{anonymous}::", "(anonymous namespace)::"})
-        for (size_t at = out.find(unnamed); at != std::string::npos; at = out.find(unnamed))
-            out.erase(at, unnamed.size());
-    // Copied rather than replaced in place: GCC 12 misreads the in-place form as overlapping.
-    std::string dotted;
-    dotted.reserve(out.size());
-    for (size_t i = 0; i < out.size(); ++i) {
-        if (out[i] == ':' && i + 1 < out.size() && out[i + 1] == ':') {
-            dotted += '.';
-            ++i;
+    // Built by appending: GCC 12 misreads in-place replaces here as overlapping copies.
+    std::string_view in = typename_detail::QualifiedTypeName<T>();
+    std::string out;
+    out.reserve(in.size());
+    while (!in.empty()) {
+        // Unnamed namespaces add nothing a reader could use.
+        bool unnamed = false;
+        for (std::string_view skip : {"{anonymous}::", "(anonymous namespace)::"})
+            if (in.starts_with(skip)) {
+                in.remove_prefix(skip.size());
+                unnamed = true;
+                break;
+            }
+        if (unnamed) continue;
+        if (in.starts_with("::")) {
+            out += '.';
+            in.remove_prefix(2);
         } else {
-            dotted += out[i];
+            out += in.front();
+            in.remove_prefix(1);
         }
     }
-    return dotted;
+    return out;
 }

@@ -158,6 +158,11 @@ void SongManager::LoadLevel(int level, bool isNew) {
     audioState = 0;
     SetArm(PointerStart);
     if (engine::GameObject* m = mask.Get()) m->SetActive(false);
+    // A reward window that closes after its level was reloaded (a reply the quiz dropped or
+    // heard too late) asks for that level as a new one: its data and clip have left the
+    // queues already, so it is replayed instead.
+    if (isNew && GameplayConstants::Release && curLevelData && curLevelData->passID == level)
+        isNew = false;
     curLevel = level;
     if (isNew) SongTips = false;
     // A level (re)load ends whatever the previous one was waiting for.
@@ -446,6 +451,14 @@ void SongManager::GamePassHandler(const GameNet::GCGamePassExpand& reply) {
     if (reply.lifeState == 3) {
         if (main) main->lifeState = 3;
         ShowWindow(WindowType::EndWindow);
+        return;
+    }
+    // Without a level to go on to or a verdict, the reply is as good as none: the level is
+    // played again rather than left waiting.
+    if (reply.levelId <= 0 || reply.result < 0 || reply.result > 2) {
+        engine::Log::Error(engine::Str("SongManager: a pass reply with level ", reply.levelId,
+                                       " and result ", reply.result, " is dropped"));
+        MsgFailAction();
         return;
     }
     if (main) {

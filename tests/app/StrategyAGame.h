@@ -14,6 +14,7 @@
 #include "app/GameRun.h"
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
+#include "cashRedPacket/ui/Red1LanguageLocalizationManager.h"
 #include "cashRedPacket/ui/RedEnvelopeManager.h"
 #include "engine/android/AndroidBridge.h"
 #include "engine/android/JavaValue.h"
@@ -135,12 +136,16 @@ protected:
         RedEnvelopeManager::isShow = false;
         engine::AndroidBridge::RegisterStatic("cn.vumo.plugin.GamePlugin", "GetLanguage",
                                               [](auto&) { return engine::JavaValue("zh"); });
+        vumo::cashRedPacket::Red1LanguageLocalizationManager::systemLanguageHook = [] {
+            return std::string("zh");
+        };
     }
     void TearDown() override {
         game.Close();
         fakes::FakeAdAdapter::Uninstall();
         SongPoolManager::ClipHostUrl.clear();
         engine::AndroidBridge::Reset();
+        vumo::cashRedPacket::Red1LanguageLocalizationManager::systemLanguageHook = nullptr;
         vumo::cashRedPacket::GCLogin::Instance.reset();
         std::filesystem::remove_all(dir);
     }

@@ -108,7 +108,7 @@ TEST_F(WheelGameTest, EveryAreaStopsOnItsSegmentAndPaysItsPrize) {
         // The cash total comes with every reply, through the envelope.
         EXPECT_EQ(GameRun::TextOf("RedEnvelope(Clone)/GetCash/CashNum/Text"),
                   vumo::cashRedPacket::RedEnvelopeTexts::Get(
-                      "多少钱", engine::FormatValue(float(cash), "F2"), true));
+                      "多少钱", engine::FormatValue(float(cash), "F2")));
     }
     // An empty reply spins nothing either.
     songs.Script(kTurntable, {200, "{}", {}});

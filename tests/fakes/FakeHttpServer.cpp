@@ -1,5 +1,7 @@
 #include "fakes/FakeHttpServer.h"
 
+#include "fakes/FaultInjector.h"
+
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -11,9 +13,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
+#include <set>
 
 namespace fakes {
 
@@ -94,6 +95,12 @@ public:
         for (std::thread& t : pipes) t.join();
     }
     int Port() const { return port_; }
+    // The reply on the connection from `remotePort` never reaches its client: the connection
+    // closes instead.
+    void Drop(int remotePort) {
+        std::lock_guard lock(mutex_);
+        drops_.insert(remotePort);
+    }
 
     OrderedHeaders Take(int remotePort) {
         std::unique_lock lock(mutex_);
@@ -143,6 +150,7 @@ private:
                     if (!WriteAll(up, buffer, size_t(n))) break;
                 }
                 if (p[1].revents) {
+                    if (Dropping(localPort)) break;
                     ssize_t n = ::recv(up, buffer, sizeof buffer, 0);
                     if (n <= 0) break;
                     if (!WriteAll(client, buffer, size_t(n))) break;
@@ -151,6 +159,11 @@ private:
         }
         ::close(up);
         ::close(client);
+    }
+
+    bool Dropping(int localPort) {
+        std::lock_guard lock(mutex_);
+        return drops_.erase(localPort) > 0;
     }
 
     void Note(Stream& stream, std::string_view data, int localPort) {
@@ -201,6 +214,7 @@ private:
     std::condition_variable changed_;
     std::vector<std::thread> pipes_;
     std::map<int, std::deque<OrderedHeaders>> heads_;
+    std::set<int> drops_;
 };
 
 FakeHttpServer::FakeHttpServer(Handler handler) {
@@ -208,6 +222,25 @@ FakeHttpServer::FakeHttpServer(Handler handler) {
                                                       httplib::Response& res) {
         OrderedHeaders headers = relay_ ? relay_->Take(req.remote_port) : OrderedHeaders{};
         handler(req, headers, res);
+        std::shared_ptr<FaultInjector> faults;
+        {
+            std::lock_guard lock(faultsMutex_);
+            faults = faults_;
+        }
+        if (!faults) return;
+        FaultInjector::Reply reply;
+        reply.status = res.status;
+        reply.body = res.body;
+        if (res.has_header("Content-Type"))
+            reply.contentType = res.get_header_value("Content-Type");
+        size_t outcome = faults->Break(req.path, reply);
+        if (reply.drop && relay_) relay_->Drop(req.remote_port);
+        if (reply.delay.count() > 0) Hold(reply.delay);
+        res.status = reply.status;
+        res.body.clear();
+        res.headers.erase("Content-Type");
+        if (!reply.body.empty()) res.set_content(std::move(reply.body), reply.contentType);
+        faults->Done(outcome);
     };
     http_.Post(R"(/.*)", serve);
     http_.Get(R"(/.*)", serve);
@@ -239,6 +272,11 @@ void FakeHttpServer::Release() {
     std::lock_guard lock(holdMutex_);
     open_ = true;
     released_.notify_all();
+}
+
+void FakeHttpServer::InjectFaults(std::shared_ptr<FaultInjector> faults) {
+    std::lock_guard lock(faultsMutex_);
+    faults_ = std::move(faults);
 }
 
 int FakeHttpServer::RefusedPort() {

@@ -20,6 +20,8 @@
 
 namespace fakes {
 
+class FaultInjector;
+
 // Lower-case hexadecimal MD5 of `text`, computed apart from the game's own code.
 std::string Md5Hex(std::string_view text);
 // Header names compare without regard to case.
@@ -46,6 +48,8 @@ public:
 
     // A loopback port nobody listens on (a refused connection).
     static int RefusedPort();
+    // From now on every reply passes `faults` on its way out (none: replies go out as made).
+    void InjectFaults(std::shared_ptr<FaultInjector> faults);
 
 private:
     class Relay;
@@ -55,6 +59,8 @@ private:
     std::mutex holdMutex_;
     std::condition_variable released_;
     bool open_ = false;
+    std::mutex faultsMutex_;
+    std::shared_ptr<FaultInjector> faults_;
 };
 
 }  // namespace fakes

@@ -36,6 +36,10 @@ public:
 
     // The address the client posts to (paths are appended directly).
     std::string BaseUrl() const;
+    // Breaks a share of the replies from now on (see FaultInjector).
+    void InjectFaults(std::shared_ptr<FaultInjector> faults) {
+        server_->InjectFaults(std::move(faults));
+    }
     // The player id the signature covers (the client's stored red-packet id).
     void SetPlayerId(int64_t id);
     // Replies for a path, used in order; when none is left the path answers 200 with "{}".

@@ -64,6 +64,10 @@ public:
     ~RedPacketServer();
 
     std::string BaseUrl() const { return http_->BaseUrl(); }
+    // Breaks a share of the replies from now on (see FaultInjector).
+    void InjectFaults(std::shared_ptr<FaultInjector> faults) {
+        http_->InjectFaults(std::move(faults));
+    }
     // A loopback address that refuses connections.
     static std::string RefusedUrl();
 

@@ -2,6 +2,7 @@
 // Watched ads: the ad count with its reply logic, and the double reward after a rewarded video.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,8 +50,9 @@ protected:
 
 class GCDoubleReward : public GCMessage<GCDoubleReward> {
 public:
-    double currentMoney = 0;
-    int64_t currentGold = 0;
+    // Balances the reply does not carry well-formed stay out of range, so they are not taken.
+    double currentMoney = std::numeric_limits<double>::quiet_NaN();
+    int64_t currentGold = -1;
     double redMoney = 0;
     int bonusType = 0;
     int gold = 0;

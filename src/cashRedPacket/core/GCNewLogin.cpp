@@ -7,6 +7,7 @@
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPointCounts.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 
 namespace vumo::cashRedPacket {
 
@@ -91,12 +92,22 @@ void GCNewLogin::Map(engine::JsonMapper& m) {
 }
 
 void GCNewLogin::SetCurrentMoney(double money, bool needBroadEvent) {
+    if (!IsMoney(money)) {
+        engine::Log::Warning("红包余额无效,已忽略");
+        currentMoney = CGBase::GetPlayerMoney();
+        return;
+    }
     currentMoney = money;
     CGBase::SetPlayerMoney(float(money));
     if (needBroadEvent) currMoneyChange.BroadCastEvent();
 }
 
 void GCNewLogin::SetCurrentGold(int64_t gold, bool needBroadEvent) {
+    if (!IsGold(gold)) {
+        engine::Log::Warning("金币数无效,已忽略");
+        currentGold = CGBase::GetPlayerGold();
+        return;
+    }
     currentGold = gold;
     CGBase::SetPlayerGold(gold);
     if (needBroadEvent) currGoldChange.BroadCastEvent();

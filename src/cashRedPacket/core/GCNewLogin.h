@@ -29,6 +29,13 @@ struct CountdownTimeRed {
 
 class GCNewLogin : public GCMessage<GCNewLogin> {
 public:
+    // What a balance can be; a reply carrying anything else (negative, absurdly large, not a
+    // number) leaves the balance as it was.
+    static constexpr double kMaxMoney = 1e7;
+    static constexpr int64_t kMaxGold = 1'000'000'000;
+    static bool IsMoney(double money) { return money >= 0 && money <= kMaxMoney; }
+    static bool IsGold(int64_t gold) { return gold >= 0 && gold <= kMaxGold; }
+
     int64_t id = 0;
     double currentMoney = 0;
     double totalMoney = 0;

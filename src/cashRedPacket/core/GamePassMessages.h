@@ -2,6 +2,7 @@
 // The level pass of the module's own buttons and its reply, which the quiz's signed pass extends.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,8 +21,9 @@ public:
     int bonusType = 0;
     double nextMultipleRed = 0;
     int surplusCashDrawTime = 0;
-    double currentMoney = 0;
-    int64_t currentGold = 0;
+    // Balances the reply does not carry well-formed stay out of range, so they are not taken.
+    double currentMoney = std::numeric_limits<double>::quiet_NaN();
+    int64_t currentGold = -1;
     int cumulateClock = 0;
     int redPoint = 0;
     bool indulgeState = false;

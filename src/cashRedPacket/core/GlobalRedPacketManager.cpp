@@ -208,7 +208,7 @@ void GlobalRedPacketManager::SendInitModelMsg() {
         [self = engine::Handle<GlobalRedPacketManager>(this)](GCInitModel& r) {
             if (self) self->ReceiveInitModelMsg(r);
         });
-    CallHook(hooks.requestMomentInfo);
+    RequestMomentInfo();
 }
 
 void GlobalRedPacketManager::ReceiveInitModelMsg(const GCInitModel& reply) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ class GCNewLogin;
 class GCRegister;
 class CGRegister;
 class CGRed2Task;
+class GCRed2Task;
 class RedPacketListener;
 
 // Names one standing reply handler; None is never handed out.
@@ -172,7 +174,6 @@ public:
     struct Hooks {
         std::function<void()> refresh88PlaneRedPoint;
         std::function<void()> refresh100PlaneRedPoint;
-        std::function<void()> requestMomentInfo;
         // Planes of the windows: the strategy-"C" 88 plane and the task icon are shown.
         std::function<bool()> is88PlaneOpen;
         std::function<bool()> isTaskIconOpen;
@@ -212,6 +213,25 @@ public:
     vumo::uiframework::FEvent<> playerHeadIconChange;
     std::shared_ptr<CGRed2Task> taskMsg, achieveMsg, momentMsg;
 
+    // ---- Task lists and red points ----
+    // The daily tasks (1), achievements (2) and moment sign-ins (3). The first call makes the
+    // list's request and its standing handler; later calls resend the kept request. Each list
+    // arriving is stored in GCRed2Task and announced on TaskTemplateRefresh with its type.
+    void RequestEveryDayTaskInfo();
+    void RequestAchieveInfo();
+    void RequestMomentInfo();
+    void RequestTaskTemplate() { RequestMomentInfo(); }
+    void ReceiveTaskTemplate(const GCRed2Task& reply);
+    void ReceiveAchieveTemplate(const GCRed2Task& reply);
+    void ReceiveMomentSignTemplate(const GCRed2Task& reply);
+    // The daily-task badges, from the stored list (nothing before a list has arrived).
+    void RefreshTaskRedPoint();
+    // Strategy "B": whether the moment sign-in of the current local hour is open and unsigned.
+    void RefreshMomentSignRedPoint();
+    // The moment sign-in open now and not yet signed (none when momentCanSignCount is 0).
+    std::optional<MomentSignTemplate> canSignTemplate;
+    int momentCanSignCount = 0;
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
@@ -243,6 +263,8 @@ private:
     static inline engine::Handle<GlobalRedPacketManager> instance_;
     std::map<std::string, std::vector<StandingHandler>> messagesEventDic_;
     uint64_t lastToken_ = 0;
+    // Sends the kept request of a task list, making it and its standing handler first.
+    void RequestTaskList(std::shared_ptr<CGRed2Task>& kept, int type);
     std::shared_ptr<CGRegister> registerMsg_;
     bool initSuccessPending_ = false;  // one onInitSuccess per registration sent
     // The manager's subscriptions to the events of the records (countdowns, draw counts,

@@ -11,6 +11,9 @@
 #include "framework/GameUtils.h"
 
 namespace vumo::cashRedPacket {
+namespace {
+constexpr int64_t kMaxReplyBytes = 1 << 20;
+}  // namespace
 
 using VumoGames::Utils::GameUtils;
 
@@ -46,6 +49,8 @@ engine::Routine SendRoutine(std::shared_ptr<CGBase> message, std::string url, st
     request->SetHeader("sign", GameUtils::GetNetSign(CGBase::UserId(), body, message->time));
     if (std::string token = SessionToken(); !token.empty()) request->SetHeader("token", token);
     request->timeoutSeconds = timeout / 1000;
+    // Replies are small records; anything far bigger is a broken server or a hostile one.
+    request->maxBytes = kMaxReplyBytes;
     request->Send();
     co_await *request;
 

@@ -59,6 +59,10 @@ public:
     void Map(engine::JsonMapper& m);
     double GetRewardNum() const { return bonusType == 1 ? gold : bonusNum; }
     void HandleResult();
+    // A moment sign-in or countdown packet claim: stores what the server granted; true when
+    // the reward is to be shown. A refused claim (`result` false) changes nothing, and one
+    // that carries a tip shows it as a toast instead of the reward.
+    bool ApplyClaim();
 };
 
 class CGRed2GetTaskReward : public CGMessage<CGRed2GetTaskReward, GCRed2GetTaskReward> {

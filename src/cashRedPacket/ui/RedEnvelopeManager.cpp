@@ -520,8 +520,7 @@ void RedEnvelopeManager::ShowOpenedRedPacket(double money) {
     } else {
         ui::SetText(currRedNum, "+$" + m);
         ui::SetText(justOpenCurrRedNum, "$" + m);
-        std::string yue =
-            RedEnvelopeTexts::Get("yue", "<color=#F2740E>" + balance + "</color>", isCN);
+        std::string yue = RedEnvelopeTexts::Get("yue", "<color=#F2740E>" + balance + "</color>");
         ui::SetText(allRedNum, yue);
         ui::SetText(justOpenallRedNum, yue);
     }
@@ -748,10 +747,9 @@ void RedEnvelopeManager::ApplyPlayerMoney(float num, bool anim, bool fixedDecima
     if (anim) {
         DoText(cashNum.Get(), num, 0.5f);
     } else {
-        ui::SetText(cashNum, RedEnvelopeTexts::Get("多少钱",
-                                                   fixedDecimals ? engine::FormatValue(num, "F2")
-                                                                 : engine::ToText(num),
-                                                   isCN));
+        ui::SetText(cashNum,
+                    RedEnvelopeTexts::Get("多少钱", fixedDecimals ? engine::FormatValue(num, "F2")
+                                                                  : engine::ToText(num)));
     }
     CGBase::SetPlayerMoney(num);
     playerMoney = num;

@@ -74,7 +74,7 @@ void RedEnvelopeManager::ShowBalancePanel() {
         ui::SetText(allRedNum, "<color=#A05614><size=120>" + balance + "</size></color>");
     } else {
         ui::SetText(allRedNum,
-                    RedEnvelopeTexts::Get("yue", "<color=#F2740E>" + balance + "</color>", isCN));
+                    RedEnvelopeTexts::Get("yue", "<color=#F2740E>" + balance + "</color>"));
     }
     if (allRedNum)
         allRedNum->transform().SetLocalPosition(isAbroad ? engine::Vec3{0, 96, 0}
@@ -186,15 +186,15 @@ void RedEnvelopeManager::SetCashLimit(int limit) {
         ui::SetText(cashNoEnoughTips, "红包金额达到" + text + ".00元方可提现");
         ui::SetText(recordInfoCashLimitTips, "金额：" + text + "元");
     } else {
-        ui::SetText(fillInfoCashTips, RedEnvelopeTexts::Get("cashLimit", text, isCN));
-        ui::SetText(cashNoEnoughTips, RedEnvelopeTexts::Get("cashLimit", text, isCN));
-        ui::SetText(recordInfoCashLimitTips, RedEnvelopeTexts::Get("jine", text, isCN));
+        ui::SetText(fillInfoCashTips, RedEnvelopeTexts::Get("cashLimit", text));
+        ui::SetText(cashNoEnoughTips, RedEnvelopeTexts::Get("cashLimit", text));
+        ui::SetText(recordInfoCashLimitTips, RedEnvelopeTexts::Get("jine", text));
     }
     ui::SetText(haveOpenCashTips, GetHaveOpenCashTips());
 }
 
 std::string RedEnvelopeManager::GetHaveOpenCashTips() {
-    if (isAbroad) return RedEnvelopeTexts::Get("cashnum", std::to_string(cashLimit), isCN);
+    if (isAbroad) return RedEnvelopeTexts::Get("cashnum", std::to_string(cashLimit));
     const float d = float(cashLimit) - GetPlayerMoney();
     engine::Image* button = haveOpenGetCashImg.Get();
     if (d > 0) {
@@ -212,11 +212,11 @@ void RedEnvelopeManager::OnSubInfoHandle() {
     const std::string account = InputText(acountInput);
     std::string phone = InputText(phoneInput);
     if (name.empty()) {
-        RedPacketGlobalConfig::ShowTips(RedEnvelopeTexts::Get("shuruxingming", isCN));
+        RedPacketGlobalConfig::ShowTips(RedEnvelopeTexts::Get("shuruxingming"));
         return;
     }
     if (account.empty()) {
-        RedPacketGlobalConfig::ShowTips(isAbroad ? RedEnvelopeTexts::Get("shuruzhanghao", isCN)
+        RedPacketGlobalConfig::ShowTips(isAbroad ? RedEnvelopeTexts::Get("shuruzhanghao")
                                                  : "请输入支付宝账号");
         return;
     }
@@ -271,10 +271,9 @@ void RedEnvelopeManager::ReceiveCashTrigger(const GCCashTrigger& reply) {
     RefreshState();
     ui::SetText(haveOpenTitle, "恭喜获得");
     ui::SetActive(haveOpenGetCashTitle, true);
-    ui::SetText(
-        allRedNum,
-        RedEnvelopeTexts::Get(
-            "yue", "<color=#F2740E>" + engine::ToText(GetPlayerMoney()) + "</color>", isCN));
+    ui::SetText(allRedNum,
+                RedEnvelopeTexts::Get(
+                    "yue", "<color=#F2740E>" + engine::ToText(GetPlayerMoney()) + "</color>"));
     RequestCashRecord();
 }
 
@@ -319,13 +318,12 @@ void RedEnvelopeManager::ReceiveCashRecord(const GCCashRecord& reply) {
 void RedEnvelopeManager::OpenCashRecord() {
     if (!lastCashRecord) return;
     ObjShowAnim(cashRecord.Get());
-    ui::SetText(recordID,
-                RedEnvelopeTexts::Get(
-                    "dingdanhao", engine::TextLayout::EscapeMarkup(lastCashRecord->cashID), isCN));
-    ui::SetText(recordDate, RedEnvelopeTexts::Get("riqi", lastCashRecord->cashDate, isCN));
+    ui::SetText(recordID, RedEnvelopeTexts::Get("dingdanhao", engine::TextLayout::EscapeMarkup(
+                                                                  lastCashRecord->cashID)));
+    ui::SetText(recordDate, RedEnvelopeTexts::Get("riqi", lastCashRecord->cashDate));
     // The amount the server withdrew.
     ui::SetText(recordCashNum,
-                RedEnvelopeTexts::Get("jine", std::to_string(lastCashRecord->cashNum), isCN));
+                RedEnvelopeTexts::Get("jine", std::to_string(lastCashRecord->cashNum)));
 }
 
 void RedEnvelopeManager::CloseCashRecord() {

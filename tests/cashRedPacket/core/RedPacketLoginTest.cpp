@@ -74,11 +74,16 @@ TEST_P(StrategyLoginTest, FreshInstallRegistersAppliesStrategyAndLoadsTables) {
         EXPECT_TRUE(GCInitModel::isLoadSuccess());
         EXPECT_EQ(GCInitModel::gcInitModel().cashPage.size(), 1u);
 
-        auto requests = server.Requests();
-        ASSERT_EQ(requests.size(), 2u);
-        EXPECT_EQ(requests[1].path, RedPacketServer::TablesPath(strategy));
-        EXPECT_EQ(requests[1].Header("token"), kToken);  // logged in by then
-        auto tablesBody = nlohmann::json::parse(requests[1].body);
+        // The registration, then the tables and the moment sign-in list together.
+        ASSERT_EQ(server.RequestCount(), 3u);
+        auto tables = server.RequestsTo(RedPacketServer::TablesPath(strategy));
+        ASSERT_EQ(tables.size(), 1u);
+        EXPECT_EQ(tables[0].Header("token"), kToken);  // logged in by then
+        const std::string prefix = strategy == "C" ? "/c/" : strategy == "D" ? "/d/" : "/new/";
+        auto moments = server.RequestsTo(prefix + "achieve");
+        ASSERT_EQ(moments.size(), 1u);
+        EXPECT_EQ(nlohmann::json::parse(moments[0].body)["type"], 3);
+        auto tablesBody = nlohmann::json::parse(tables[0].body);
         EXPECT_EQ(tablesBody["userID"], 4242);
         EXPECT_EQ(tablesBody["userType"], strategy);
         EXPECT_EQ(tablesBody["sub_user_type"], strategy + "1");

@@ -241,7 +241,7 @@ TEST_F(RedEnvelopeTest, ACountUpOfSpeedZeroStillEndsAndANewOneStopsTheOld) {
     EXPECT_FLOAT_EQ(RedEnvelopeManager::GetPlayerMoney(), 5);
     // 0 only redraws the stored balance.
     e.SetPlayerMoney(0, false);
-    EXPECT_EQ(TextOf("GetCash/CashNum/Text"), "5元");
+    EXPECT_EQ(TextOf("GetCash/CashNum/Text"), "￥5");
     EXPECT_FLOAT_EQ(RedEnvelopeManager::GetPlayerMoney(), 5);
 }
 

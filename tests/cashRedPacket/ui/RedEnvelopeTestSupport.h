@@ -25,6 +25,7 @@
 #include "cashRedPacket/core/RedPacketListener.h"
 #include "cashRedPacket/core/RedPacketNetworkManager.h"
 #include "cashRedPacket/core/RedPointCounts.h"
+#include "cashRedPacket/ui/Red1LanguageLocalizationManager.h"
 #include "cashRedPacket/ui/RedEnvelopeManager.h"
 #include "cashRedPacket/ui/RedPacketUiComponents.h"
 #include "engine/android/AndroidBridge.h"
@@ -140,6 +141,7 @@ protected:
         engine::AndroidBridge::RegisterStatic(
             "cn.vumo.plugin.GamePlugin", "GetLanguage",
             [this](auto&) { return engine::JavaValue(language); });
+        Red1LanguageLocalizationManager::systemLanguageHook = [this] { return language; };
         RegisterFrameworkComponents();
         RegisterRedPacketCoreComponents();
         RegisterRedPacketUiComponents();
@@ -157,6 +159,7 @@ protected:
         runtime.reset();
         ResetModule();
         engine::AndroidBridge::Reset();
+        Red1LanguageLocalizationManager::systemLanguageHook = nullptr;
         std::filesystem::remove_all(dir);
     }
 

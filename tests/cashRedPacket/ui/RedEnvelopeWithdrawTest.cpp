@@ -77,7 +77,7 @@ TEST_F(RedEnvelopeWithdrawTest, TheFormsChecksEachToastAndSendNothing) {
         std::string account, phone, name, toast;
     };
     const std::vector<Case> cases = {
-        {"", "", "", "请输入姓名"},
+        {"", "", "", "请填写收款人姓名"},
         {"", "13800138000", "张三", "请输入支付宝账号"},
         {"pay@example.com", "", "张三", "请输入手机号"},
         {"pay@example.com", "1380013800", "张三", "请输入正确的手机号"},

@@ -1,0 +1,414 @@
+// Thirty strategy-"B" levels against servers that break a seeded third of their replies (error
+// statuses, cut, empty, random or HTML bodies, invalid UTF-8, rewritten JSON values, a 20 MB
+// body, late replies, dropped connections): the game neither crashes nor stalls, its bars show
+// the last balance the server sent well-formed, and the stored preferences stay sound.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "app/GameRun.h"
+#include "cashRedPacket/core/CGBase.h"
+#include "cashRedPacket/core/GlobalRedPacketManager.h"
+#include "cashRedPacket/ui/Red2CashTopPlane.h"
+#include "cashRedPacket/ui/Red2GoldTopPlane.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIService.h"
+#include "fakes/ClipHost.h"
+#include "fakes/FakeAdAdapter.h"
+#include "fakes/FaultInjector.h"
+#include "fakes/GameServer.h"
+#include "fakes/RedPacketServer.h"
+#include "framework/GameConfigManager.h"
+#include "framework/ui/GameUIManager.h"
+#include "framework/ui/WindowBase.h"
+#include "game/Main.h"
+#include "game/SongManager.h"
+#include "game/SongPoolManager.h"
+#include "net/GameNetWorkManager.h"
+
+using gametest::GameRun;
+using Json = nlohmann::json;
+using Fault = fakes::FaultInjector::Fault;
+
+namespace {
+
+constexpr const char* kSignKey = "fault-test-key";
+constexpr const char* kPackage = "com.songquiz.desktop";
+constexpr const char* kToken = "tok-FAULT-91c2";
+constexpr int64_t kPlayerId = 7321;
+constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+constexpr const char* kPassPath = "//b/signature/pass";
+constexpr const char* kSongPath = "/song/get/song";
+constexpr const char* kReward = "Red2GetCashRewardWindow";
+constexpr int kLevels = 30;
+// What the game takes for a balance; anything else in a reply is no balance.
+constexpr double kMaxMoney = 1e7;
+constexpr int64_t kMaxGold = 1'000'000'000;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+Json Level(int id) {
+    std::string n = std::to_string(id);
+    return {{"passID", id},
+            {"fileName", "clip" + n},
+            {"names", {"A" + n, "B" + n, "C" + n}},
+            {"type", 1}};
+}
+
+// A reply the game got and could read as JSON.
+bool Readable(const fakes::FaultInjector::Outcome& o, Json& body) {
+    if (!o.done || o.status != 200 || o.fault == Fault::Dropped || o.fault == Fault::Huge ||
+        (o.fault == Fault::Delay && !o.intact))
+        return false;
+    body = Json::parse(o.delivered, nullptr, false);
+    return body.is_object() && o.delivered.find("TIPS") == std::string::npos;
+}
+
+bool GoodMoney(const Json& v) {
+    return v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= 0 &&
+           v.get<double>() <= kMaxMoney;
+}
+
+bool GoodGold(const Json& v) {
+    return v.is_number_integer() && v.get<int64_t>() >= 0 && v.get<int64_t>() <= kMaxGold;
+}
+
+std::string CashBar() {
+    auto* bar = vumo::cashRedPacket::Red2CashTopPlane::Newest();
+    auto* text = bar ? bar->moneyText.Get() : nullptr;
+    return text ? text->text : "<no cash bar>";
+}
+
+std::string GoldBar() {
+    auto* bar = vumo::cashRedPacket::Red2GoldTopPlane::Newest();
+    auto* text = bar ? bar->goldText.Get() : nullptr;
+    return text ? text->text : "<no gold bar>";
+}
+
+class FaultInjectionTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("songquiz-faults-" + std::to_string(::getpid()));
+    fakes::RedPacketServer red{kSignKey, kPackage};
+    fakes::GameServer songs{kSignKey, kPackage};
+    fakes::ClipHost clips;
+    std::shared_ptr<fakes::FaultInjector> redFaults;
+    GameRun game;
+    int retries = 0;
+
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        std::string mp3 = ReadFile(std::filesystem::path(SONGQUIZ_SOURCE_DIR) /
+                                   "assets/StreamingAssets/LocalMusic/0_2.text");
+        ASSERT_FALSE(mp3.empty());
+        for (int id = 1; id <= kLevels + 3; ++id) clips.Put("clip" + std::to_string(id), mp3);
+        songs.SetPlayerId(kPlayerId);
+        WriteOverlay();
+        fakes::FakeAdAdapter::Install({"fakea"});
+        auto& net = fakes::FakeAdAdapter::Network("fakea");
+        net.reward.loaded = net.interstitial.loaded = true;
+        net.reward.show = net.interstitial.show = {fakes::FakeAdAdapter::Ending::Completed, 3};
+    }
+    void TearDown() override {
+        game.Close();
+        fakes::FakeAdAdapter::Uninstall();
+        SongPoolManager::ClipHostUrl.clear();
+        std::filesystem::remove_all(dir);
+    }
+
+    void WriteOverlay() {
+        auto assets = std::filesystem::path(SONGQUIZ_SOURCE_DIR) / "assets/Resources/Configs";
+        Json app = Json::parse(ReadFile(assets / "AppConfig.json"));
+        app["vumoMd5Key"] = kSignKey;
+        app["applicationID"] = kPackage;
+        app["clipHostURL"] = clips.BaseUrl();
+        WriteFile(dir / "overlay/Configs/AppConfig.json", app.dump(1));
+        Json configs = Json::parse(ReadFile(assets / "GameConfig/GameConfig.json"));
+        Json& c = configs["configs"][0];
+        c["Release"] = true;
+        c["isOpenAI"] = false;
+        c["isOpenNewAI"] = false;
+        c["redPacketConfig"] = {{"isOpenRedEnvelope", true},
+                                {"redPacketServerUrl", {red.BaseUrl()}}};
+        c["adConfigs"] = Json::array({{{"adID", "fakea"},
+                                       {"enableInterstitial", true},
+                                       {"enableReward", true},
+                                       {"enableBanner", true},
+                                       {"enableNative", false},
+                                       {"rewardID", "fakea-reward"},
+                                       {"interstitialID", "fakea-inter"},
+                                       {"bannerID", "fakea-banner"}}});
+        WriteFile(dir / "overlay/Configs/GameConfig/GameConfig.json", configs.dump(1));
+    }
+
+    // A server that keeps the account: every pass pays 0.25 yuan, every fourth 30 gold, and
+    // hands out the level after the next one.
+    void ServeAccount() {
+        Json record = {{"id", kPlayerId},
+                       {"currentMoney", 1.5},
+                       {"token", kToken},
+                       {"totalPassCount", 0},
+                       {"maxPassId", 1}};
+        nlohmann::ordered_json registration = {
+            {"indulgeState", false},       {"userType", "B"},
+            {"userEntity", record.dump()}, {"subModuleList", Json::array()},
+            {"sub_user_type", "B1"},       {"failTips", ""}};
+        red.Respond("/register", [text = registration.dump()](const Json&, auto&) {
+            return fakes::RedPacketServer::Reply{200, text, {}};
+        });
+        red.Respond("/init/simple/models", [](const Json&, auto&) {
+            return fakes::RedPacketServer::Reply{200, "{}", {}};
+        });
+        red.SetState({.balance = 1.5, .counts = {{"gold", 0}}, .claimed = {}});
+        red.Respond(kPassPath, [](const Json& body, fakes::RedPacketServer::State& state) {
+            int level = body.value("maxPassId", 1);
+            int passes = ++state.counts["passes"];
+            bool gold = passes % 4 == 0;
+            if (gold)
+                state.counts["gold"] += 30;
+            else
+                state.balance += 0.25;
+            Json reply = {{"result", 1},
+                          {"redMoney", gold ? 0 : 0.25},
+                          {"gold", gold ? 30 : 0},
+                          {"bonusType", gold ? 1 : 0},
+                          {"nextMultipleRed", 0},
+                          {"currentMoney", std::round(state.balance * 100) / 100},
+                          {"currentGold", state.counts["gold"]},
+                          {"todayPassCount", passes},
+                          {"totalPassCount", passes},
+                          {"needPassForExchangeCash", 5},
+                          {"hadAdShow", 0},
+                          {"levelId", level + 1},
+                          {"reservePassList", Json::array({Level(level + 2)}).dump()},
+                          {"lifeState", 0},
+                          {"errorCount", 0}};
+            return fakes::RedPacketServer::Reply{200, reply.dump(), {}};
+        });
+        songs.Script(kSongPath, {200,
+                                 Json{{"levelId", 1},
+                                      {"reservePassList", Json::array({Level(1), Level(2)}).dump()},
+                                      {"lifeState", 0},
+                                      {"configMaxPassCount", 100}}
+                                     .dump(),
+                                 {}});
+    }
+
+    void Open() {
+        game.Open((dir / "data").string(), (dir / "overlay").string());
+        GameConfigManager::Hooks().setServerUrls = [this](const std::vector<std::string>&) {
+            GameNet::GameNetWorkManager::SetUrl(songs.BaseUrl());
+        };
+    }
+
+    bool PumpUntil(const std::function<bool()>& done, float maxSeconds) {
+        for (float t = 0; t < maxSeconds; t += 1.f / 60) {
+            if (done()) return true;
+            game.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+
+    static vumo::uiframework::WindowBase* Window(const std::string& name) {
+        auto* windows = vumo::uiframework::GameUIManager::Peek();
+        return windows ? windows->GetUI(name) : nullptr;
+    }
+    static engine::GameObject* InWindow(const std::string& name, const std::string& path) {
+        auto* window = Window(name);
+        engine::GameObject* root = window ? window->PanelRoot() : nullptr;
+        return root ? root->FindChild(path) : nullptr;
+    }
+    bool TapInWindow(const std::string& name, const std::string& path) {
+        engine::GameObject* go = InWindow(name, path);
+        if (!go || !go->activeInHierarchy() || !game.runtime->ui().Tap(go)) return false;
+        game.Frames(2);
+        return true;
+    }
+    // The level the quiz waits on for a tap, or 0.
+    static int WaitingLevel() {
+        SongManager* s = SongManager::Instance();
+        if (!GameRun::Active(kQuiz) || !s || !s->curLevelData || s->curIndex != -1 ||
+            s->AwaitingVerdict())
+            return 0;
+        return s->curLevelData->passID;
+    }
+    static constexpr const char* kPopUps[] = {kReward, "Red2FirstRewardWindow",
+                                              "Red2GoalTipWindow"};
+    static constexpr const char* kRetry =
+        "Windows(Clone)/TipsWindow(Clone)/Panel/NextError/NextBtn";
+    static bool PopUpOpen() {
+        for (const char* name : kPopUps)
+            if (Window(name)) return true;
+        return GameRun::Active(kRetry);
+    }
+    // Closes the pop-ups once their close buttons show; takes the retry a network error offers.
+    void ClosePopUps() {
+        if (GameRun::Active(kRetry)) {
+            ++retries;
+            game.Tap(kRetry);
+        }
+        for (const char* name : kPopUps) {
+            if (!Window(name)) continue;
+            auto shown = [name](const char* path) {
+                engine::GameObject* go = InWindow(name, path);
+                return go && go->activeInHierarchy();
+            };
+            if (std::string(name) != kReward) {
+                PumpUntil([&] { return shown("Panel/CloseBtn"); }, 5);
+                TapInWindow(name, "Panel/CloseBtn");
+                continue;
+            }
+            // After its countdown, a close button; a pass without a reward offers only the video.
+            PumpUntil([&] { return shown("Panel/TextCloseBtn") || shown("Panel/ImageCloseBtn"); },
+                      4);
+            if (!TapInWindow(name, "Panel/TextCloseBtn") &&
+                !TapInWindow(name, "Panel/ImageCloseBtn"))
+                TapInWindow(name, "Panel/AdRewardBtn");
+            PumpUntil([name] { return !Window(name); }, 3);
+        }
+    }
+
+    // The balance and gold of the last reply that reached the game carrying them well-formed.
+    std::pair<double, int64_t> LastGoodValues() const {
+        double money = 0;
+        int64_t gold = 0;
+        for (const auto& o : redFaults->Outcomes()) {
+            Json body;
+            if (!Readable(o, body)) continue;
+            if (o.path == "/register" && body.contains("userEntity") &&
+                body["userEntity"].is_string()) {
+                Json record = Json::parse(body["userEntity"].get<std::string>(), nullptr, false);
+                if (record.is_object() && record.contains("currentMoney") &&
+                    GoodMoney(record["currentMoney"]))
+                    money = record["currentMoney"].get<double>();
+            }
+            if (o.path == kPassPath) {
+                if (body.contains("currentMoney") && GoodMoney(body["currentMoney"]))
+                    money = body["currentMoney"].get<double>();
+                if (body.value("bonusType", Json()) == 1 && body.contains("currentGold") &&
+                    GoodGold(body["currentGold"]))
+                    gold = body["currentGold"].get<int64_t>();
+            }
+        }
+        return {money, gold};
+    }
+    std::string FaultLog() const {
+        std::string log;
+        for (const auto& o : redFaults->Outcomes())
+            if (o.fault != Fault::None)
+                log += o.path + ":" + fakes::FaultInjector::Name(o.fault) + " ";
+        return log;
+    }
+};
+
+TEST_F(FaultInjectionTest, ThirtyLevelsThroughBrokenRepliesKeepTheLastGoodBalance) {
+    const auto started = std::chrono::steady_clock::now();
+    redFaults = std::make_shared<fakes::FaultInjector>(
+        fakes::FaultInjector::Options{.seed = 20240611,
+                                      .share = 0.4,
+                                      .paths = {"/register", "/init/simple/models", kPassPath},
+                                      .maxDelays = 4,
+                                      .clientTimeout = std::chrono::milliseconds(5000),
+                                      .kinds = {}});
+    red.InjectFaults(redFaults);
+    ServeAccount();
+    Open();
+    ASSERT_TRUE(game.EnterMainScene());
+
+    int attempts = 0;
+    int level = 0;
+    while (level <= kLevels) {
+        ASSERT_LT(++attempts, kLevels * 15)
+            << "too many attempts at level " << level << ", waiting at " << WaitingLevel()
+            << (PopUpOpen() ? ", a pop-up open" : "") << (GameRun::Active(kRetry) ? " (retry)" : "")
+            << (Window(kReward) ? " (reward)" : "")
+            << (Window("Red2FirstRewardWindow") ? " (first)" : "")
+            << (Window("Red2GoalTipWindow") ? " (goal)" : "") << " count "
+            << (InWindow(kReward, "Panel/ImageCloseCount") &&
+                        InWindow(kReward, "Panel/ImageCloseCount")->activeInHierarchy()
+                    ? "shown"
+                    : "hidden")
+            << " close "
+            << (InWindow(kReward, "Panel/TextCloseBtn") &&
+                        InWindow(kReward, "Panel/TextCloseBtn")->activeInHierarchy()
+                    ? "shown"
+                    : "hidden")
+            << "; last: " << redFaults->Outcomes().back().delivered << "; faults: " << FaultLog();
+        ClosePopUps();
+        // A level waits for its tap within the watchdog, the reload and the login's retries.
+        ASSERT_TRUE(PumpUntil([] { return WaitingLevel() > 0 || PopUpOpen(); }, 30))
+            << "stalled after level " << level << "; faults: " << FaultLog();
+        if (PopUpOpen()) continue;
+        int shown = WaitingLevel();
+        if (shown != level) {
+            EXPECT_GE(shown, level) << "levels only move on";
+            level = shown;
+            // Late replies still in flight land first; the bars then count up to the balance.
+            auto start = std::chrono::steady_clock::now();
+            while (redFaults->IntactInFlight() > 0 &&
+                   std::chrono::steady_clock::now() - start < std::chrono::seconds(6))
+                PumpUntil([] { return false; }, 0.1f);
+            auto [money, gold] = LastGoodValues();
+            std::string wantMoney = engine::Format("{0:F2}", money) + "元";
+            std::string wantGold = std::to_string(gold);
+            PumpUntil([&] { return CashBar() == wantMoney && GoldBar() == wantGold; }, 6);
+            EXPECT_EQ(CashBar(), wantMoney) << "at level " << level << "; faults: " << FaultLog();
+            EXPECT_EQ(GoldBar(), wantGold) << "at level " << level << "; faults: " << FaultLog();
+            if (level > kLevels) break;
+        }
+        if (!game.Tap(std::string(kQuiz) + "/Answers/Answer" + std::to_string(attempts % 3) +
+                      "/Button"))
+            continue;  // something came up over the quiz
+        // The verdict or the watchdog's reload.
+        ASSERT_TRUE(PumpUntil([] { return !SongManager::Instance()->AwaitingVerdict(); }, 12))
+            << "no verdict nor reload at level " << level;
+    }
+    EXPECT_GT(level, kLevels);
+    for (Fault kind :
+         {Fault::Status500, Fault::Status403, Fault::Truncated, Fault::Empty, Fault::RandomBytes,
+          Fault::InvalidUtf8, Fault::WrongTypes, Fault::Nulls, Fault::Negative, Fault::Extreme,
+          Fault::Huge, Fault::Html, Fault::Delay, Fault::Dropped})
+        EXPECT_GT(redFaults->Count(kind), 0u) << fakes::FaultInjector::Name(kind);
+
+    // What the game stored survives its run intact.
+    const double storedMoney = vumo::cashRedPacket::CGBase::GetPlayerMoney();
+    EXPECT_NEAR(storedMoney, LastGoodValues().first, 0.005);
+    game.Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(
+        sqlite3_open_v2((dir / "data/prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+        SQLITE_OK);
+    std::string check;
+    sqlite3_exec(
+        db, "PRAGMA integrity_check",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += values[0] ? values[0] : "";
+            return 0;
+        },
+        &check, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(check, "ok");
+    std::cout << "[ faults ] " << FaultLog() << "\n[ time   ] "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
+              << " s, " << attempts << " attempts\n";
+}
+
+}  // namespace
