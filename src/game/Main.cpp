@@ -124,6 +124,16 @@ void Main::SendLogin() {
     }
 }
 
+void Main::RequestSongs() {
+    isInit = false;
+    // Asked now, not when a loop still waiting out its interval would have asked.
+    if (syncLoginRunning_) {
+        StopRoutine(syncLogin_);
+        syncLoginRunning_ = false;
+    }
+    SendLoginHandler();
+}
+
 void Main::SendLoginHandler() {
     if (isInit || syncLoginRunning_) return;
     syncLoginRunning_ = true;
@@ -153,7 +163,8 @@ void Main::GCData_Song_Get_SongHandler(const GameNet::GCData_Song_Get_Song& repl
         if (LoadManager* load = LoadManager::Instance()) load->HideLoadType(LoadingType::SongLoad);
         if (UIManager* ui = UIManager::Instance()) ui->ShowWindow(WindowType::EndWindow);
     }
-    reallevelId = reply.levelId;
+    // A list asked for again in the middle of the game may come back without a level.
+    if (reply.levelId > 0 || reallevelId <= 0) reallevelId = reply.levelId;
     if (SongDataManager* data = SongDataManager::Instance()) data->Init();
     if (SongPoolManager* pool = SongPoolManager::Instance()) {
         pool->Init();

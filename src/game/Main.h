@@ -68,6 +68,8 @@ public:
     // Requests the first song list (the loop keeps going while the network is down, so the
     // game recovers when it returns) and shows the loading window, or the network-error tips.
     void SendLogin();
+    // The song list again, as at the start (a level whose songs a broken reply lost).
+    void RequestSongs();
     void SendLoginHandler();
     void GCData_Song_Get_SongHandler(const GameNet::GCData_Song_Get_Song& reply);
     // Records the first song's name and day once.

@@ -223,12 +223,25 @@ void SongManager::ReleaseLoader(int level, bool isNew) {
 
 engine::Routine SongManager::SyncPlaySong() {
     syncPlaySongStart = true;
-    while (true) {
+    // A level whose songs were lost with a broken reply never arrives by waiting: after a while
+    // the song list is asked for again, and past that the player gets the retry.
+    constexpr int kPollsBeforeRefill = 4, kPollsBeforeFailure = 10;
+    for (int poll = 1;; ++poll) {
         co_await engine::WaitSeconds{3};
         SongPoolManager* pool = SongPoolManager::Instance();
-        if (pool && pool->IsRefused(curLevel)) {
+        if ((pool && pool->IsRefused(curLevel)) || poll > kPollsBeforeFailure) {
+            engine::Log::Error(engine::Str("Level ", curLevel, ": no song arrived"));
             syncPlaySongStart = false;
             ShowLoadFailure();
+            co_return;
+        }
+        if (poll == kPollsBeforeRefill) {
+            engine::Log::Warning(engine::Str("Level ", curLevel, ": asking for the songs again"));
+            if (Main* main = Main::instance()) main->RequestSongs();
+        } else if (poll > kPollsBeforeRefill && RealLevel() != curLevel) {
+            // The server's song list puts the player at another level: play that one.
+            syncPlaySongStart = false;
+            LoadLevel(RealLevel(), false);
             co_return;
         }
         if (!pool || pool->SongQueue.empty()) continue;
@@ -554,8 +567,19 @@ void SongManager::ShowLoadFailure() {
     ShowWindow(
         WindowType::TipsWindow,
         std::make_shared<TipsWindowData>(TipsType::NextError, "网络加载失败请重新尝试", "", [self] {
-            if (self) self->MsgFailAction();
+            if (self) self->StartRoutine(self->RetryLoad(), "SongManager.RetryLoad");
         }));
+}
+
+engine::Routine SongManager::RetryLoad() {
+    // The level's songs are missing or unusable here: the server's list is asked for again, so
+    // a retry can succeed where waiting could not.
+    engine::Handle<Main> main(Main::instance());
+    if (main) main->RequestSongs();
+    // At most ten seconds for the list; without it the reload shows the failure again.
+    for (int step = 0; step < 200 && main && !main->isInit; ++step)
+        co_await engine::WaitSeconds{0.05f};
+    MsgFailAction();
 }
 
 bool SongManager::Tips() {

@@ -113,6 +113,8 @@ private:
     // skip.
     void MoveOn(uint64_t token);
     engine::Routine SyncPlaySong();
+    // The load failure's retry: the song list again, then the level.
+    engine::Routine RetryLoad();
     engine::Routine CountDown();
     engine::Routine Watchdog(uint64_t token, float seconds);
     engine::Routine ServerFail();

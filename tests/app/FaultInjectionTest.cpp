@@ -209,6 +209,19 @@ protected:
                                       {"configMaxPassCount", 100}}
                                      .dump(),
                                  {}});
+        // Asked again later, the game server answers from the player's progress.
+        songs.Respond(kSongPath, [this](const std::string&) {
+            auto counts = red.GetState().counts;
+            const int at = std::max(1, counts["passes"] + 1);
+            return fakes::GameServer::Reply{
+                200,
+                Json{{"levelId", at},
+                     {"reservePassList", Json::array({Level(at), Level(at + 1)}).dump()},
+                     {"lifeState", 0},
+                     {"configMaxPassCount", 100}}
+                    .dump(),
+                {}};
+        });
     }
 
     void Open() {

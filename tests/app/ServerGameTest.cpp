@@ -35,12 +35,12 @@
 #include "framework/UIManager.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/WindowBase.h"
+#include "framework/ui/Windows.h"
 #include "game/LivesSystem.h"
 #include "game/Main.h"
 #include "game/SongManager.h"
 #include "game/SongPoolManager.h"
 #include "net/GameNetWorkManager.h"
-#include "framework/ui/Windows.h"
 #include "support/WindowStandIns.h"
 
 using gametest::GameRun;
@@ -511,11 +511,20 @@ TEST_F(ServerGameTest, ALevelWithARefusedClipNameOffersTheRetryInsteadOfWaiting)
               "网络加载失败请重新尝试");
     game.Seconds(0.6f);
 
-    // Its button loads the level again, which fails the same way: the window comes back, and
-    // nothing waits for a clip in the background.
+    // Its button asks the game server for the songs again and loads the level; the server
+    // has nothing better, so it fails the same way: the window comes back, and nothing waits
+    // for a clip in the background.
+    auto songLists = [&] {
+        size_t n = 0;
+        for (const auto& r : songs.Requests()) n += r.path == kSongPath;
+        return n;
+    };
+    const size_t listsBefore = songLists();
     ASSERT_TRUE(game.Tap("Windows(Clone)/TipsWindow(Clone)/Panel/NextError/NextBtn"));
-    Pump(1);
+    ASSERT_TRUE(PumpUntil([&] { return songLists() == listsBefore + 1; }, 3));
+    game.Seconds(0.6f);
     EXPECT_TRUE(Shown(WindowType::TipsWindow));
+    EXPECT_EQ(songLists(), listsBefore + 1);
     Pump(10);
     EXPECT_FALSE(SongManager::Instance()->syncPlaySongStart);
     EXPECT_EQ(clips.Requests("../LocalMusic/0_1"), 0);

@@ -33,6 +33,8 @@ void GameServer::Serve(const httplib::Request& req, const OrderedHeaders& header
             if (!queue.empty()) {
                 reply = std::move(queue.front());
                 queue.pop_front();
+            } else if (auto it = responders_.find(req.path); it != responders_.end()) {
+                reply = it->second(req.body);
             } else {
                 reply.body = "{}";
             }
@@ -46,6 +48,12 @@ void GameServer::Serve(const httplib::Request& req, const OrderedHeaders& header
     if (reply.delay.count() > 0) server_->Hold(reply.delay);
     res.status = reply.status;
     if (!reply.body.empty()) res.set_content(reply.body, "application/json");
+}
+
+void GameServer::Respond(const std::string& path,
+                         std::function<Reply(const std::string& body)> responder) {
+    std::lock_guard lock(mutex_);
+    responders_[path] = std::move(responder);
 }
 
 std::string GameServer::BaseUrl() const {

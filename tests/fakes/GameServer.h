@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -44,6 +45,9 @@ public:
     void SetPlayerId(int64_t id);
     // Replies for a path, used in order; when none is left the path answers 200 with "{}".
     void Script(const std::string& path, Reply reply);
+    // Answers a path from the request body once its scripted replies are used up (a server
+    // that keeps the player's progress). Called on the server's thread.
+    void Respond(const std::string& path, std::function<Reply(const std::string& body)> responder);
     std::vector<Request> Requests() const;
     size_t RequestCount() const;
     // Blocks until `count` requests have arrived or the time is up.
@@ -63,6 +67,7 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable arrived_;
     std::map<std::string, std::deque<Reply>> script_;
+    std::map<std::string, std::function<Reply(const std::string&)>> responders_;
     std::vector<Request> requests_;
     std::unique_ptr<FakeHttpServer> server_;  // last: stopped before the state it serves
 };
