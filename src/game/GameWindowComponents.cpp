@@ -19,6 +19,7 @@
 #include "game/SoundItem.h"
 #include "game/StartWindow.h"
 #include "game/TipsWindow.h"
+#include "game/WheelWindow.h"
 
 void RegisterGameWindowComponents() {
     using engine::ComponentFactory::Register;
@@ -40,4 +41,7 @@ void RegisterGameWindowComponents() {
     Register<SongHome>("SongHome");
     Register<SongHomeManager>("SongHomeManager");
     Register<Redtips>("Redtips");
+    Register<WheelWindow>("WheelWindow");
+    Register<WheelData>("WheelData");
+    Register<WheelButton>("WheelButton");
 }

@@ -4,6 +4,7 @@
 #include "analytics/RewardAdCloseHandler.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
+#include "cashRedPacket/ui/RedEnvelopeManager.h"
 #include "cashRedPacket/ui/RedPacketImageManager.h"
 #include "engine/core/ComponentFactory.h"
 #include "engine/core/Format.h"
@@ -126,6 +127,8 @@ void RedManager::Init() {
     GameNet::RegisterGamePassExpand();
     redManagerListener = std::make_unique<RedManagerListener>();
     GlobalRedPacketManager::Init();
+    // Strategy "A" needs its envelope in place before the registration's strategy applies.
+    vumo::cashRedPacket::RedEnvelopeManager::Create();
     RedPacketGlobalConfig::InitConfig(redManagerListener.get());
 }
 

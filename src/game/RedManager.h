@@ -24,7 +24,7 @@ public:
     // Openings for parts not built yet, each set by the part that fills it; unset ones are
     // skipped or fall back as noted.
     struct Openings {
-        // Set by the strategy-"A" envelope when it is created: open the waiting packet, and
+        // Set by the song-quiz setup for the strategy-"A" envelope: open the waiting packet, and
         // move its icon (the scene switch's red-packet position).
         std::function<void()> openRedPacket;
         std::function<void(float, float, float)> setRedPos;

@@ -35,8 +35,8 @@ class SongManager : public engine::Component {
 public:
     static SongManager* Instance() { return instance_.Get(); }
 
-    // Openings for parts not built yet, skipped while unset: the strategy-"A" red envelope sets
-    // its two checks when it is created, the spectrum bars of the scene effects take the
+    // Openings for parts not built yet, skipped while unset: the song-quiz setup points its two
+    // checks at the strategy-"A" red envelope, the spectrum bars of the scene effects take the
     // playing source.
     struct Openings {
         std::function<void()> checkRedPacket;

@@ -5,6 +5,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdPlacementComponents.h"
+#include "cashRedPacket/ui/RedEnvelopeManager.h"
 #include "engine/core/ComponentFactory.h"
 #include "framework/GameConfigManager.h"
 #include "game/GamePassExpand.h"
@@ -32,6 +33,31 @@ LoadManager* Load() {
 
 void Loading(bool show, LoadingType type) {
     if (LoadManager* load = Load()) show ? load->ShowLoadType(type) : load->HideLoadType(type);
+}
+
+// Strategy "A"'s envelope in the quiz, the scenes and the ad pacing; each call skips while the
+// envelope does not exist.
+void InstallRedEnvelopeOpenings() {
+    using vumo::cashRedPacket::RedEnvelopeManager;
+    auto& red = RedManager::openings();
+    red.openRedPacket = [] {
+        if (RedEnvelopeManager* envelope = RedEnvelopeManager::Instance())
+            envelope->OpenRedPacket();
+    };
+    red.setRedPos = [](float x, float y, float z) {
+        if (RedEnvelopeManager* envelope = RedEnvelopeManager::Instance())
+            envelope->SetRedPos(x, y, z);
+    };
+    auto& quiz = SongManager::openings();
+    quiz.checkRedPacket = [] {
+        if (RedEnvelopeManager* envelope = RedEnvelopeManager::Instance())
+            envelope->CheckRedPacket(nullptr, nullptr);
+    };
+    quiz.checkRedPacketNew = [](std::function<void()> next) {
+        RedEnvelopeManager* envelope = RedEnvelopeManager::Instance();
+        return envelope && envelope->CheckRedPacketNew(std::move(next));
+    };
+    GameplayConstants::openings().envelopeMoney = [] { return RedEnvelopeManager::GetPlayerMoney(); };
 }
 
 }  // namespace
@@ -82,4 +108,5 @@ void InstallSongQuizHooks() {
     };
 
     RedManager::InstallConfigHook();
+    InstallRedEnvelopeOpenings();
 }

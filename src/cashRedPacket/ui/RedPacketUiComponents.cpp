@@ -1,9 +1,11 @@
 #include "cashRedPacket/ui/RedPacketUiComponents.h"
 
+#include "cashRedPacket/ui/Red1GetCashChoseItem.h"
 #include "cashRedPacket/ui/Red1LanguageLocalizationManager.h"
 #include "cashRedPacket/ui/Red2OpenPacketListItem.h"
 #include "cashRedPacket/ui/Red2OpenPacketModel.h"
 #include "cashRedPacket/ui/Red2UiComponents.h"
+#include "cashRedPacket/ui/RedEnvelopeManager.h"
 #include "cashRedPacket/ui/RedPacketLocalizedText.h"
 #include "cashRedPacket/ui/RedPacketTipsManager.h"
 #include "cashRedPacket/ui/SameItemListManager.h"
@@ -13,6 +15,8 @@ namespace vumo::cashRedPacket {
 
 void RegisterRedPacketUiComponents() {
     engine::ComponentFactory::Register<RedPacketTipsManager>("RedPacketTipsManager");
+    engine::ComponentFactory::Register<RedEnvelopeManager>("RedEnvelopeManager");
+    engine::ComponentFactory::Register<Red1GetCashChoseItem>("Red1GetCashChoseItem");
     engine::ComponentFactory::Register<Red1LanguageLocalizationManager>(
         "Red1LanguageLocalizationManager");
     engine::ComponentFactory::Register<RedPacketLocalizedText>("RedPacketLocalizedText");
