@@ -3,7 +3,8 @@
 set -euo pipefail
 need=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
       libsdl2-image-dev libcurl4-openssl-dev nlohmann-json3-dev libssl-dev libsqlite3-dev
-      libkissfft-dev fonts-wqy-microhei libcpp-httplib-dev libgtest-dev libbenchmark-dev)
+      libkissfft-dev fonts-wqy-microhei libcpp-httplib-dev libgtest-dev libbenchmark-dev
+      libbox2d-dev)
 [ "${1:-}" = "--with-tools" ] && need+=(sox lame)
 missing=()
 for p in "${need[@]}"; do

@@ -89,6 +89,34 @@ std::shared_ptr<Sprite> MakeShape(std::string_view name, std::string_view query)
             float right = -nx * (x - kS) - ny * y;  // edge (S,0)-(S/2,S)
             return std::min({bottom, left, right}) + 0.5f;
         });
+    } else if (name == "polygon" || name == "star") {
+        // A regular polygon or star with a corner at the top, n corners (points).
+        constexpr int kSize = 128;
+        constexpr float kR = kSize / 2.f - 1;
+        bool star = name == "star";
+        int n = QueryInt(query, "n", star ? 5 : 6, 3, 12);
+        int corners = star ? 2 * n : n;
+        float inner = kR * float(QueryInt(query, "inner", 45, 10, 95)) / 100.f;
+        std::vector<Vec2> pts;
+        for (int i = 0; i < corners; ++i) {
+            float a = 1.5707964f + 6.2831855f * float(i) / float(corners);
+            float r = star && (i % 2) ? inner : kR;
+            pts.push_back({kSize / 2.f + r * std::cos(a), kSize / 2.f + r * std::sin(a)});
+        }
+        texture = WhiteShape(kSize, kSize, [&](float x, float y) {
+            // Signed distance to the outline: even-odd inside test, nearest edge.
+            bool inside = false;
+            float best = 1e9f;
+            for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+                Vec2 a = pts[j], b = pts[i];
+                if ((b.y > y) != (a.y > y) && x < (a.x - b.x) * (y - b.y) / (a.y - b.y) + b.x)
+                    inside = !inside;
+                Vec2 ab = a - b, pb = Vec2{x, y} - b;
+                float t = Clamp01((pb.x * ab.x + pb.y * ab.y) / (ab.x * ab.x + ab.y * ab.y));
+                best = std::min(best, (pb - ab * t).Length());
+            }
+            return (inside ? best : -best) + 0.5f;
+        });
     } else if (name == "gradient") {
         int size = QueryInt(query, "size", 64, 4, 4096);
         Color from = Color::White(), to = Color::Black();

@@ -31,7 +31,8 @@ public:
     // resources) or a procedural shape:
     //   "shape:rect", "shape:roundrect?r=24", "shape:circle", "shape:ring?w=8",
     //   "shape:gradient?from=#RRGGBBAA&to=#RRGGBBAA&dir=v" (optional size: "&size=64"),
-    //   "shape:triangle" (pointing up).
+    //   "shape:triangle" (pointing up), "shape:polygon?n=6" and "shape:star?n=5&inner=45" (a
+    //   corner at the top; inner: the star's inner radius in percent of the outer).
     // Shapes are white (tinted by the vertex colour) with antialiased edges. A roundrect of
     // radius r is (2r+2) pixels square with an r-pixel border on every side, for nine-slicing.
     // A gradient runs from `from` at the top (dir=v) or left (dir=h) to `to`.

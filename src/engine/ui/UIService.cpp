@@ -59,6 +59,7 @@ void UIService::InjectPlatformEvents(const PlatformEvents& events) {
     for (const PointerEvent& e : events.pointer) InjectPointer(e);
     InjectText(events.textInput);
     InjectBackspace(events.backspaces);
+    if (events.back) InjectBack();
 }
 
 Vec2 UIService::CenterOf(const GameObject& go) {
@@ -135,6 +136,10 @@ void UIService::RebuildLayout() {
 void UIService::PreUpdate() {
     ++frame_;
     UpdateRootCanvases();
+    if (backPending_) {
+        backPending_ = false;
+        onBack.Invoke();
+    }
     size_t due = 0;
     while (due < queue_.size() && queue_[due].frame <= frame_) ++due;
     if (due > 0) {

@@ -10,6 +10,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Platform.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -40,6 +41,10 @@ public:
     void InjectText(std::string_view utf8);
     void InjectBackspace(int count = 1);
     void InjectSubmit();
+    // The platform's back action (Escape on the desktop, a phone's back button): onBack runs
+    // at the start of the next frame.
+    void InjectBack() { backPending_ = true; }
+    UiEvent<> onBack;
     // Pointer events, typed text and backspaces of one Platform::Poll.
     void InjectPlatformEvents(const PlatformEvents& events);
 
@@ -91,6 +96,7 @@ private:
     DrawList drawList_;
     DrawList drawnList_;  // what the renderer shows now
     bool redraw_ = true;
+    bool backPending_ = false;
 };
 
 // Registers every UI component type with the component factory (safe to call again).
