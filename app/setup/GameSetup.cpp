@@ -75,7 +75,6 @@ void RegisterAllComponents() {
     RegisterNetComponents();
     GameNet::RegisterGameNetReplies();
     vumo::cashRedPacket::RegisterRedPacketCoreComponents();
-    vumo::cashRedPacket::RegisterRedPacketReplyTypes();
     VumoGames::ad::RegisterAdComponents();
     vumo::cashRedPacket::RegisterRedPacketUiComponents();
     vumo::cashRedPacket::RegisterRed2UiComponents();

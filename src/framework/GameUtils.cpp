@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonValue.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/GamePlugin.h"
 
 namespace VumoGames::Utils {
 
@@ -206,6 +207,20 @@ std::string GameUtils::MD5Encrypt(std::string_view text, int length) {
     std::string full = MD5Encrypt(text);
     if (length == 16 && full.size() == 32) return full.substr(8, 16);
     return full;
+}
+
+std::string GameUtils::MD5Encrypt(std::string_view text, const TextEncoding& encoding) {
+    if (text.empty()) return {};
+    auto bytes = encoding.GetBytes(text);
+    return bytes ? Md5Hex(*bytes) : std::string();
+}
+
+float GameUtils::screenBoundsWidth() {
+    return float(GamePlugin::screenBoundsWidth());
+}
+
+float GameUtils::screenBoundsHeight() {
+    return float(GamePlugin::screenBoundsHeight());
 }
 
 std::map<std::string, std::string> GameUtils::JsonToDictionary(std::string_view json) {

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/DateTime.h"
+#include "framework/TextEncoding.h"
 #include "framework/TypeName.h"
 
 namespace VumoGames::Utils {
@@ -79,6 +80,9 @@ public:
     static std::string MD5Encrypt(std::string_view text);
     // The 16 middle digits (from the 9th) when `length` is 16; else the 32-digit form.
     static std::string MD5Encrypt(std::string_view text, int length);
+    // The same over the text's bytes in `encoding`; empty (logged) when the text cannot be
+    // written in it.
+    static std::string MD5Encrypt(std::string_view text, const TextEncoding& encoding);
 
     // Text and JSON.
     // "{" + entries "\"key\": \"value\"" joined by "," + "}", inserted unescaped.
@@ -116,6 +120,9 @@ public:
                                   }});
     }
     static const ClassInfo* GetClassByName(std::string_view typeName);
+    // The screen size in pixels (the device bridge's).
+    static float screenBoundsWidth();
+    static float screenBoundsHeight();
 
     // Switches the engine's log output (errors still reach the listeners).
     static void DebugLogState(bool enabled);

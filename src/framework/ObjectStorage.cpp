@@ -20,16 +20,47 @@ std::string& Password() {
     return password;
 }
 
-// A key is one file name: nothing that names a parent, a subdirectory or another root.
+// Bumped by every SetPassword, so stores know when their derived key is stale.
+uint64_t& PasswordGeneration() {
+    static uint64_t generation = 1;
+    return generation;
+}
+
+// A key is one file name: nothing that names a parent, a subdirectory or another root, and
+// nothing starting with "." (the store's own files).
 bool KeyAllowed(std::string_view key) {
-    if (key.empty() || key == "." || key == "..") return false;
+    if (key.empty() || key.front() == '.') return false;
     return key.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::optional<Enc::KeySalt> ReadKeySalt(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    Enc::KeySalt salt{};
+    if (!in.read(reinterpret_cast<char*>(salt.data()), std::streamsize(salt.size())))
+        return std::nullopt;
+    if (in.peek() != std::ifstream::traits_type::eof()) return std::nullopt;
+    return salt;
+}
+
+bool WriteKeySalt(const fs::path& file, const Enc::KeySalt& salt) {
+    std::string temp = file.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(salt.data()), std::streamsize(salt.size()));
+        if (!out.flush()) return false;
+    }
+    ::chmod(temp.c_str(), 0600);
+    std::error_code ec;
+    fs::rename(temp, file, ec);
+    return !ec;
 }
 
 }  // namespace
 
 ObjectStorage::ObjectStorage(std::string dir, ::DataPath* dataPath)
     : dir(std::move(dir)), dataPath(dataPath ? dataPath : &PersistentDataPath::Instance()) {}
+
+ObjectStorage::~ObjectStorage() = default;
 
 ObjectStorage& ObjectStorage::Default() {
     static ObjectStorage store("ObjectStorage");
@@ -38,6 +69,7 @@ ObjectStorage& ObjectStorage::Default() {
 
 void ObjectStorage::SetPassword(std::string password) {
     Password() = std::move(password);
+    ++PasswordGeneration();
 }
 
 bool ObjectStorage::HasPassword() {
@@ -69,6 +101,29 @@ void ObjectStorage::MakeDirectory() {
     dirMade = true;
 }
 
+Enc* ObjectStorage::Cipher() {
+    if (!HasPassword()) return nullptr;
+    if (cipher && cipherPassword == PasswordGeneration()) return cipher.get();
+    cipher = std::make_unique<Enc>(Password(), dir);
+    cipherPassword = PasswordGeneration();
+    // One salt per store: a lost or damaged salt file only costs a new key for new records,
+    // since every record names the salt of its own key.
+    MakeDirectory();
+    fs::path file = fs::path(DirectoryPath()) / std::string(kKeySaltFile);
+    if (auto kept = ReadKeySalt(file)) {
+        cipher->SetKeySalt(*kept);
+    } else if (auto fresh = Enc::NewKeySalt()) {
+        cipher->SetKeySalt(*fresh);
+        if (!WriteKeySalt(file, *fresh))
+            engine::Log::Warning("ObjectStorage: cannot keep the store's key salt");
+    } else {
+        engine::Log::Error("ObjectStorage: no random source for the key salt");
+        cipher.reset();
+        return nullptr;
+    }
+    return cipher.get();
+}
+
 std::optional<std::string> ObjectStorage::GetPath(std::string_view key) {
     if (!KeyAllowed(key)) {
         engine::Log::Error("ObjectStorage: refused a key that leaves the store directory");
@@ -87,7 +142,8 @@ bool ObjectStorage::SaveText(std::string_view key, std::string_view json) {
             engine::Log::Error("ObjectStorage: no password is set; nothing is stored");
             return false;
         }
-        auto sealed = Enc(Password(), dir).EncryptString(json, key);
+        Enc* enc = Cipher();
+        auto sealed = enc ? enc->EncryptString(json, key) : std::nullopt;
         if (!sealed) {
             engine::Log::Error("ObjectStorage: encryption failed");
             return false;
@@ -132,8 +188,16 @@ std::optional<std::string> ObjectStorage::LoadText(std::string_view key) {
         engine::Log::Error("ObjectStorage: no password is set; nothing is read");
         return std::nullopt;
     }
-    auto plain = Enc(Password(), dir).DecryptString(buffer.str(), key);
-    if (!plain) engine::Log::Warning("ObjectStorage: a record failed to decrypt");
+    Enc* enc = Cipher();
+    std::string sealed = buffer.str();
+    auto plain = enc ? enc->DecryptString(sealed, key) : std::nullopt;
+    if (!plain) {
+        engine::Log::Warning("ObjectStorage: a record failed to decrypt");
+        return plain;
+    }
+    // Older records cost a key derivation on every read: written again once, they no longer do.
+    if (!Enc::IsCurrentFormat(sealed) && SaveText(key, *plain))
+        engine::Log::Info("ObjectStorage: a record was rewritten in the current format");
     return plain;
 }
 
@@ -156,5 +220,6 @@ void ObjectStorage::RemoveAll() {
         fs::remove_all(path, ec);
     }
     dirMade = false;
+    cipher.reset();  // the salt file went with the directory
     MakeDirectory();
 }

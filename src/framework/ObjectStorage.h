@@ -1,9 +1,12 @@
 #pragma once
 // A small file store of JSON records, one file per key in a directory under a data path,
 // encrypted by default. The password comes from the application settings (SetPassword); with
-// none, encrypted stores refuse to read or write. Keys are plain file names: a key that would
-// reach outside the store's directory is refused. Keys and secrets are never logged.
-// Main thread only.
+// none, encrypted stores refuse to read or write. The cipher's key is derived once per store and
+// password from a random salt kept in the store's directory, so only the first encrypted read
+// or write of a run pays for the derivation. Keys are plain file names: a key that would reach
+// outside the store's directory, or that starts with "." (the store's own files), is refused.
+// Keys and secrets are never logged. Main thread only.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +15,15 @@
 #include "framework/DataPath.h"
 #include "framework/TypeName.h"
 
+class Enc;
+
 class ObjectStorage {
 public:
     // Null `dataPath`: the persistent data directory.
     explicit ObjectStorage(std::string dir, ::DataPath* dataPath = nullptr);
+    ~ObjectStorage();
+    ObjectStorage(const ObjectStorage&) = delete;
+    ObjectStorage& operator=(const ObjectStorage&) = delete;
 
     // The shared store "ObjectStorage" under the persistent data directory.
     static ObjectStorage& Default();
@@ -80,11 +88,18 @@ public:
     // Deletes the directory with everything in it and makes it again.
     void RemoveAll();
 
-    // The raw JSON text of a key, as stored (decrypted) or to be stored.
+    // The raw JSON text of a key, as stored (decrypted) or to be stored. A record of an older
+    // cipher format is written again in the current one when it is read.
     bool SaveText(std::string_view key, std::string_view json);
     std::optional<std::string> LoadText(std::string_view key);
 
+    // The name of the file that keeps the store's key salt.
+    static constexpr std::string_view kKeySaltFile = ".keysalt";
+
 private:
+    // The store's cipher, made (and its key salt read or drawn) on first use and again after
+    // the password changed; none without a password.
+    Enc* Cipher();
     void ParseFailed();
     std::string DirectoryPath();
     void MakeDirectory();
@@ -92,4 +107,6 @@ private:
     std::string dir;
     ::DataPath* dataPath;
     bool dirMade = false;
+    std::unique_ptr<Enc> cipher;
+    uint64_t cipherPassword = 0;  // the password generation the cipher was made for
 };

@@ -1,9 +1,5 @@
 #include "game/GamePassExpand.h"
 
-#include <mutex>
-
-#include "framework/GameUtils.h"
-
 namespace GameNet {
 
 CGGamePassExpand::CGGamePassExpand(int maxPassId, int playerLevel, int index)
@@ -23,10 +19,7 @@ void GCGamePassExpand::Map(engine::JsonMapper& m) {
 }
 
 void RegisterGamePassExpand() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        VumoGames::Utils::GameUtils::RegisterClass<GCGamePassExpand, vumo::cashRedPacket::GCBase>();
-    });
+    vumo::cashRedPacket::ReplyTypeName<GCGamePassExpand>();
 }
 
 }  // namespace GameNet

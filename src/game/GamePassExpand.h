@@ -4,23 +4,9 @@
 // transport, always to "/b/signature/pass".
 #include <string>
 
-#include "cashRedPacket/core/RedPacketRewardMessages.h"
+#include "cashRedPacket/core/GamePassMessages.h"
 
 namespace GameNet {
-
-class CGGamePassExpand
-    : public vumo::cashRedPacket::CGMessage<CGGamePassExpand, vumo::cashRedPacket::CGGamePass> {
-public:
-    static constexpr const char* Path = "/b/signature/pass";
-
-    CGGamePassExpand(int maxPassId = 0, int playerLevel = 0, int index = 0);
-    int index = 0;  // the chosen answer
-
-    std::string GetPath() const override { return Path; }
-
-protected:
-    void MapFields(engine::JsonMapper& m) override;
-};
 
 class GCGamePassExpand
     : public vumo::cashRedPacket::GCMessage<GCGamePassExpand, vumo::cashRedPacket::GCGamePass> {
@@ -33,7 +19,21 @@ public:
     void Map(engine::JsonMapper& m);
 };
 
-// Makes the reply known to the red-packet dispatch by name (once).
+class CGGamePassExpand : public vumo::cashRedPacket::CGMessage<CGGamePassExpand, GCGamePassExpand,
+                                                               vumo::cashRedPacket::CGGamePass> {
+public:
+    static constexpr const char* Path = "/b/signature/pass";
+
+    CGGamePassExpand(int maxPassId = 0, int playerLevel = 0, int index = 0);
+    int index = 0;  // the chosen answer
+
+    std::string GetPath() const override { return Path; }
+
+protected:
+    void MapFields(engine::JsonMapper& m) override;
+};
+
+// Makes the reply known to the red-packet dispatch by name before any pass was sent.
 void RegisterGamePassExpand();
 
 }  // namespace GameNet

@@ -93,4 +93,9 @@ struct CGData_Turntable_Trigger_v2 : CGDataRecord<CGData_Turntable_Trigger_v2> {
     void Map(engine::JsonMapper& m) { CGData::Map(m); }
 };
 
+// A request record without fields ("{}" on the wire).
+struct CGSend {
+    void Map(engine::JsonMapper&) {}
+};
+
 }  // namespace GameNet

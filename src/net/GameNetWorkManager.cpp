@@ -23,17 +23,42 @@ std::string& BaseUrl() {
     return url;
 }
 
+// The address list SetUrl was given and the index of the address in use.
+struct UrlList {
+    std::vector<std::string> urls;
+    size_t index = 0;
+};
+
+UrlList& Urls() {
+    static UrlList list;
+    return list;
+}
+
 }  // namespace
 
 void GameNetWorkManager::SetUrl(std::span<const std::string> balancedUrl) {
     if (balancedUrl.empty()) return;
     static std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<size_t> pick(0, balancedUrl.size() - 1);
-    BaseUrl() = balancedUrl[pick(random)];
+    UrlList& list = Urls();
+    list.urls.assign(balancedUrl.begin(), balancedUrl.end());
+    list.index = pick(random);
+    BaseUrl() = list.urls[list.index];
 }
 
 void GameNetWorkManager::SetUrl(std::string url) {
+    Urls() = UrlList{{url}, 0};
     BaseUrl() = std::move(url);
+}
+
+void GameNetWorkManager::ChangeServerURL() {
+    UrlList& list = Urls();
+    if (list.urls.empty()) {
+        engine::Log::Warning("ChangeServerURL: no server address list is set");
+        return;
+    }
+    list.index = (list.index + 1) % list.urls.size();
+    BaseUrl() = list.urls[list.index];
 }
 
 const std::string& GameNetWorkManager::Url() {

@@ -19,7 +19,11 @@ public:
     static GameNetWorkManager* Instance() { return instance_.Get(); }
     // One address of the list, chosen uniformly at random, becomes the base address.
     static void SetUrl(std::span<const std::string> balancedUrl);
+    // `url` becomes the base address and the whole address list.
     static void SetUrl(std::string url);
+    // The next address of the list SetUrl was given (after the last, the first) becomes the
+    // base address, e.g. when the current server does not answer.
+    static void ChangeServerURL();
     static const std::string& Url();
 
     // Sends `data` to the base address followed by its path; `error` (may be empty) runs on a

@@ -94,7 +94,8 @@ void HTTPRequest::Run() {
         if (method == "POST") body = hasPostBytes ? std::string_view(postBytes) : postBuilder;
         // The engine client counts whole seconds; a partial second still gets its time.
         int seconds = timeout > 0 ? (timeout + 999) / 1000 : 0;
-        engine::HttpResponse response = engine::HttpClient::Send(method, url, sent, body, seconds);
+        engine::HttpResponse response = engine::HttpClient::Send(
+            method, url, sent, body, seconds, engine::HttpProxy{proxy.first, proxy.second});
         if (!response.error.empty() || response.status == 0) {
             CallBack(ERR_EXCEPTION, response.error.empty() ? "no reply" : response.error, true);
         } else if (response.status != 200) {

@@ -40,6 +40,8 @@ public:
     void AddHeader(std::string key, std::string value);
     void SetContentType(std::string contentType) { this->contentType = std::move(contentType); }
     void SetRange(int from) { range = from; }
+    // Sends through the HTTP proxy at ip:port; an empty ip means none.
+    void SetProxy(std::string ip, int port) { proxy = {std::move(ip), port}; }
     // A raw body; takes precedence over form data.
     void SetPostBytes(std::string bytes) {
         postBytes = std::move(bytes);
@@ -74,6 +76,7 @@ private:
     Callback callback;
     std::string method;
     std::string contentType;
+    std::pair<std::string, int> proxy{};
     int range = -1;
     std::string postBuilder;
     std::string postBytes;

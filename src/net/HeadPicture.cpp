@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/web/WebRequest.h"
+#include "framework/Base64.h"
 
 bool HeadPicture::IsAllowedUrl(const std::string& url) {
     auto startsWith = [&url](std::string_view prefix) {
@@ -18,12 +19,12 @@ bool HeadPicture::IsAllowedUrl(const std::string& url) {
     return startsWith("http://") || startsWith("https://");
 }
 
-std::shared_ptr<engine::WebRequest> HeadPicture::Load(const std::string& url, Done done,
-                                                      engine::Handle<const engine::Object> owner) {
+std::shared_ptr<engine::WebRequest> HeadPicture::Download(
+    const std::string& url, Bytes done, engine::Handle<const engine::Object> owner) {
     if (!IsAllowedUrl(url)) {
         engine::Log::Warning("HeadPicture: refused a picture address that is not http(s)");
         if (done && engine::Engine::Exists())
-            engine::Engine::Get().Post([done = std::move(done)] { done(nullptr); });
+            engine::Engine::Get().Post([done = std::move(done)] { done({}, nullptr); });
         return nullptr;
     }
     auto request = engine::WebRequest::Get(url);
@@ -34,12 +35,34 @@ std::shared_ptr<engine::WebRequest> HeadPicture::Load(const std::string& url, Do
         std::shared_ptr<engine::Texture> picture;
         bool ok = r.result() == engine::WebResult::Success && r.responseCode() >= 200 &&
                   r.responseCode() < 300 && !r.bytes().empty();
-        if (ok)
-            picture = engine::Texture::FromEncoded(r.bytes());
-        else
-            engine::Log::Warning("HeadPicture: no picture from the server");
-        if (done) done(std::move(picture));
+        if (ok) picture = engine::Texture::FromEncoded(r.bytes());
+        if (!picture) engine::Log::Warning("HeadPicture: no picture from the server");
+        std::span<const uint8_t> bytes = picture ? r.bytes() : std::span<const uint8_t>();
+        if (done) done(bytes, std::move(picture));
     });
     request->Send();
     return request;
+}
+
+std::shared_ptr<engine::WebRequest> HeadPicture::Load(const std::string& url, Done done,
+                                                      engine::Handle<const engine::Object> owner) {
+    return Download(
+        url,
+        [done = std::move(done)](std::span<const uint8_t>,
+                                 std::shared_ptr<engine::Texture> picture) {
+            if (done) done(std::move(picture));
+        },
+        owner);
+}
+
+std::shared_ptr<engine::WebRequest> HeadPicture::GetHeadStringByUrl(
+    const std::string& url, std::function<void(std::string)> callBack,
+    engine::Handle<const engine::Object> owner) {
+    return Download(
+        url,
+        [callBack = std::move(callBack)](std::span<const uint8_t> bytes,
+                                         std::shared_ptr<engine::Texture>) {
+            if (callBack) callBack(bytes.empty() ? std::string() : Base64::Encode(bytes));
+        },
+        owner);
 }

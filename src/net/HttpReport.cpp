@@ -6,20 +6,19 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "net/ByteBuffer.h"
 #include "net/HTTPRequest.h"
 
 namespace VumoGames::Net {
 
 std::string HttpReport::Frame(std::string_view payload) {
     uint64_t total = payload.size() + kFrameHeader;
-    if (total > std::numeric_limits<uint32_t>::max()) return {};
-    std::string frame;
-    frame.reserve(total);
-    frame.push_back('\0');
-    frame.push_back('\0');
-    for (int shift = 24; shift >= 0; shift -= 8) frame.push_back(char((total >> shift) & 0xff));
-    frame.append(payload);
-    return frame;
+    if (total > uint64_t(std::numeric_limits<int32_t>::max())) return {};
+    ByteBuffer buffer(total);
+    buffer.PutShort(0);
+    buffer.PutInt(int32_t(total));
+    buffer.Put(payload);
+    return buffer.ToString();
 }
 
 void HttpReport::HttpPost(std::string url, std::string_view payload, int timeOut) {

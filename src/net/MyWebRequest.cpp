@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/AssetBundle.h"
 #include "engine/web/HttpClient.h"
 #include "engine/web/WebRequest.h"
 
@@ -120,6 +121,24 @@ void MyWebRequest::GetTexture(std::string url,
     };
     StartRoutine(RunRequest(Prepare(engine::WebRequest::Get(std::move(url))), std::move(done)),
                  "MyWebRequest.GetTexture");
+}
+
+void MyWebRequest::GetAssetBundle(
+    std::string url, std::function<void(std::shared_ptr<engine::AssetBundle>)> actionResult) {
+    auto done = [cb = std::move(actionResult)](engine::WebRequest& r) {
+        std::shared_ptr<engine::AssetBundle> bundle;
+        if (Succeeded(r)) {
+            std::string why;
+            bundle = engine::AssetBundle::FromBytes(r.bytes(), &why);
+            if (!bundle) engine::Log::Warning("Bundle refused: " + why);
+        } else {
+            engine::Log::Warning(engine::Str("Bundle download failed: ", r.error()));
+        }
+        if (cb) cb(std::move(bundle));
+    };
+    auto request = Prepare(engine::WebRequest::Get(std::move(url)));
+    request->maxBytes = kMaxBundleBytes;
+    StartRoutine(RunRequest(std::move(request), std::move(done)), "MyWebRequest.GetAssetBundle");
 }
 
 void MyWebRequest::GetAudioClip(

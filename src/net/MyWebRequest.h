@@ -11,6 +11,7 @@
 #include "framework/SingletonBehaviour.h"
 
 namespace engine {
+class AssetBundle;
 class AudioClip;
 class Texture;
 class WebRequest;
@@ -41,6 +42,11 @@ public:
     // The decoded picture, or null on a network or HTTP error or undecodable bytes.
     void GetTexture(std::string url,
                     std::function<void(std::shared_ptr<engine::Texture>)> actionResult);
+    // The bundle (data only, checked against its own checksum), or null on a network or HTTP
+    // error, a body over kMaxBundleBytes or a malformed bundle.
+    void GetAssetBundle(std::string url,
+                        std::function<void(std::shared_ptr<engine::AssetBundle>)> actionResult);
+    static constexpr int64_t kMaxBundleBytes = 64 * 1024 * 1024;
     // The decoded clip; on any error the callback is not called.
     void GetAudioClip(std::string url,
                       std::function<void(std::shared_ptr<engine::AudioClip>)> actionResult,

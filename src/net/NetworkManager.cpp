@@ -1,6 +1,9 @@
 #include "net/NetworkManager.h"
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -18,8 +21,17 @@ namespace {
 
 using VumoGames::Utils::GameUtils;
 
+// A worker of the thread list; `done` is set when its work returns.
+struct KeptThread {
+    int id = 0;
+    std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
+    std::jthread thread;
+};
+
 struct TransportState {
     std::unique_ptr<MessageBuffer> messsageBuffer = std::make_unique<MessageBuffer>();
+    std::vector<std::unique_ptr<KeptThread>> haveOpenThread;
+    int lastThreadId = 0;
     std::function<void()> errorHandlerAction;
     std::string gamePackage;
 };
@@ -50,6 +62,7 @@ void NetworkManager::Init() {
             engine::Str("NetworkManager dispatcher ", dispatcher->gameObject().name()));
     TransportState& s = State();
     s.messsageBuffer = std::make_unique<MessageBuffer>();
+    s.haveOpenThread.clear();  // stops and waits for any left from before
     if (const auto* app = VumoGames::Config::AppConfig::Instance()) {
         s.gamePackage = app->applicationID;
         if (!app->vumoMd5Key.empty()) GameUtils::SetSignKey(app->vumoMd5Key);
@@ -119,8 +132,42 @@ engine::Routine NetworkManager::SyncSendHandler(int64_t time, std::string server
     co_await *request;
 }
 
+int NetworkManager::StartThread(std::function<void(std::stop_token)> work) {
+    TransportState& s = State();
+    auto kept = std::make_unique<KeptThread>();
+    kept->id = ++s.lastThreadId;
+    kept->thread = std::jthread([work = std::move(work), done = kept->done](std::stop_token stop) {
+        try {
+            work(stop);
+        } catch (const std::exception& e) {
+            engine::Log::Error(engine::Str("NetworkManager thread failed: ", e.what()));
+        }
+        done->store(true);
+    });
+    s.haveOpenThread.push_back(std::move(kept));
+    return s.lastThreadId;
+}
+
+size_t NetworkManager::OpenThreadCount() {
+    size_t n = 0;
+    for (auto& t : State().haveOpenThread) n += !t->done->load();
+    return n;
+}
+
+void NetworkManager::StopCurThread() {
+    auto& threads = State().haveOpenThread;
+    for (auto& t : threads) {
+        if (t->done->load() || t->thread.get_stop_token().stop_requested()) continue;
+        engine::Log::Info(engine::Str("关闭一个线程", t->id));
+        t->thread.request_stop();
+    }
+    // Those that returned are joined at once; the others stay until they have.
+    std::erase_if(threads, [](const std::unique_ptr<KeptThread>& t) { return t->done->load(); });
+}
+
 void NetworkManager::Reset() {
     TransportState& s = State();
+    s.haveOpenThread.clear();
     s.messsageBuffer = std::make_unique<MessageBuffer>();
     s.errorHandlerAction = nullptr;
     s.gamePackage.clear();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "engine/core/Routine.h"
@@ -45,7 +46,18 @@ public:
     engine::Routine SyncSendHandler(int64_t time, std::string serverURL, std::string type,
                                     std::string payload, std::function<void()> error);
 
-    // Forgets the queue, the handler and the settings (a new run in tests).
+    // The transport's kept worker threads. A thread cannot be killed safely, so each one is
+    // handed a stop token and must return soon after it is signalled. StartThread answers the
+    // thread's id (1, 2, ... in this run).
+    static int StartThread(std::function<void(std::stop_token)> work);
+    // Threads kept and not yet returned.
+    static size_t OpenThreadCount();
+    // Asks every kept thread that still runs to stop, logging "关闭一个线程" with its id, and
+    // forgets those that have returned. Does not wait.
+    static void StopCurThread();
+
+    // Forgets the queue, the handler and the settings (a new run in tests); kept threads are
+    // stopped and waited for.
     static void Reset();
 
 private:

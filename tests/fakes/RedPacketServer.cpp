@@ -92,13 +92,7 @@ RedPacketServer::RedPacketServer(std::string signKey, std::string gamePackage)
                 seen.rejection = Check(req, headers);
                 requests_.push_back(seen);
                 if (seen.rejection.empty()) {
-                    auto& queue = script_[req.path];
-                    if (!queue.empty()) {
-                        reply = std::move(queue.front());
-                        queue.pop_front();
-                    } else {
-                        reply.body = "{}";
-                    }
+                    reply = Answer(req);
                     if (req.path == "/register" && reply.status == 200) {
                         std::string token = TokenOf(reply.body);
                         if (!token.empty()) issuedToken_ = token;
@@ -124,17 +118,75 @@ std::string RedPacketServer::RefusedUrl() {
     return "http://127.0.0.1:" + std::to_string(FakeHttpServer::RefusedPort());
 }
 
+RedPacketServer::Reply RedPacketServer::Answer(const httplib::Request& req) {
+    const auto body = nlohmann::json::parse(req.body, nullptr, false);
+    auto has = [&](const Fields& when) {
+        for (const auto& [name, value] : when) {
+            if (!body.is_object() || !body.contains(name) || !body[name].is_number_integer() ||
+                body[name].get<int64_t>() != value)
+                return false;
+        }
+        return true;
+    };
+    auto& byFields = fieldScript_[req.path];
+    for (auto it = byFields.begin(); it != byFields.end(); ++it) {
+        if (!has(it->when)) continue;
+        Reply reply = std::move(it->reply);
+        byFields.erase(it);
+        return reply;
+    }
+    auto& queue = script_[req.path];
+    if (!queue.empty()) {
+        Reply reply = std::move(queue.front());
+        queue.pop_front();
+        return reply;
+    }
+    if (auto responder = responders_.find(req.path); responder != responders_.end())
+        return responder->second(body, state_);
+    return Reply{200, "{}", {}};
+}
+
 void RedPacketServer::Script(const std::string& path, Reply reply) {
     std::lock_guard lock(mutex_);
     script_[path].push_back(std::move(reply));
 }
 
+void RedPacketServer::Script(const std::string& path, Fields when, Reply reply) {
+    std::lock_guard lock(mutex_);
+    fieldScript_[path].push_back({std::move(when), std::move(reply)});
+}
+
+void RedPacketServer::Respond(const std::string& path, Responder responder) {
+    std::lock_guard lock(mutex_);
+    responders_[path] = std::move(responder);
+}
+
+RedPacketServer::State RedPacketServer::GetState() const {
+    std::lock_guard lock(mutex_);
+    return state_;
+}
+
+void RedPacketServer::SetState(State state) {
+    std::lock_guard lock(mutex_);
+    state_ = std::move(state);
+}
+
 void RedPacketServer::ScriptRegister(const std::string& strategy, const std::string& loginRecord,
                                      const std::string& failTips) {
-    nlohmann::ordered_json reply = {
-        {"indulgeState", false},           {"userType", strategy},
-        {"userEntity", loginRecord},       {"subModuleList", nlohmann::json::array()},
-        {"sub_user_type", strategy + "1"}, {"failTips", failTips}};
+    ScriptRegister(strategy, loginRecord, failTips, RegisterExtras{});
+}
+
+void RedPacketServer::ScriptRegister(const std::string& strategy, const std::string& loginRecord,
+                                     const std::string& failTips, const RegisterExtras& extras) {
+    nlohmann::json modules = extras.subModuleList;
+    if (extras.red388Mode) modules.push_back("red88");
+    if (extras.red3100Mode) modules.push_back("red100");
+    nlohmann::ordered_json reply = {{"indulgeState", false},           {"userType", strategy},
+                                    {"userEntity", loginRecord},       {"subModuleList", modules},
+                                    {"sub_user_type", strategy + "1"}, {"failTips", failTips}};
+    if (!extras.cashPage.empty()) reply["cashPage"] = nlohmann::json::parse(extras.cashPage);
+    if (!extras.unlockSingleDraw.empty())
+        reply["unlockSingleDraw"] = nlohmann::json::parse(extras.unlockSingleDraw);
     Script("/register", Reply{200, reply.dump(), {}});
 }
 

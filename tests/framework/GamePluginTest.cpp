@@ -7,6 +7,7 @@
 #include "engine/android/AndroidBridge.h"
 #include "engine/android/AndroidJavaObject.h"
 #include "framework/GamePlugin.h"
+#include "framework/GameUtils.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigHelper.h"
 
@@ -155,6 +156,9 @@ TEST_F(GamePluginTest, MissingContextFailsSoftlyExceptForTheContextItself) {
     EXPECT_THROW(GamePlugin::getApplicationContext(), std::runtime_error);
     EXPECT_EQ(GamePlugin::screenBoundsWidth(), 720);
     EXPECT_EQ(GamePlugin::screenBoundsHeight(), 1280);
+    ui.SetScreenSize({1080, 1920});
+    EXPECT_EQ(VumoGames::Utils::GameUtils::screenBoundsWidth(), 1080.f);
+    EXPECT_EQ(VumoGames::Utils::GameUtils::screenBoundsHeight(), 1920.f);
 }
 
 }  // namespace

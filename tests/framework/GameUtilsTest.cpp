@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "support/LogCapture.h"
 
 using VumoGames::Utils::GameUtils;
 
@@ -35,6 +36,24 @@ TEST(GameUtilsTest, Md5Forms) {
     EXPECT_EQ(GameUtils::MD5Encrypt("hello", 16), "bc4b2a76b9719d91");
     EXPECT_EQ(GameUtils::MD5Encrypt("hello", 32), "5d41402abc4b2a76b9719d911017c592");
     EXPECT_EQ(GameUtils::MD5Encrypt(""), "");
+}
+
+TEST(GameUtilsTest, Md5OverOtherEncodings) {
+    using VumoGames::Utils::TextEncoding;
+    // Expected digests from `printf '%s' '歌曲' | iconv -t <encoding> | md5sum`.
+    EXPECT_EQ(GameUtils::MD5Encrypt("歌曲", TextEncoding::UTF8()), GameUtils::MD5Encrypt("歌曲"));
+    EXPECT_EQ(GameUtils::MD5Encrypt("hello", TextEncoding::ASCII()),
+              "5d41402abc4b2a76b9719d911017c592");
+    EXPECT_EQ(GameUtils::MD5Encrypt("歌曲", TextEncoding::Unicode()),
+              "caa9fea5bbeb644c08a005df072cac96");
+    EXPECT_EQ(GameUtils::MD5Encrypt("歌曲", TextEncoding::GBK()),
+              "71f8906381fc4c7312b7790314802d32");
+    EXPECT_EQ(GameUtils::MD5Encrypt("", TextEncoding::Unicode()), "");
+    LogCapture log;
+    EXPECT_EQ(GameUtils::MD5Encrypt("歌曲", TextEncoding::ASCII()), "");
+    EXPECT_TRUE(log.Contains("cannot be written in ASCII"));
+    EXPECT_EQ(GameUtils::MD5Encrypt("x", TextEncoding("NO-SUCH-ENCODING")), "");
+    EXPECT_TRUE(log.Contains("unknown encoding"));
 }
 
 TEST(GameUtilsTest, CompareVersion) {

@@ -1,8 +1,11 @@
 #include "framework/ObjectStorage.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -67,6 +70,43 @@ struct ObjectStorageTest : ::testing::Test {
 
 const PlayerRecord kRecord{12, "歌手 secret-name", {1.5f, 0.1f}};
 
+// A record as stores wrote them before the key was kept: version 1, a salt of its own, the
+// IV, the tag and the text under AES-256-GCM with a key of 100000 PBKDF2-HMAC-SHA256 rounds,
+// the store name, a zero byte and the key authenticated.
+std::string FirstFormatRecord(const std::string& pass, const std::string& store,
+                              const std::string& key, const std::string& text) {
+    std::vector<unsigned char> out(1 + 16 + 12 + 16 + text.size());
+    out[0] = 1;
+    unsigned char* salt = out.data() + 1;
+    unsigned char* iv = salt + 16;
+    unsigned char* tag = iv + 12;
+    unsigned char* body = tag + 16;
+    RAND_bytes(salt, 28);
+    unsigned char k[32];
+    PKCS5_PBKDF2_HMAC(pass.data(), int(pass.size()), salt, 16, 100000, EVP_sha256(), 32, k);
+    std::string aad = store + std::string(1, '\0') + key;
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int len = 0;
+    EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr);
+    EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, 12, nullptr);
+    EVP_EncryptInit_ex(ctx, nullptr, nullptr, k, iv);
+    EVP_EncryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char*>(aad.data()),
+                      int(aad.size()));
+    EVP_EncryptUpdate(ctx, body, &len, reinterpret_cast<const unsigned char*>(text.data()),
+                      int(text.size()));
+    EVP_EncryptFinal_ex(ctx, body + len, &len);
+    EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, 16, tag);
+    EVP_CIPHER_CTX_free(ctx);
+    std::string b64(4 * ((out.size() + 2) / 3), '\0');
+    b64.resize(size_t(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(b64.data()), out.data(),
+                                      int(out.size()))));
+    return b64;
+}
+
+double Millis(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
 }  // namespace
 
 TEST_F(ObjectStorageTest, EncryptedRoundTripKeepsNoPlainText) {
@@ -120,7 +160,7 @@ TEST_F(ObjectStorageTest, WithoutPasswordNothingIsStored) {
 TEST_F(ObjectStorageTest, KeysLeavingTheDirectoryAreRefused) {
     ObjectStorage store("Saves", &data);
     store.EncryptData = false;
-    for (const char* key : {"../escape", "..", ".", "", "a/b", "/tmp/abs", "a\\b"}) {
+    for (const char* key : {"../escape", "..", ".", "", "a/b", "/tmp/abs", "a\\b", ".keysalt"}) {
         EXPECT_FALSE(store.GetPath(key)) << key;
         EXPECT_FALSE(store.Save(key, kRecord)) << key;
     }
@@ -159,4 +199,109 @@ TEST(EncTest, ContextAndPasswordBindTheCiphertext) {
     EXPECT_FALSE(Enc("pass", "OtherStore").DecryptString(*sealed, "k"));
     EXPECT_FALSE(enc.DecryptString("not base64!", "k"));
     EXPECT_FALSE(enc.DecryptString("QUJD", "k"));  // too short to hold a record
+}
+
+TEST_F(ObjectStorageTest, KeyIsDerivedOnceAndLaterCallsAreFast) {
+    ObjectStorage store("Saves", &data);
+    ASSERT_TRUE(store.Save("slot", kRecord));  // the one derivation of this store
+    EXPECT_TRUE(fs::exists(data.root / "Saves" / ".keysalt"));
+    EXPECT_EQ(fs::file_size(data.root / "Saves" / ".keysalt"), Enc::kKeySaltSize);
+
+    // A derivation alone takes tens of milliseconds; a call without one a small fraction of a
+    // millisecond beside the file system's own cost, which the plain store measures.
+    constexpr int kCalls = 20;
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    for (int i = 0; i < kCalls; ++i) ASSERT_EQ(store.Load<PlayerRecord>("slot"), kRecord);
+    double reads = Millis(Clock::now() - start);
+    EXPECT_LT(reads, kCalls * 1.0) << reads / kCalls << " ms per read";
+
+    start = Clock::now();
+    for (int i = 0; i < kCalls; ++i) ASSERT_TRUE(store.Save("slot", kRecord));
+    double writes = Millis(Clock::now() - start);
+    ObjectStorage plain("Plain", &data);
+    plain.EncryptData = false;
+    start = Clock::now();
+    for (int i = 0; i < kCalls; ++i) ASSERT_TRUE(plain.Save("slot", kRecord));
+    double plainWrites = Millis(Clock::now() - start);
+    EXPECT_LT(writes, 2 * plainWrites + kCalls * 1.0)
+        << writes / kCalls << " ms per write, " << plainWrites / kCalls << " without the cipher";
+    RecordProperty("readMs", std::to_string(reads / kCalls));
+    RecordProperty("writeMs", std::to_string(writes / kCalls));
+    RecordProperty("plainWriteMs", std::to_string(plainWrites / kCalls));
+
+    // A new store object on the same directory (a new run) keeps the salt, so records written
+    // by the last run open with the key it derives once.
+    ObjectStorage again("Saves", &data);
+    EXPECT_EQ(again.Load<PlayerRecord>("slot"), kRecord);
+    ASSERT_TRUE(again.Save("other", kRecord));
+    EXPECT_EQ(again.Load<PlayerRecord>("other"), kRecord);
+}
+
+TEST_F(ObjectStorageTest, LostSaltFileKeepsOldRecordsReadable) {
+    ObjectStorage store("Saves", &data);
+    ASSERT_TRUE(store.Save("slot", kRecord));
+    fs::remove(data.root / "Saves" / ".keysalt");
+    ObjectStorage again("Saves", &data);
+    ASSERT_TRUE(again.Save("new", kRecord));  // a new salt for new records
+    EXPECT_EQ(again.Load<PlayerRecord>("slot"), kRecord);
+    EXPECT_EQ(again.Load<PlayerRecord>("new"), kRecord);
+}
+
+TEST_F(ObjectStorageTest, FirstFormatRecordsAreReadAndRewrittenOnce) {
+    ObjectStorage store("Saves", &data);
+    std::string json = engine::Json::Write(kRecord);
+    fs::create_directories(data.root / "Saves");
+    fs::path file = data.root / "Saves" / "slot";
+    {
+        std::ofstream(file, std::ios::binary)
+            << FirstFormatRecord("0123456789abcdefghij", "Saves", "slot", json);
+    }
+    EXPECT_FALSE(Enc::IsCurrentFormat(ReadFile(file)));
+
+    EXPECT_EQ(store.Load<PlayerRecord>("slot"), kRecord);
+    std::string rewritten = ReadFile(file);
+    EXPECT_TRUE(Enc::IsCurrentFormat(rewritten));
+    EXPECT_TRUE(Logged("rewritten in the current format"));
+
+    logs.clear();
+    EXPECT_EQ(store.Load<PlayerRecord>("slot"), kRecord);
+    EXPECT_EQ(ReadFile(file), rewritten);  // read as it is from now on
+    EXPECT_FALSE(Logged("rewritten"));
+
+    // A first-format record under another password is not touched.
+    fs::path foreign = data.root / "Saves" / "foreign";
+    std::string sealed = FirstFormatRecord("another-password-000", "Saves", "foreign", json);
+    { std::ofstream(foreign, std::ios::binary) << sealed; }
+    EXPECT_FALSE(store.Load<PlayerRecord>("foreign"));
+    EXPECT_EQ(ReadFile(foreign), sealed);
+}
+
+TEST_F(ObjectStorageTest, PasswordChangeAndRemoveAllMakeANewKey) {
+    ObjectStorage store("Saves", &data);
+    ASSERT_TRUE(store.Save("slot", kRecord));
+    ObjectStorage::SetPassword("another-password-000");
+    EXPECT_FALSE(store.Load<PlayerRecord>("slot"));
+    ASSERT_TRUE(store.Save("slot", kRecord));
+    EXPECT_EQ(store.Load<PlayerRecord>("slot"), kRecord);
+
+    store.RemoveAll();
+    EXPECT_TRUE(fs::is_empty(data.root / "Saves"));
+    ASSERT_TRUE(store.Save("slot", kRecord));
+    EXPECT_TRUE(fs::exists(data.root / "Saves" / ".keysalt"));
+    EXPECT_EQ(store.Load<PlayerRecord>("slot"), kRecord);
+}
+
+TEST(EncTest, DerivesOncePerKeySalt) {
+    Enc enc("pass", "Store");
+    auto a = enc.EncryptString("first", "k");
+    auto b = enc.EncryptString("first", "k");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(*a, *b);  // a fresh IV each time
+    EXPECT_EQ(enc.DecryptString(*a, "k"), "first");
+    EXPECT_EQ(enc.DecryptString(*b, "k"), "first");
+    EXPECT_EQ(enc.Derivations(), 1);
+    EXPECT_TRUE(Enc::IsCurrentFormat(*a));
+    EXPECT_FALSE(Enc::IsCurrentFormat("QUJD"));
+    EXPECT_FALSE(Enc::IsCurrentFormat(""));
 }

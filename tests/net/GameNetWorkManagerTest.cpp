@@ -250,4 +250,62 @@ TEST_F(GameNetTest, OneAddressListAlwaysChoosesItsAddressAndASecondManagerGoes) 
     EXPECT_EQ(GameNetWorkManager::Instance(), manager);
 }
 
+TEST_F(GameNetTest, ChangeServerURLStepsThroughTheListAndWraps) {
+    std::vector<std::string> list{"http://a.example", "http://b.example", "http://c.example"};
+    GameNetWorkManager::SetUrl(std::span<const std::string>(list));
+    auto at = std::find(list.begin(), list.end(), GameNetWorkManager::Url());
+    ASSERT_NE(at, list.end());
+    size_t start = size_t(at - list.begin());
+    for (size_t step = 1; step <= 4; ++step) {
+        GameNetWorkManager::ChangeServerURL();
+        EXPECT_EQ(GameNetWorkManager::Url(), list[(start + step) % list.size()]);
+    }
+    std::vector<std::string> one{server.BaseUrl()};
+    GameNetWorkManager::SetUrl(std::span<const std::string>(one));
+    GameNetWorkManager::ChangeServerURL();  // a one-address list stays where it is
+    EXPECT_EQ(GameNetWorkManager::Url(), server.BaseUrl());
+
+    GameNetWorkManager::SetUrl("http://direct.example");
+    GameNetWorkManager::ChangeServerURL();
+    EXPECT_EQ(GameNetWorkManager::Url(), "http://direct.example");
+}
+
+TEST(CGSendTest, HasNoFields) {
+    GameNet::CGSend record;
+    EXPECT_EQ(engine::Json::Write(record), "{}");
+}
+
 }  // namespace
+
+TEST(NetworkManagerThreadsTest, KeptThreadsStopCooperativelyAndAreLogged) {
+    using ZKFramework::NetworkManager;
+    std::atomic<int> running{0};
+    auto worker = [&running](std::stop_token stop) {
+        ++running;
+        while (!stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        --running;
+    };
+    int first = NetworkManager::StartThread(worker);
+    int second = NetworkManager::StartThread(worker);
+    int quick = NetworkManager::StartThread([](std::stop_token) {});
+    EXPECT_EQ(second, first + 1);
+    auto waitFor = [](auto condition) {
+        for (int i = 0; i < 4000 && !condition(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return condition();
+    };
+    ASSERT_TRUE(waitFor([&] { return running == 2 && NetworkManager::OpenThreadCount() == 2; }));
+
+    LogCapture log;
+    NetworkManager::StopCurThread();
+    EXPECT_TRUE(log.Contains("关闭一个线程" + std::to_string(first)));
+    EXPECT_TRUE(log.Contains("关闭一个线程" + std::to_string(second)));
+    EXPECT_FALSE(log.Contains("关闭一个线程" + std::to_string(quick)));  // it had returned
+    ASSERT_TRUE(waitFor([&] { return NetworkManager::OpenThreadCount() == 0; }));
+    EXPECT_EQ(running, 0);
+
+    LogCapture again;
+    NetworkManager::StopCurThread();  // nothing left to stop
+    EXPECT_FALSE(again.Contains("关闭一个线程"));
+    NetworkManager::Reset();
+}

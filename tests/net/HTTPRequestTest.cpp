@@ -1,6 +1,12 @@
 #include "net/HTTPRequest.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <future>
+#include <mutex>
 
 #include "fakes/GameServer.h"
 #include "fakes/ReportHost.h"
@@ -106,3 +112,92 @@ TEST_F(HTTPRequestTest, AnUntrustedCertificateIsRefused) {
 }
 
 }  // namespace
+
+// A one-shot HTTP proxy on loopback: notes the request head it is sent and answers it itself.
+class OneShotProxy {
+public:
+    OneShotProxy() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(listener_, 1);
+        socklen_t len = sizeof addr;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] {
+            int client = ::accept(listener_, nullptr, nullptr);
+            if (client < 0) return;
+            std::string head;
+            char buffer[512];
+            while (head.find("\r\n\r\n") == std::string::npos) {
+                ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                head.append(buffer, size_t(n));
+            }
+            {
+                std::lock_guard lock(mutex_);
+                head_ = head;
+            }
+            static constexpr std::string_view kReply =
+                "HTTP/1.1 200 OK\r\nContent-Length: 9\r\nConnection: close\r\n\r\nvia proxy";
+            ::send(client, kReply.data(), kReply.size(), MSG_NOSIGNAL);
+            ::close(client);
+        });
+    }
+    ~OneShotProxy() {
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        thread_.join();
+    }
+    int Port() const { return port_; }
+    std::string Head() {
+        std::lock_guard lock(mutex_);
+        return head_;
+    }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::string head_;
+};
+
+TEST_F(HTTPRequestTest, SetProxySendsThroughTheProxy) {
+    auto run = [](std::shared_ptr<HTTPRequest> request, std::promise<HTTPResponse>& done) {
+        request->Start();
+        auto result = done.get_future();
+        EXPECT_EQ(result.wait_for(std::chrono::seconds(8)), std::future_status::ready);
+        return result.get();
+    };
+    {
+        OneShotProxy proxy;
+        std::promise<HTTPResponse> done;
+        auto request = HTTPRequest::Create("http://songquiz-proxy.invalid/report", "GET", 5000,
+                                           [&done](const HTTPResponse& r) { done.set_value(r); });
+        request->SetProxy("127.0.0.1", proxy.Port());
+        HTTPResponse response = run(request, done);
+        EXPECT_EQ(response.StatusCode(), 200);
+        EXPECT_EQ(response.GetResponseText(), "via proxy");
+        std::string head = proxy.Head();
+        EXPECT_TRUE(head.starts_with("GET http://songquiz-proxy.invalid/report HTTP/1.1\r\n"))
+            << head;
+        EXPECT_NE(head.find("Host: songquiz-proxy.invalid\r\n"), std::string::npos) << head;
+    }
+
+    // A proxy that is not a plain host and port is refused before anything is sent.
+    for (auto [ip, p] : {std::pair<std::string, int>{"127.0.0.1", 0},
+                         {"socks5://127.0.0.1", 8080},
+                         {"user@127.0.0.1", 8080}}) {
+        std::promise<HTTPResponse> refused;
+        auto bad = HTTPRequest::Create(host.BaseUrl() + "/x", "GET", 5000,
+                                       [&refused](const HTTPResponse& r) { refused.set_value(r); });
+        bad->SetReportsGlobalError(false);
+        bad->SetProxy(ip, p);
+        HTTPResponse r = run(bad, refused);
+        EXPECT_EQ(r.StatusCode(), HTTPRequest::ERR_EXCEPTION) << ip;
+        EXPECT_NE(r.Error().find("proxy"), std::string::npos) << ip;
+    }
+}

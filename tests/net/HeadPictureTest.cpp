@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "fakes/ReportHost.h"
+#include "framework/Base64.h"
 #include "net/NetTestSupport.h"
 
 namespace {
@@ -53,6 +54,40 @@ TEST_F(HeadPictureTest, OnlyAGoodPictureFromAnHttpAddressComesBack) {
             EXPECT_EQ(got->width(), 2);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeadPictureTest, TheHeadPictureAsBase64TextWithTheSameLimits) {
+    struct Case {
+        std::string url;
+        std::string text;
+    } cases[] = {
+        {host.BaseUrl() + "/head.png", Base64::Encode(kPng)},
+        {host.BaseUrl() + "/missing.png", ""},
+        {host.BaseUrl() + "/garbage.png", ""},
+        {host.BaseUrl() + "/huge.png", ""},
+        {"file:///etc/hostname", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        bool done = false;
+        std::string got = "unset";
+        HeadPicture::GetHeadStringByUrl(c.url, [&](std::string text) {
+            done = true;
+            got = std::move(text);
+        });
+        ASSERT_TRUE(PumpUntil([&] { return done; }));
+        EXPECT_EQ(got, c.text);
+    }
+    // The text decodes back to a picture.
+    auto bytes = Base64::Decode(Base64::Encode(kPng));
+    ASSERT_TRUE(bytes);
+    auto picture = engine::Texture::FromEncoded(*bytes);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 2);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/AssetBundle.h"
 #include "engine/web/TestServer.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebService.h"
@@ -200,3 +201,33 @@ TEST(MultipartBody, QuotesAndLineBreaksStayInsideTheirHeader) {
 }
 
 }  // namespace
+
+TEST_F(MyWebRequestTest, AssetBundleIsReadFromItsBytesOrNullOnAnyFault) {
+    std::string bundle =
+        engine::AssetBundle::Pack({{"Lang/cn.json", R"({"items":[]})"}, {"Sounds/a.mp3", "ID3"}});
+    std::string corrupt = bundle;
+    corrupt[12] ^= 1;
+    server.http.Get("/bundle", [bundle](const httplib::Request&, httplib::Response& res) {
+        res.set_content(bundle, "application/octet-stream");
+    });
+    server.http.Get("/corrupt", [corrupt](const httplib::Request&, httplib::Response& res) {
+        res.set_content(corrupt, "application/octet-stream");
+    });
+    int calls = 0;
+    std::shared_ptr<engine::AssetBundle> good, missing, bad;
+    auto keep = [&](std::shared_ptr<engine::AssetBundle>& slot) {
+        return [&](std::shared_ptr<engine::AssetBundle> b) {
+            slot = std::move(b);
+            ++calls;
+        };
+    };
+    web->GetAssetBundle(server.Url("/bundle"), keep(good));
+    web->GetAssetBundle(server.Url("/missing"), keep(missing));
+    web->GetAssetBundle(server.Url("/corrupt"), keep(bad));
+    ASSERT_TRUE(StepUntil([&] { return calls == 3; }));
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(good->LoadText("Lang/cn"), R"({"items":[]})");
+    EXPECT_EQ(good->GetAllAssetNames().size(), 2u);
+    EXPECT_EQ(missing, nullptr);
+    EXPECT_EQ(bad, nullptr);
+}

@@ -6,7 +6,6 @@
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketNetworkManager.h"
-#include "cashRedPacket/core/RedPacketRewardMessages.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -36,17 +35,12 @@ CGBase& CGBase::SendMessage(int timeout) {
     return *this;
 }
 
-CGBase& CGBase::AddMessageEvent(MessageCallback callBack, bool canMulti) {
-    if (GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance())
-        manager->AddMessageEvent(GetReceiveType(), std::move(callBack), canMulti);
-    else
-        engine::Log::Error(engine::Str("no red-packet manager for ", GetReceiveType()));
-    return *this;
-}
-
-CGBase& CGBase::AddErrorAction(std::function<void()> action) {
-    errorAction_ = std::move(action);
-    return *this;
+void CGBase::InvokeReply(GCBase& reply) {
+    if (replyAction_) {
+        // A copy: the action may set another one on this request.
+        auto action = replyAction_;
+        action(reply);
+    }
 }
 
 void CGBase::InvokeErrorAction() {
@@ -62,13 +56,6 @@ std::string CGBase::GetPath() const {
     if (strategy == GCRegister::C_USER) return "c/" + path;
     if (strategy == GCRegister::D_USER) return "d/" + path;
     return "new/" + path;
-}
-
-std::string CGBase::GetReceiveType() const {
-    std::string name = TypeFullName();
-    for (size_t at = name.find("CG"); at != std::string::npos; at = name.find("CG", at + 2))
-        name.replace(at, 2, "GC");
-    return name;
 }
 
 void CGBase::Map(engine::JsonMapper& m) {
@@ -176,43 +163,7 @@ void CGBase::SetPlayerGold(int64_t gold) {
 
 // ---- Reply lookup ----
 
-void RegisterRedPacketReplyTypes() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        using VumoGames::Utils::GameUtils;
-        GameUtils::RegisterClass<GCRegister, GCBase>();
-        GameUtils::RegisterClass<GCLogin, GCBase>();
-        GameUtils::RegisterClass<GCNewLogin, GCBase>();
-        GameUtils::RegisterClass<GCInitModel, GCBase>();
-        GameUtils::RegisterClass<GCBindWechat, GCBase>();
-        GameUtils::RegisterClass<GCLogout, GCBase>();
-        GameUtils::RegisterClass<GCGamePass, GCBase>();
-        GameUtils::RegisterClass<GCADCount, GCBase>();
-        GameUtils::RegisterClass<GCDoubleReward, GCBase>();
-        GameUtils::RegisterClass<GCBubbleRed, GCBase>();
-        GameUtils::RegisterClass<GCRedRain, GCBase>();
-        GameUtils::RegisterClass<GCLotteryTrigger, GCBase>();
-        GameUtils::RegisterClass<GCCashDraw, GCBase>();
-        GameUtils::RegisterClass<GCRed4TurnTable, GCBase>();
-        GameUtils::RegisterClass<GCSignTrigger, GCBase>();
-        GameUtils::RegisterClass<GCRed4Sign, GCBase>();
-        GameUtils::RegisterClass<GCRed2Task, GCBase>();
-        GameUtils::RegisterClass<GCRed2GetTaskReward, GCBase>();
-        GameUtils::RegisterClass<GCRed2UpdateTask, GCBase>();
-        GameUtils::RegisterClass<GCRed3CountRed, GCBase>();
-        GameUtils::RegisterClass<GCRed3Lottery, GCBase>();
-        GameUtils::RegisterClass<GCConvertGold, GCBase>();
-        GameUtils::RegisterClass<GCWechatCash, GCBase>();
-        GameUtils::RegisterClass<GCMoneyRecord, GCBase>();
-        GameUtils::RegisterClass<GCCash, GCBase>();
-        GameUtils::RegisterClass<GCLookAd, GCBase>();
-        GameUtils::RegisterClass<GCCashTrigger, GCBase>();
-        GameUtils::RegisterClass<GCCashRecord, GCBase>();
-    });
-}
-
 std::shared_ptr<GCBase> CreateReplyByName(std::string_view typeName) {
-    RegisterRedPacketReplyTypes();
     const VumoGames::Utils::ClassInfo* info = VumoGames::Utils::GameUtils::GetClassByName(typeName);
     return info ? info->CreateAs<GCBase>() : nullptr;
 }

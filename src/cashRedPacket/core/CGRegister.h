@@ -11,7 +11,6 @@
 #include "cashRedPacket/core/GCNewLogin.h"
 
 namespace vumo::cashRedPacket {
-
 // Base of the login requests. Its `userType` is the base request's field: both would hold the
 // stored strategy, so the body writes it once, in the base position.
 class CGLoginBase : public CGBase {
@@ -29,69 +28,6 @@ public:
 
 protected:
     void MapFields(engine::JsonMapper& m) override;
-};
-
-class CGRegister : public CGMessage<CGRegister, CGLoginBase> {
-public:
-    CGRegister();
-    std::vector<std::string> supportUserType;
-
-protected:
-    void MapFields(engine::JsonMapper& m) override;
-};
-
-class CGLogin : public CGMessage<CGLogin, CGLoginBase> {
-public:
-    CGLogin() { path = "login/v2"; }
-};
-
-class CGNewLogin : public CGMessage<CGNewLogin, CGLoginBase> {
-public:
-    static constexpr std::string_view CGLoginPath = "new/login";
-    CGNewLogin() { path = std::string(CGLoginPath); }
-};
-
-class CGInitModel : public CGMessage<CGInitModel> {
-public:
-    CGInitModel();
-    int language = 1;  // 0 for a Chinese system language
-    int versionId = 1;
-    std::string gamePackage;
-    std::string sub_user_type;
-
-    std::string GetPath() const override;
-
-protected:
-    void MapFields(engine::JsonMapper& m) override;
-};
-
-class CGBindWechat : public CGMessage<CGBindWechat> {
-public:
-    explicit CGBindWechat(std::string code = {}) : code(std::move(code)) {}
-    std::string code;  // WeChat authorisation code
-    std::string GetPath() const override;
-
-protected:
-    void MapFields(engine::JsonMapper& m) override;
-};
-
-class GCBindWechat : public GCMessage<GCBindWechat> {
-public:
-    std::string bindIcon;
-    int64_t oldUserId = 0;
-    std::string openId;
-    void Map(engine::JsonMapper& m);
-};
-
-class CGLogout : public CGMessage<CGLogout> {
-public:
-    CGLogout() { path = "/log/out"; }
-};
-
-class GCLogout : public GCMessage<GCLogout> {
-public:
-    bool result = false;
-    void Map(engine::JsonMapper& m);
 };
 
 struct UnlockSingleDraw {
@@ -142,6 +78,69 @@ public:
 
     // The last registration reply.
     static inline std::shared_ptr<GCRegister> Instance;
+};
+
+class CGRegister : public CGMessage<CGRegister, GCRegister, CGLoginBase> {
+public:
+    CGRegister();
+    std::vector<std::string> supportUserType;
+
+protected:
+    void MapFields(engine::JsonMapper& m) override;
+};
+
+class CGLogin : public CGMessage<CGLogin, GCLogin, CGLoginBase> {
+public:
+    CGLogin() { path = "login/v2"; }
+};
+
+class CGNewLogin : public CGMessage<CGNewLogin, GCNewLogin, CGLoginBase> {
+public:
+    static constexpr std::string_view CGLoginPath = "new/login";
+    CGNewLogin() { path = std::string(CGLoginPath); }
+};
+
+class CGInitModel : public CGMessage<CGInitModel, GCInitModel> {
+public:
+    CGInitModel();
+    int language = 1;  // 0 for a Chinese system language
+    int versionId = 1;
+    std::string gamePackage;
+    std::string sub_user_type;
+
+    std::string GetPath() const override;
+
+protected:
+    void MapFields(engine::JsonMapper& m) override;
+};
+
+class GCBindWechat : public GCMessage<GCBindWechat> {
+public:
+    std::string bindIcon;
+    int64_t oldUserId = 0;
+    std::string openId;
+    void Map(engine::JsonMapper& m);
+};
+
+class CGBindWechat : public CGMessage<CGBindWechat, GCBindWechat> {
+public:
+    explicit CGBindWechat(std::string code = {}) : code(std::move(code)) {}
+    std::string code;  // WeChat authorisation code
+    std::string GetPath() const override;
+
+protected:
+    void MapFields(engine::JsonMapper& m) override;
+};
+
+class GCLogout : public GCMessage<GCLogout> {
+public:
+    bool result = false;
+    void Map(engine::JsonMapper& m);
+};
+
+class CGLogout : public CGMessage<CGLogout, GCLogout> {
+public:
+    CGLogout() { path = "/log/out"; }
 };
 
 }  // namespace vumo::cashRedPacket

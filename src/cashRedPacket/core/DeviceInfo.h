@@ -1,6 +1,7 @@
 #pragma once
 // What the red-packet login requests say about the device.
 #include <functional>
+#include <map>
 #include <string>
 
 namespace vumo::cashRedPacket {
@@ -18,6 +19,13 @@ public:
 
     // The device's IMEI from the platform bridge (empty where the platform has none).
     std::string IMEI() const;
+
+    // The device block of a request: "PlayerToken", "timestamp" (seconds since the application
+    // started), "Device", "DeviceType", "DeviceVersion", "DeviceUDID", "DeviceIdfa",
+    // "Appversion". It holds the session token: never log it.
+    std::map<std::string, std::string> GetBaseParameters() const;
+    // The preference "NormalToken" when set, else "VisitorToken" when set, else "FirstIn".
+    static std::string GetPlayerToken();
     static inline std::function<std::string()> imeiSource;
 
 private:

@@ -1,7 +1,6 @@
 #include "cashRedPacket/core/GCInitModel.h"
 
 #include "cashRedPacket/core/CGRegister.h"
-#include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "engine/core/Format.h"
 
 namespace vumo::cashRedPacket {
@@ -220,8 +219,7 @@ GCInitModel& GCInitModel::gcInitModel() {
     }
     // The manager throttles these asks.
     std::shared_ptr<GCInitModel> hold = kept;
-    if (!LoadSuccess())
-        if (auto* manager = GlobalRedPacketManager::Instance()) manager->SendInitModelMsg();
+    if (!LoadSuccess()) tablesWanted.BroadCastEvent();
     return *hold;
 }
 

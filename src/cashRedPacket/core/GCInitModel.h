@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cashRedPacket/core/CGBase.h"
+#include "framework/ui/FEvent.h"
 
 namespace vumo::cashRedPacket {
 
@@ -164,9 +165,11 @@ public:
 
     void Map(engine::JsonMapper& m);
 
-    // The kept tables (a placeholder until the server's arrive; each read before then asks the
-    // manager for them).
+    // The kept tables (a placeholder until the server's arrive).
     static GCInitModel& gcInitModel();
+    // Raised by every read of the tables before they have loaded; the manager then requests
+    // them (throttled).
+    static inline vumo::uiframework::FEvent<> tablesWanted;
     static void SetGcInitModel(std::shared_ptr<GCInitModel> model);
     static bool isLoadSuccess();
     // Forgets the kept tables (a new session).

@@ -1,6 +1,7 @@
 #include "cashRedPacket/core/GCNewLogin.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
@@ -117,6 +118,12 @@ void GCNewLogin::SetTotalPassCount(int value) {
     totalPassCountChange.BroadCastEvent();
 }
 
+GCNewLogin& GCNewLogin::Kept() {
+    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
+    if (!manager || !manager->gcNewLogin) throw std::runtime_error("no login record");
+    return *manager->gcNewLogin;
+}
+
 void GCNewLogin::SetHadBubbleRed(bool value) {
     hadBubbleRed = value;
     hadBubbleRedEvent.BroadCastEvent(Red2BubbleType::redPacket);
@@ -129,17 +136,17 @@ void GCNewLogin::SetHadBubbleBox(bool value) {
 
 void GCNewLogin::SetSingleASurplusCount(int value) {
     singleASurplusCount = value;
-    if (auto* manager = GlobalRedPacketManager::Instance()) manager->Refresh88PlaneRedPoint();
+    singleASurplusCountChange.BroadCastEvent();
 }
 
 void GCNewLogin::SetSingleBSurplusCount(int value) {
     singleBSurplusCount = value;
-    if (auto* manager = GlobalRedPacketManager::Instance()) manager->Refresh100PlaneRedPoint();
+    singleBSurplusCountChange.BroadCastEvent();
 }
 
 void GCNewLogin::SetDownTimeRed(std::string value) {
     downTimeRed = std::move(value);
-    if (auto* manager = GlobalRedPacketManager::Instance()) manager->RebuildRed3DownRed();
+    downTimeRedChange.BroadCastEvent();
 }
 
 void GCNewLogin::SetTenDaySignState(bool value) {

@@ -103,6 +103,16 @@ public:
     static inline vumo::uiframework::FEvent<> totalPassCountChange;
     static inline vumo::uiframework::FEvent<int> WelfareExpMoveChange;
     static inline vumo::uiframework::FEvent<Red2BubbleType> hadBubbleRedEvent;
+    // Raised by the setters of the draw counts and the countdown packet, and by replies that
+    // change what can be withdrawn; the manager refreshes its red points, timer and tiers.
+    static inline vumo::uiframework::FEvent<> singleASurplusCountChange;
+    static inline vumo::uiframework::FEvent<> singleBSurplusCountChange;
+    static inline vumo::uiframework::FEvent<> downTimeRedChange;
+    static inline vumo::uiframework::FEvent<> cashStateChange;
+
+    // The manager's login record; throws std::runtime_error when there is none, which a reply
+    // handler's guard logs.
+    static GCNewLogin& Kept();
 
     void SetCurrentMoney(double money, bool needBroadEvent);
     void SetCurrentGold(int64_t gold, bool needBroadEvent);

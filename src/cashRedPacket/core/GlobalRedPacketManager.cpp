@@ -2,15 +2,16 @@
 
 #include "framework/ui/ResourcesMgr.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/RedPacketCoreComponents.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketNetworkManager.h"
-#include "cashRedPacket/core/RedPacketRewardMessages.h"
 #include "cashRedPacket/core/RedPacketWindowOpener.h"
 #include "cashRedPacket/core/RedPointCounts.h"
+#include "cashRedPacket/core/WithdrawMessages.h"
 #include "engine/core/ComponentFactory.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
@@ -38,13 +39,6 @@ constexpr int64_t kInitModelInterval = 5000;  // ms between two table requests
 
 bool IsNewStyleStrategy(const std::string& s) {
     return s == GCRegister::NEW_USER || s == GCRegister::C_USER || s == GCRegister::D_USER;
-}
-
-template <class T>
-T& ReplyAs(GCBase& reply) {
-    auto* typed = dynamic_cast<T*>(&reply);
-    if (!typed) throw std::runtime_error("reply of an unexpected type");
-    return *typed;
 }
 
 // Downloads the head image on the manager and hands it over as a sprite (null when the bytes
@@ -80,7 +74,6 @@ engine::Routine HeadIconRoutine(engine::Handle<GlobalRedPacketManager> owner, st
 
 void GlobalRedPacketManager::Init() {
     if (!engine::ComponentFactory::Has("GlobalRedPacketManager")) RegisterRedPacketCoreComponents();
-    RegisterRedPacketReplyTypes();
     engine::GameObject* object = engine::Layout::Instantiate("GlobalRedPacketManager");
     if (object && object->GetComponent<GlobalRedPacketManager>()) return;
     if (object) engine::Destroy(object);
@@ -100,12 +93,23 @@ void GlobalRedPacketManager::Awake() {
     engine::GameObject* root = &gameObject();
     while (root->parent()) root = root->parent();
     engine::DontDestroyOnLoad(root);
-    countSubscription_ = countEvent.Subscribe(this, &GlobalRedPacketManager::RefreshCountData);
+    subscriptions_.push_back(countEvent.Subscribe(this, &GlobalRedPacketManager::RefreshCountData));
+    subscriptions_.push_back(GCNewLogin::singleASurplusCountChange.Subscribe(
+        this, &GlobalRedPacketManager::Refresh88PlaneRedPoint));
+    subscriptions_.push_back(GCNewLogin::singleBSurplusCountChange.Subscribe(
+        this, &GlobalRedPacketManager::Refresh100PlaneRedPoint));
+    subscriptions_.push_back(
+        GCNewLogin::downTimeRedChange.Subscribe(this, &GlobalRedPacketManager::RebuildRed3DownRed));
+    subscriptions_.push_back(
+        GCNewLogin::cashStateChange.Subscribe(this, &GlobalRedPacketManager::RefreshCanCashList));
+    subscriptions_.push_back(
+        GCInitModel::tablesWanted.Subscribe(this, &GlobalRedPacketManager::SendInitModelMsg));
+    subscriptions_.push_back(CGWechatCash::cashed.Subscribe([this] { haveCanCashListState = 0; }));
 }
 
 void GlobalRedPacketManager::OnDestroy() {
-    if (countSubscription_) countSubscription_->Release();
-    countSubscription_.reset();
+    for (auto& subscription : subscriptions_) subscription->Release();
+    subscriptions_.clear();
     if (instance_.Get() == this) instance_.Reset();
 }
 
@@ -145,11 +149,14 @@ void GlobalRedPacketManager::SendLoginMsg() {
     if (isOldPacketPlayer()) CGBase::SetUserStrategy(GCRegister::ORIGINAL_USER);
     registerMsg_ = std::make_shared<CGRegister>();
     initSuccessPending_ = true;
-    registerMsg_->SendMessage(5000).AddMessageEvent([this](GCBase& r) { ChoseStrategy(r); }, false);
+    registerMsg_->SendMessage(5000).OnReply(
+        [self = engine::Handle<GlobalRedPacketManager>(this)](GCRegister& r) {
+            if (self) self->ChoseStrategy(r);
+        });
 }
 
-void GlobalRedPacketManager::ChoseStrategy(GCBase& reply) {
-    auto registration = std::make_shared<GCRegister>(ReplyAs<GCRegister>(reply));
+void GlobalRedPacketManager::ChoseStrategy(const GCRegister& reply) {
+    auto registration = std::make_shared<GCRegister>(reply);
     GCRegister::Instance = registration;
     if (!registration->failTips.empty()) {
         ShowTipsWindow(registration->failTips, "确定", [] {
@@ -221,14 +228,15 @@ void GlobalRedPacketManager::SendInitModelMsg() {
         now - lastSendInitModelTime <= kInitModelInterval)
         return;
     lastSendInitModelTime = now;
-    auto request = std::make_shared<CGInitModel>();
-    request->SendMessage(5000).AddMessageEvent([this](GCBase& r) { ReceiveInitModelMsg(r); },
-                                               false);
+    std::make_shared<CGInitModel>()->SendMessage(5000).OnReply(
+        [self = engine::Handle<GlobalRedPacketManager>(this)](GCInitModel& r) {
+            if (self) self->ReceiveInitModelMsg(r);
+        });
     CallHook(hooks.requestMomentInfo);
 }
 
-void GlobalRedPacketManager::ReceiveInitModelMsg(GCBase& reply) {
-    GCInitModel::SetGcInitModel(std::make_shared<GCInitModel>(ReplyAs<GCInitModel>(reply)));
+void GlobalRedPacketManager::ReceiveInitModelMsg(const GCInitModel& reply) {
+    GCInitModel::SetGcInitModel(std::make_shared<GCInitModel>(reply));
     isInitModels = true;
     GCInitModel& tables = GCInitModel::gcInitModel();
     if (gcNewLogin) {
@@ -353,25 +361,40 @@ void GlobalRedPacketManager::LoginCallback(const std::string& result) {
     // The authorisation code is a credential: it is sent, never logged.
     engine::Log::Info("微信登录,用户已授权");
     auto bind = std::make_shared<CGBindWechat>(result);
-    bind->SendMessage(5000).AddMessageEvent(
-        [this](GCBase& r) {
-            auto& reply = ReplyAs<GCBindWechat>(r);
-            if (gcNewLogin) gcNewLogin->bindIcon = reply.bindIcon;
-            isRelogin = true;
+    bind->SendMessage(5000).OnReply(
+        [self = engine::Handle<GlobalRedPacketManager>(this)](GCBindWechat& reply) {
+            GlobalRedPacketManager* manager = self.Get();
+            if (!manager) return;
+            if (manager->gcNewLogin) manager->gcNewLogin->bindIcon = reply.bindIcon;
+            manager->isRelogin = true;
             CGBase::SetUserId(reply.oldUserId);
-            SendLoginMsg();
-        },
-        false);
+            manager->SendLoginMsg();
+        });
     DataTracking("WechatLoginSuccess");
 }
 
 // ---- Reply dispatch ----
 
-void GlobalRedPacketManager::AddMessageEvent(const std::string& receiveType,
-                                             MessageCallback callBack, bool canMulti) {
-    std::vector<MessageCallback>& slot = messagesEventDic_[receiveType];
+MessageToken GlobalRedPacketManager::AddMessageEvent(const std::string& receiveType,
+                                                     MessageCallback callBack, bool canMulti) {
+    if (!callBack) return MessageToken::None;
+    std::vector<StandingHandler>& slot = messagesEventDic_[receiveType];
     if (!canMulti) slot.clear();
-    slot.push_back(std::move(callBack));
+    const MessageToken token{++lastToken_};
+    slot.push_back({token, std::move(callBack)});
+    return token;
+}
+
+bool GlobalRedPacketManager::RemoveMessageEvent(MessageToken token) {
+    for (auto& [type, slot] : messagesEventDic_) {
+        auto it = std::find_if(slot.begin(), slot.end(),
+                               [token](const StandingHandler& h) { return h.token == token; });
+        if (it != slot.end()) {
+            slot.erase(it);
+            return true;
+        }
+    }
+    return false;
 }
 
 void GlobalRedPacketManager::RemoveMessageEvent(const std::string& msgType) {
@@ -387,6 +410,8 @@ void GlobalRedPacketManager::DispatchOne() {
     if (!isInit || !RedPacketNetworkManager::HasBufferedMessage()) return;
     std::optional<RedPacketMessage> message = RedPacketNetworkManager::GetBufferedMessage();
     if (!message) return;
+    // Held to the end of this step: the request's callbacks live with it.
+    std::shared_ptr<CGBase> request = std::move(message->request);
     const std::string type = message->Type();
     // Only the type name: reply bodies carry tokens and account data.
     engine::Log::Info(engine::Str("收到服务器消息", type));
@@ -395,16 +420,23 @@ void GlobalRedPacketManager::DispatchOne() {
         return;
     }
     try {
-        std::shared_ptr<GCBase> reply = CreateReplyByName(type);
+        std::shared_ptr<GCBase> reply = request ? request->CreateReply() : CreateReplyByName(type);
         if (!reply) throw std::runtime_error("no reply class of this name");
         if (!reply->Parse(message->Payload()))
             throw std::runtime_error("reply is not a JSON object");
         reply->SetMessage(std::move(*message));
+        if (request) request->InvokeReply(*reply);
         auto it = messagesEventDic_.find(type);
         if (it == messagesEventDic_.end() || it->second.empty()) return;
-        // A copy: a handler may register or replace handlers of its own type.
-        std::vector<MessageCallback> handlers = it->second;
-        for (const MessageCallback& handler : handlers) handler(*reply);
+        // A copy: a handler may add or remove handlers. One removed meanwhile does not run.
+        std::vector<StandingHandler> handlers = it->second;
+        for (const StandingHandler& handler : handlers) {
+            const std::vector<StandingHandler>& live = messagesEventDic_[type];
+            bool registered = std::any_of(live.begin(), live.end(), [&](const StandingHandler& h) {
+                return h.token == handler.token;
+            });
+            if (registered) handler.callBack(*reply);
+        }
     } catch (const std::exception& e) {
         engine::Log::Error(engine::Str("捕获到消息错误,类型为:", type));
         engine::Log::Error(e.what());

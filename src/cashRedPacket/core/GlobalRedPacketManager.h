@@ -2,20 +2,21 @@
 // The red-packet module's one manager: registers the player, applies the strategy the server
 // assigns ("A" to "D"), keeps the login record and loads the server tables, opens the strategy's
 // automatic windows, handles the WeChat binding with its re-login, and hands queued replies to
-// their handlers, one reply per frame. It survives scene changes; a second instance replaces
-// the first.
+// the request they answer and then to the standing handlers of their type, one reply per frame.
+// It survives scene changes; a second instance replaces the first.
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cashRedPacket/core/CGBase.h"
 #include "cashRedPacket/core/CountData.h"
+#include "cashRedPacket/core/GamePassMessages.h"
 #include "cashRedPacket/core/RedPacketEnums.h"
-#include "cashRedPacket/core/RedPacketRewardMessages.h"
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "framework/ui/FEvent.h"
@@ -28,9 +29,13 @@ class Sprite;
 namespace vumo::cashRedPacket {
 
 class GCNewLogin;
+class GCRegister;
 class CGRegister;
 class CGRed2Task;
 class RedPacketListener;
+
+// Names one standing reply handler; None is never handed out.
+enum class MessageToken : uint64_t { None = 0 };
 
 class GlobalRedPacketManager : public engine::Component {
 public:
@@ -65,16 +70,22 @@ public:
     void LoginCallback(const std::string& result);
 
     // Reply handlers.
-    void ChoseStrategy(GCBase& reply);
+    void ChoseStrategy(const GCRegister& reply);
     void ReceiveLoginMsg(std::shared_ptr<GCNewLogin> login);
-    void ReceiveInitModelMsg(GCBase& reply);
+    void ReceiveInitModelMsg(const GCInitModel& reply);
 
-    // Handler slots per reply type name: a new handler replaces the slot's, or joins it with
-    // `canMulti`. Handlers stay after their reply.
-    void AddMessageEvent(const std::string& receiveType, MessageCallback callBack, bool canMulti);
+    // Standing handlers per reply type name, run after the callback of the request a reply
+    // answers: a new handler replaces those of its type, or joins them with `canMulti`.
+    // Handlers stay after their reply; the token removes one of them.
+    MessageToken AddMessageEvent(const std::string& receiveType, MessageCallback callBack,
+                                 bool canMulti);
+    template <class Reply>
+    MessageToken AddMessageEvent(std::function<void(Reply&)> callBack, bool canMulti);
+    // Removes the one handler of `token`; false when it is not registered (any more).
+    bool RemoveMessageEvent(MessageToken token);
     // Empties the slot (the key stays); logs "找不到key" when there is none.
     void RemoveMessageEvent(const std::string& msgType);
-    // Takes one queued reply and hands it to its handlers (the per-frame step).
+    // Takes one queued reply and hands it to its request and its handlers (the per-frame step).
     void DispatchOne();
 
     // Indexes of the withdrawable tiers of the server tables, rebuilt from the login record.
@@ -88,7 +99,8 @@ public:
     void SendGamePass(int maxPassId, int playerLevel, std::function<void()> msgFailAction = {});
     // The quiz's pass: the reward handling runs first, in its own guard, then `onReceive` with
     // the reply as a T (null when it is none). `gamePassClickFollows` tells `onReceive` whether
-    // the module will call the host's OnGamePassClick for this reply.
+    // the module will call the host's OnGamePassClick for this reply. Each pass in flight gets
+    // the reply to its own answer.
     template <class T>
     void SendGamePass(std::shared_ptr<CGGamePass> gamePass, std::function<void(T*)> onReceive,
                       std::function<void()> msgFailAction = {});
@@ -213,11 +225,18 @@ private:
     void ShowTipsWindow(std::string message, std::string buttonText,
                         std::function<void()> closeAction);
 
+    struct StandingHandler {
+        MessageToken token;
+        MessageCallback callBack;
+    };
     static inline engine::Handle<GlobalRedPacketManager> instance_;
-    std::map<std::string, std::vector<MessageCallback>> messagesEventDic_;
+    std::map<std::string, std::vector<StandingHandler>> messagesEventDic_;
+    uint64_t lastToken_ = 0;
     std::shared_ptr<CGRegister> registerMsg_;
     bool initSuccessPending_ = false;  // one onInitSuccess per registration sent
-    std::unique_ptr<vumo::uiframework::IRelease> countSubscription_;
+    // The manager's subscriptions to the events of the records (countdowns, draw counts,
+    // tables, withdrawals); released when it goes.
+    std::vector<std::unique_ptr<vumo::uiframework::IRelease>> subscriptions_;
 };
 
 template <class T>
@@ -225,14 +244,29 @@ void GlobalRedPacketManager::SendGamePass(std::shared_ptr<CGGamePass> gamePass,
                                           std::function<void(T*)> onReceive,
                                           std::function<void()> msgFailAction) {
     if (!gamePass) return;
-    gamePass->AddErrorAction(std::move(msgFailAction));
-    gamePass->AddMessageEvent(
-        [this, onReceive = std::move(onReceive)](GCBase& reply) {
-            ReceiveGamePassGuarded(reply);
-            if (onReceive) onReceive(dynamic_cast<T*>(&reply));
-        },
-        false);
+    gamePass->OnError(std::move(msgFailAction));
+    gamePass->OnReply([self = engine::Handle<GlobalRedPacketManager>(this),
+                       onReceive = std::move(onReceive)](GCGamePass& reply) {
+        if (GlobalRedPacketManager* manager = self.Get()) manager->ReceiveGamePassGuarded(reply);
+        if (onReceive) onReceive(dynamic_cast<T*>(&reply));
+    });
     gamePass->SendMessage(5000);
+}
+
+template <class Reply>
+MessageToken GlobalRedPacketManager::AddMessageEvent(std::function<void(Reply&)> callBack,
+                                                     bool canMulti) {
+    if (!callBack) return MessageToken::None;
+    return AddMessageEvent(
+        ReplyTypeName<Reply>(),
+        [callBack = std::move(callBack)](GCBase& reply) {
+            // A reply is made by its type name, so this only fails for a name shared by two
+            // reply classes.
+            auto* typed = dynamic_cast<Reply*>(&reply);
+            if (!typed) throw std::runtime_error("reply of an unexpected type");
+            callBack(*typed);
+        },
+        canMulti);
 }
 
 }  // namespace vumo::cashRedPacket

@@ -5,6 +5,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdShowListener.h"
+#include "cashRedPacket/core/AdMessages.h"
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
@@ -28,14 +29,12 @@ bool IndulgeBlocked() {
     return true;
 }
 
-void OnDoubleReward(GCBase& base) {
-    auto* reply = dynamic_cast<GCDoubleReward*>(&base);
-    if (!reply) throw std::runtime_error("reply of an unexpected type");
-    double amount = reply->GetRewardNum();
+void OnDoubleReward(GCDoubleReward& reply) {
+    double amount = reply.GetRewardNum();
     if (amount <= 0) return;
     RedPacketWindowArgs args;
-    args.bonusType = reply->bonusType;
-    args.message = reply->bonusType == 1
+    args.bonusType = reply.bonusType;
+    args.message = reply.bonusType == 1
                        ? engine::Format("获得奖励 +{0}金币", int64_t(amount))
                        : engine::Format("获得奖励 +{0}", engine::Format("{0:F2}", amount) + "元");
     RedPacketWindowOpener::Open("Red2GetADRewardWindow", args);
@@ -47,8 +46,10 @@ void GlobalRedPacketManager::SendGamePass(int maxPassId, int playerLevel,
                                           std::function<void()> msgFailAction) {
     if (IndulgeBlocked()) return;
     auto pass = std::make_shared<CGGamePass>(maxPassId, playerLevel);
-    pass->AddErrorAction(std::move(msgFailAction));
-    pass->AddMessageEvent([this](GCBase& reply) { ReceiveGamePass(reply); }, false);
+    pass->OnError(std::move(msgFailAction));
+    pass->OnReply([self = engine::Handle<GlobalRedPacketManager>(this)](GCGamePass& reply) {
+        if (self) self->ReceiveGamePass(reply);
+    });
     pass->SendMessage(5000);
 }
 
@@ -224,9 +225,9 @@ void GlobalRedPacketManager::ShowAD(int hadAdShow) {
     Red2AndroidUtils::Instace().ShowTips("观看视频即可获得翻倍奖励");
     auto listener = std::make_shared<VumoGames::ad::AdShowListener>();
     listener->onCloseListener = [](const std::string&, double) {
-        auto request = std::make_shared<CGDoubleReward>(int(DoubleRewardType::AD));
-        request->AddMessageEvent(&OnDoubleReward, false);
-        request->SendMessage(5000);
+        std::make_shared<CGDoubleReward>(int(DoubleRewardType::AD))
+            ->SendMessage(5000)
+            .OnReply(&OnDoubleReward);
     };
     RedPacketGlobalConfig::ShowRewardAD("GamePassServerCtrl", std::move(listener), false);
 }

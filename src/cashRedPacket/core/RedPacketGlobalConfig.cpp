@@ -5,10 +5,10 @@
 #include <set>
 
 #include "ads/AdShowListener.h"
+#include "cashRedPacket/core/AdMessages.h"
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketNetworkManager.h"
-#include "cashRedPacket/core/RedPacketRewardMessages.h"
 #include "cashRedPacket/core/RedPacketWindowOpener.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -199,11 +199,14 @@ void RedPacketGlobalConfig::OnNetworkError(CGBase& failed) {
     std::string kind = failed.GetReceiveType();
     if (PendingResends().count(kind)) return;
     std::shared_ptr<CGBase> message = failed.weak_from_this().lock();
-    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    if (!message || !manager) return;
+    if (!message) return;
     PendingResends().insert(kind);
     message->resendPending = true;
-    manager->StartRoutine(ResendRoutine(std::move(message), std::move(kind)), "RedPacketResend");
+    // Also while the manager is inactive: the resend then fails again and is retried.
+    if (!RedPacketNetworkManager::StartRoutine(ResendRoutine(message, kind), "RedPacketResend")) {
+        PendingResends().erase(kind);
+        message->resendPending = false;
+    }
 }
 
 }  // namespace vumo::cashRedPacket

@@ -1,11 +1,15 @@
 #include "cashRedPacket/core/RedPacketMessage.h"
 
+#include "cashRedPacket/core/CGBase.h"
+
 namespace vumo::cashRedPacket {
 
-void RedPacketMessageBuffer::DecodeMsg(std::string bytes, std::string type) {
+void RedPacketMessageBuffer::DecodeMsg(std::string bytes, std::string type,
+                                       std::shared_ptr<CGBase> request) {
     if (bytes.empty()) return;
     std::lock_guard lock(lock_);
-    messageQueue_.push_back(RedPacketMessage{std::move(type), std::move(bytes)});
+    messageQueue_.push_back(
+        RedPacketMessage{std::move(type), std::move(bytes), std::move(request)});
 }
 
 std::optional<RedPacketMessage> RedPacketMessageBuffer::Dequeue() {

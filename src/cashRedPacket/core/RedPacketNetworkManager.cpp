@@ -55,7 +55,7 @@ engine::Routine SendRoutine(std::shared_ptr<CGBase> message, std::string url, st
         SendRoutineAccess::Fail(*message);
         co_return;
     }
-    RedPacketNetworkManager::messsageBuffer().DecodeMsg(request->text(), std::move(type));
+    RedPacketNetworkManager::messsageBuffer().DecodeMsg(request->text(), std::move(type), message);
 }
 
 }  // namespace
@@ -78,13 +78,25 @@ void RedPacketNetworkManager::Init(engine::Component* behaviour) {
 void RedPacketNetworkManager::SendMessage(std::shared_ptr<CGBase> cgBase, std::string serverURL,
                                           std::string type, std::string jsonContent, int timeout) {
     engine::Component* behaviour = behaviour_.Get();
-    if (!behaviour || !behaviour->isActiveAndEnabled()) {
-        engine::Log::Error(engine::Str("红包网络未初始化, 未发送 ", type));
+    if (behaviour && behaviour->isActiveAndEnabled() &&
+        behaviour->StartRoutine(
+            SendRoutine(cgBase, std::move(serverURL), type, std::move(jsonContent), timeout),
+            "RedPacketSend"))
         return;
-    }
-    behaviour->StartRoutine(
-        SendRoutine(std::move(cgBase), std::move(serverURL), type, std::move(jsonContent), timeout),
-        "RedPacketSend");
+    // Not sent is a network failure like any other: the error handlers and the request's own
+    // action run, and a login is resent. On a later frame, so that an action set right after
+    // SendMessage still runs.
+    engine::Log::Error(engine::Str("红包网络不可用, 未发送 ", type));
+    RedPacketMainThreadDispatcher::Enqueue(
+        [message = std::move(cgBase)] { SendRoutineAccess::Fail(*message); });
+}
+
+bool RedPacketNetworkManager::StartRoutine(engine::Routine routine, std::string name) {
+    engine::Component* host = Instance().behaviour_.Get();
+    if (!host || !host->isActiveAndEnabled()) host = RedPacketMainThreadDispatcher::Instance();
+    if (host && host->StartRoutine(std::move(routine), name)) return true;
+    engine::Log::Error(engine::Str("红包模块无法启动 ", name));
+    return false;
 }
 
 bool RedPacketNetworkManager::HasBufferedMessage() {

@@ -14,6 +14,7 @@
 #include "cashRedPacket/core/RedPacketMessage.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 
 namespace vumo::cashRedPacket {
 
@@ -28,9 +29,14 @@ public:
 
     // Stores the component the send routines run on and starts with an empty reply queue.
     static void Init(engine::Component* behaviour);
-    // `timeout` in milliseconds, applied in whole seconds (0 means none).
+    // `timeout` in milliseconds, applied in whole seconds (0 means none). While the module's
+    // component is inactive nothing is sent and the request fails on a later frame.
     void SendMessage(std::shared_ptr<CGBase> cgBase, std::string serverURL, std::string type,
                      std::string jsonContent, int timeout);
+
+    // Starts `routine` on the module's component, or on its main-thread dispatcher while that
+    // component is inactive; false (logged) when neither can run it.
+    static bool StartRoutine(engine::Routine routine, std::string name);
 
     static bool HasBufferedMessage();
     static std::optional<RedPacketMessage> GetBufferedMessage();

@@ -5,12 +5,12 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdShowListener.h"
+#include "cashRedPacket/core/AdMessages.h"
 #include "cashRedPacket/core/CGBase.h"
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GCNewLogin.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
-#include "cashRedPacket/core/RedPacketRewardMessages.h"
 #include "cashRedPacket/core/RedPacketUtils.h"
 #include "cashRedPacket/ui/Red2GetADRewardWindow.h"
 #include "cashRedPacket/ui/Red2GetCashRewardParams.h"
@@ -188,11 +188,8 @@ void Red2GetCashRewardWindow::OnAdRewardClick() {
     auto listener = std::make_shared<VumoGames::ad::AdShowListener>();
     engine::Handle<Red2GetCashRewardWindow> self(this);
     listener->onCloseListener = [self, type](const std::string&, double) {
-        auto request = std::make_shared<CGDoubleReward>(int(type));
-        request->SendMessage(5000).AddMessageEvent([self](GCBase& reply) {
-            if (auto* doubled = dynamic_cast<GCDoubleReward*>(&reply))
-                ReceiveDoubleReward(self, *doubled);
-        });
+        std::make_shared<CGDoubleReward>(int(type))->SendMessage(5000).OnReply(
+            [self](GCDoubleReward& reply) { ReceiveDoubleReward(self, reply); });
     };
     RedPacketGlobalConfig::ShowRewardAD(
         engine::Str(kDoublePlacementPrefix, DoubleRewardTypeName(type)), listener, true);

@@ -12,6 +12,8 @@ namespace engine {
 
 class GameObject;
 class AnimationCurve;
+class RefSlot;
+class RefListSlot;
 
 // A reference to an object of the same layout, written as its path from the layout root
 // ("" is the root itself, "Panel/OkButton" a descendant). Resolved once the tree is built.
@@ -41,6 +43,9 @@ public:
     virtual void Field(const char* name, std::vector<Vec2>& v) = 0;
     virtual void Field(const char* name, ObjectRef& v) = 0;
     virtual void Field(const char* name, std::vector<ObjectRef>& v) = 0;
+    // Typed references (engine/core/Ref.h).
+    virtual void Field(const char* name, RefSlot& v) = 0;
+    virtual void Field(const char* name, RefListSlot& v) = 0;
     virtual void Field(const char* name, AnimationCurve& v) = 0;
     // An enum written by name (names[i] is value i); numbers are read too.
     virtual void EnumField(const char* name, int& v, std::span<const char* const> names) = 0;

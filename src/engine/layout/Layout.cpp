@@ -6,8 +6,11 @@
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/ComponentFactory.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/resources/Resources.h"
 
 namespace engine::Layout {
@@ -46,6 +49,25 @@ struct BuildContext {
         GameObject* scope;   // the root of the layout it was written in
     };
     std::vector<PendingRef> refs;
+    // Typed references: every one met, with where its path was last written.
+    struct PendingSlot {
+        RefSlot* slot = nullptr;
+        RefListSlot* list = nullptr;
+        GameObject* holder = nullptr;
+        GameObject* scope = nullptr;
+        std::string where;
+        bool written = false;
+    };
+    std::vector<PendingSlot> slots;
+    std::map<const void*, size_t> slotIndex;
+    void NoteSlot(RefSlot* slot, RefListSlot* list, GameObject* holder, GameObject* scope,
+                  std::string where, bool written) {
+        const void* key = slot ? static_cast<const void*>(slot) : list;
+        auto [it, fresh] = slotIndex.emplace(key, slots.size());
+        if (fresh) slots.push_back({slot, list, holder, scope, where, false});
+        PendingSlot& p = slots[it->second];
+        if (written) p = {slot, list, holder, scope, std::move(where), true};
+    }
     std::vector<Component*> built;
     std::map<std::string, GameObject*> external;  // clone: references leaving the subtree
     int depth = 0;
@@ -134,6 +156,27 @@ public:
                 ctx_.refs.push_back({&v[i], holder_, scope_});
             }
         }
+    }
+    void Field(const char* n, RefSlot& v) override {
+        auto* j = Take(n);
+        if (j && !j->is_string()) return Bad(n, "an object path");
+        if (j) v.path = j->get<std::string>();
+        ctx_.NoteSlot(&v, nullptr, holder_, scope_, where_ + "." + n, j != nullptr);
+    }
+    void Field(const char* n, RefListSlot& v) override {
+        auto* j = Take(n);
+        if (j && !j->is_array()) return Bad(n, "a list of object paths");
+        if (j) {
+            v.paths.clear();
+            for (auto& e : *j) {
+                if (!e.is_string()) {
+                    Bad(n, "a list of object paths");
+                    continue;
+                }
+                v.paths.push_back(e.get<std::string>());
+            }
+        }
+        ctx_.NoteSlot(nullptr, &v, holder_, scope_, where_ + "." + n, j != nullptr);
     }
     void Field(const char* n, AnimationCurve& v) override {
         auto* j = Take(n);
@@ -256,10 +299,16 @@ public:
         for (auto& p : v) a.push_back({p.x, p.y});
         out_[n] = a;
     }
-    void Field(const char* n, ObjectRef& v) override { out_[n] = RefPath(v); }
+    void Field(const char* n, ObjectRef& v) override { out_[n] = RefPath(v.target); }
     void Field(const char* n, std::vector<ObjectRef>& v) override {
         Json a = Json::array();
-        for (auto& r : v) a.push_back(RefPath(r));
+        for (auto& r : v) a.push_back(RefPath(r.target));
+        out_[n] = a;
+    }
+    void Field(const char* n, RefSlot& v) override { out_[n] = RefPath(v.Object()); }
+    void Field(const char* n, RefListSlot& v) override {
+        Json a = Json::array();
+        for (size_t i = 0; i < v.size(); ++i) a.push_back(RefPath(v.ObjectAt(i)));
         out_[n] = a;
     }
     void Field(const char* n, AnimationCurve& v) override {
@@ -272,17 +321,17 @@ public:
     void EnumField(const char* n, int& v, std::span<const char* const>) override { out_[n] = v; }
 
 private:
-    std::string RefPath(const ObjectRef& r) {
-        if (!r.target) return "\x01none";
-        if (r.target == &root_) return "/";
-        if (r.target->IsChildOf(&root_)) {
-            std::string path = r.target->name();
-            for (GameObject* p = r.target->parent(); p != &root_; p = p->parent())
+    std::string RefPath(GameObject* target) {
+        if (!target) return "\x01none";
+        if (target == &root_) return "/";
+        if (target->IsChildOf(&root_)) {
+            std::string path = target->name();
+            for (GameObject* p = target->parent(); p != &root_; p = p->parent())
                 path = p->name() + "/" + path;
             return "/" + path;
         }
         std::string key = "\x01ext" + std::to_string(ctx_.external.size());
-        ctx_.external[key] = r.target;
+        ctx_.external[key] = target;
         return key;
     }
     Json& out_;
@@ -417,26 +466,61 @@ GameObject* BuildNode(const Json& desc, GameObject* parent, BuildContext& ctx, G
     return go;
 }
 
-void Finish(GameObject* root, const Json& desc, BuildContext& ctx) {
-    for (auto& [ref, holder, scope] : ctx.refs) {
-        if (auto it = ctx.external.find(ref->path); it != ctx.external.end()) {
-            ref->target = it->second;
-            continue;
-        }
-        if (ref->path == "\x01none") {
-            ref->target = nullptr;
-            ref->path.clear();
-            continue;
-        }
-        // "/A/B" starts at the layout's root; "A/B" at the holder, then at the root.
-        if (!ref->path.empty() && ref->path[0] == '/') {
-            ref->target = scope ? scope->FindChild(std::string_view(ref->path).substr(1)) : nullptr;
-        } else {
-            ref->target = holder && !ref->path.empty() ? holder->FindChild(ref->path) : nullptr;
-            if (!ref->target && scope) ref->target = scope->FindChild(ref->path);
-        }
-        if (!ref->target) ctx.Problem("reference to a missing object: " + ref->path);
+// The object `path` names: "/A/B" from the layout's root, "A/B" from the holder, then from the
+// root. `missing` tells a path that names nothing from one that was left empty.
+GameObject* ResolvePath(const std::string& path, GameObject* holder, GameObject* scope,
+                        BuildContext& ctx, bool& missing) {
+    missing = false;
+    if (auto it = ctx.external.find(path); it != ctx.external.end()) return it->second;
+    if (path.empty() || path == "\x01none") return nullptr;
+    GameObject* target = nullptr;
+    if (path[0] == '/') {
+        target = scope ? scope->FindChild(std::string_view(path).substr(1)) : nullptr;
+    } else {
+        target = holder ? holder->FindChild(path) : nullptr;
+        if (!target && scope) target = scope->FindChild(path);
     }
+    missing = target == nullptr;
+    return target;
+}
+
+void ResolveReferences(BuildContext& ctx) {
+    bool missing = false;
+    for (auto& [ref, holder, scope] : ctx.refs) {
+        ref->target = ResolvePath(ref->path, holder, scope, ctx, missing);
+        if (ref->path == "\x01none") ref->path.clear();
+        if (missing) ctx.Problem("reference to a missing object: " + ref->path);
+    }
+    for (auto& p : ctx.slots) {
+        auto check = [&](const std::string& path, bool bound, const std::string& type) {
+            if (missing)
+                ctx.Problem(p.where + ": reference to a missing object: " + path);
+            else if (!bound)
+                ctx.Problem(p.where + ": " + path + " has no " + type);
+        };
+        if (p.slot) {
+            RefSlot& slot = *p.slot;
+            GameObject* target = ResolvePath(slot.path, p.holder, p.scope, ctx, missing);
+            bool cloned = slot.path == "\x01none";
+            if (cloned) slot.path.clear();
+            bool bound = slot.Bind(target);
+            check(slot.path, bound, slot.TypeName());
+            if (!target && !missing && !cloned && slot.Required())
+                ctx.Problem(p.where + ": required reference to a " + slot.TypeName() +
+                            " is not set");
+        } else {
+            RefListSlot& list = *p.list;
+            list.Clear();
+            for (const std::string& path : list.paths) {
+                GameObject* target = ResolvePath(path, p.holder, p.scope, ctx, missing);
+                check(path, list.Append(target), list.TypeName());
+            }
+        }
+    }
+}
+
+void Finish(GameObject* root, const Json& desc, BuildContext& ctx) {
+    ResolveReferences(ctx);
     for (Component* c : ctx.built) c->OnAfterLoad();
     bool active =
         desc.contains("active") && desc["active"].is_boolean() ? desc["active"].get<bool>() : true;
@@ -484,7 +568,10 @@ void CheckNode(const Json& desc, BuildContext& ctx) {
     }
     if (desc.contains("children") && desc["children"].is_array())
         for (auto& child : desc["children"]) CheckNode(child, ctx);
-    ctx.refs.clear();  // paths are checked when built
+    // Paths are checked by the trial build.
+    ctx.refs.clear();
+    ctx.slots.clear();
+    ctx.slotIndex.clear();
 }
 
 Json Serialize(const GameObject& go, const GameObject& root, BuildContext& ctx) {
@@ -568,6 +655,17 @@ bool ValidateText(std::string_view json, std::vector<std::string>& errors,
     ctx.source = std::string(sourceName);
     ctx.errors = &errors;
     CheckNode(doc, ctx);
+    // A well-formed layout is built once, inactive, so its references are resolved and typed
+    // as the game would; nothing wakes, and the trial tree is gone before this returns.
+    if (errors.size() == before && Engine::Exists()) {
+        BuildContext trial;
+        trial.source = std::string(sourceName);
+        trial.errors = &errors;
+        if (GameObject* root = BuildNode(doc, nullptr, trial, nullptr, true)) {
+            ResolveReferences(trial);
+            DestroyImmediate(root);
+        }
+    }
     return errors.size() == before;
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 namespace engine {
 namespace {
 
@@ -30,12 +32,35 @@ private:
     bool used_[kSlots] = {};
 };
 
+std::optional<TextEdit::Kind> EditKind(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE:
+            return TextEdit::Kind::Backspace;
+        case SDLK_DELETE:
+            return TextEdit::Kind::Delete;
+        case SDLK_LEFT:
+            return TextEdit::Kind::Left;
+        case SDLK_RIGHT:
+            return TextEdit::Kind::Right;
+        case SDLK_HOME:
+            return TextEdit::Kind::Home;
+        case SDLK_END:
+            return TextEdit::Kind::End;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return TextEdit::Kind::Submit;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void Platform::Poll(PlatformEvents& out, int logicalHeight, int logicalWidth) {
     out.pointer.clear();
     out.textInput.clear();
     out.backspaces = 0;
+    out.edits.clear();
     out.quit = out.back = out.redraw = false;
     out.focusChange = 0;
     auto flip = [&](float x, float y) { return Vec2{x, float(logicalHeight) - y}; };
@@ -74,9 +99,11 @@ void Platform::Poll(PlatformEvents& out, int logicalHeight, int logicalWidth) {
             }
             case SDL_TEXTINPUT:
                 out.textInput += e.text.text;
+                out.edits.push_back({TextEdit::Kind::Text, e.text.text});
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_BACKSPACE) ++out.backspaces;
+                if (auto kind = EditKind(e.key.keysym.sym)) out.edits.push_back({*kind});
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                     out.back = true;
                 break;

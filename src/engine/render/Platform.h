@@ -18,10 +18,17 @@ struct TextInputEvent {
     std::string_view text;
 };
 
+// One step of typing, in the order the keys and text arrived.
+struct TextEdit {
+    enum class Kind { Text, Backspace, Delete, Left, Right, Home, End, Submit } kind;
+    std::string text{};  // UTF-8, for Text (the platform's text input, CJK included)
+};
+
 struct PlatformEvents {
     std::vector<PointerEvent> pointer;
     std::string textInput;  // UTF-8 typed this frame
     int backspaces = 0;
+    std::vector<TextEdit> edits;  // text and editing keys in arrival order
     bool quit = false;
     bool back = false;    // Escape / Android back
     int focusChange = 0;  // +1 gained, -1 lost

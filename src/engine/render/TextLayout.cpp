@@ -683,6 +683,29 @@ Vec2 PreferredSize(std::string_view text, const TextStyle& style, float width) {
     return {m.width, m.height};
 }
 
+std::vector<float> CaretStops(std::string_view text, const TextStyle& style) {
+    State& st = S();
+    Parse(text, style, st);
+    LayoutLines(style, ClampSize(style.fontSize), std::numeric_limits<float>::infinity(), st);
+    std::vector<float> stops;
+    stops.reserve(st.glyphs.size() + 1);
+    float x = 0;
+    stops.push_back(x);
+    for (const Glyph& g : st.glyphs) {
+        x += g.advance;
+        stops.push_back(x);
+    }
+    return stops;
+}
+
+float LineWidth(std::string_view text, const TextStyle& style) {
+    State& st = S();
+    Parse(text, style, st);
+    Metrics m =
+        LayoutLines(style, ClampSize(style.fontSize), std::numeric_limits<float>::infinity(), st);
+    return m.width;
+}
+
 std::string StripMarkup(std::string_view text) {
     State& st = S();
     Tokenize(text, true, st);

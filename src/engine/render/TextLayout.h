@@ -74,6 +74,11 @@ namespace TextLayout {
 void Build(std::string_view text, const TextStyle& style, Rect rect, TextLayoutResult& out);
 // The size the text needs when wrapped at `width` (width <= 0: no wrapping).
 Vec2 PreferredSize(std::string_view text, const TextStyle& style, float width);
+// The caret positions of a single line of text laid out without wrapping: the x offset from
+// the line's start before each code point and after the last (code points + 1 values).
+std::vector<float> CaretStops(std::string_view text, const TextStyle& style);
+// The width of the line CaretStops measures (without trailing spaces, as alignment uses it).
+float LineWidth(std::string_view text, const TextStyle& style);
 // Removes markup for plain measurement and for logs.
 std::string StripMarkup(std::string_view text);
 // Escapes markup so outside text shows as typed inside a rich-text label: '<' becomes "&lt;"

@@ -173,6 +173,10 @@ void EventSystem::ProcessBackspace() {
     Execute<ITextInputHandler>(selected_.Get(), [](ITextInputHandler& h) { h.OnBackspace(); });
 }
 
+void EventSystem::ProcessEditKey(EditKey key) {
+    Execute<ITextInputHandler>(selected_.Get(), [key](ITextInputHandler& h) { h.OnEditKey(key); });
+}
+
 void EventSystem::ProcessSubmit() {
     Execute<ITextInputHandler>(selected_.Get(), [](ITextInputHandler& h) { h.OnSubmit(); });
 }

@@ -26,6 +26,7 @@ public:
     void ProcessText(std::string_view utf8);
     void ProcessBackspace();
     void ProcessSubmit();
+    void ProcessEditKey(EditKey key);
 
     // The topmost raycast target at a logical position (y up), or null.
     GameObject* Raycast(Vec2 position);

@@ -1,9 +1,14 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -39,8 +44,9 @@ void ForEachCodePoint(std::string_view s, F&& f) {
 
 }  // namespace
 
-bool InputField::Append(std::string& out, std::string_view cp) const {
-    if (characterLimit > 0 && int(CountCodePoints(out)) >= characterLimit) return false;
+bool InputField::Append(std::string& out, std::string_view cp, std::string_view rest) const {
+    if (characterLimit > 0 && int(CountCodePoints(out) + CountCodePoints(rest)) >= characterLimit)
+        return false;
     auto c = static_cast<unsigned char>(cp[0]);
     bool ascii = cp.size() == 1;
     if (ascii && (c < 0x20 || c == 0x7F)) return false;  // single line: no control characters
@@ -51,13 +57,15 @@ bool InputField::Append(std::string& out, std::string_view cp) const {
             break;
         case ContentType::IntegerNumber:
             if (!ascii) return false;
-            if (c == '-' && out.empty()) break;
+            if (c == '-' && out.empty() && !rest.starts_with('-')) break;
             if (!std::isdigit(c)) return false;
             break;
         case ContentType::DecimalNumber:
             if (!ascii) return false;
-            if (c == '-' && out.empty()) break;
-            if (c == '.' && out.find('.') == std::string::npos) break;
+            if (c == '-' && out.empty() && !rest.starts_with('-')) break;
+            if (c == '.' && out.find('.') == std::string::npos &&
+                rest.find('.') == std::string_view::npos)
+                break;
             if (!std::isdigit(c)) return false;
             break;
         case ContentType::Alphanumeric:
@@ -85,7 +93,8 @@ bool InputField::Append(std::string& out, std::string_view cp) const {
             if (!ascii) return false;
             static constexpr std::string_view kAllowed = "!#$%&'*+-/=?^_`{|}~";
             if (c == '@') {
-                if (out.find('@') != std::string::npos) return false;
+                if (out.find('@') != std::string::npos || rest.find('@') != std::string_view::npos)
+                    return false;
                 break;
             }
             if (c == '.') {
@@ -105,8 +114,40 @@ void InputField::Assign(std::string_view value, bool notify) {
     ForEachCodePoint(value, [&](std::string_view cp) { Append(next, cp); });
     if (next == text) return;
     text = std::move(next);
+    caret_ = int(CountCodePoints(text));  // a new text puts the caret at its end
+    RestartBlink();
     UpdateLabel();
     if (notify) onValueChanged.Invoke(text);
+}
+
+size_t InputField::CaretByte() const {
+    size_t i = 0;
+    for (int n = 0; n < caret_ && i < text.size(); ++n) i += CodePointLength(text[i]);
+    return std::min(i, text.size());
+}
+
+void InputField::SetCaretPosition(int position) {
+    int count = int(CountCodePoints(text));
+    caret_ = std::clamp(position, 0, count);
+    RestartBlink();
+}
+
+void InputField::RestartBlink() {
+    blinkStart_ = Time::unscaledTime();
+}
+
+bool InputField::caretVisible() const {
+    if (!focused_) return false;
+    if (caretBlinkRate <= 0) return true;
+    double period = 1.0 / caretBlinkRate;
+    double phase = std::fmod(Time::unscaledTime() - blinkStart_, period);
+    return phase < period / 2;
+}
+
+void InputField::Changed() {
+    RestartBlink();
+    UpdateLabel();
+    onValueChanged.Invoke(text);
 }
 
 void InputField::SetText(std::string_view value) {
@@ -119,6 +160,8 @@ void InputField::SetTextWithoutNotify(std::string_view value) {
 void InputField::ActivateInputField() {
     if (focused_ || !IsInteractable() || readOnly) return;
     focused_ = true;
+    caret_ = int(CountCodePoints(text));
+    RestartBlink();
     if (auto* es = EventSystem::current(); es && es->selected() != &gameObject())
         es->SetSelected(&gameObject());
 }
@@ -131,29 +174,119 @@ void InputField::DeactivateInputField() {
     onEndEdit.Invoke(text);
 }
 
-void InputField::OnPointerClick(PointerEventData&) {
+void InputField::OnPointerClick(PointerEventData& data) {
     if (!IsInteractable()) return;
     ActivateInputField();
+    if (focused_) SetCaretPosition(CaretAt(data.position));
 }
 
 void InputField::OnTextInput(std::string_view utf8) {
     if (!focused_ || readOnly) return;
-    std::string next = text;
-    bool changed = false;
-    ForEachCodePoint(utf8, [&](std::string_view cp) { changed |= Append(next, cp); });
-    if (!changed) return;
-    text = std::move(next);
-    UpdateLabel();
-    onValueChanged.Invoke(text);
+    size_t at = CaretByte();
+    std::string next = text.substr(0, at);
+    std::string_view rest = std::string_view(text).substr(at);
+    int added = 0;
+    ForEachCodePoint(utf8, [&](std::string_view cp) { added += Append(next, cp, rest); });
+    if (added == 0) return;
+    text = next + std::string(rest);
+    caret_ += added;
+    Changed();
 }
 
 void InputField::OnBackspace() {
-    if (!focused_ || readOnly || text.empty()) return;
-    size_t i = text.size() - 1;
+    if (!focused_ || readOnly || caret_ == 0) return;
+    size_t end = CaretByte();
+    size_t i = end - 1;
     while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
-    text.erase(i);
-    UpdateLabel();
-    onValueChanged.Invoke(text);
+    text.erase(i, end - i);
+    --caret_;
+    Changed();
+}
+
+void InputField::OnEditKey(EditKey key) {
+    if (!focused_) return;
+    int count = int(CountCodePoints(text));
+    switch (key) {
+        case EditKey::Delete: {
+            if (readOnly || caret_ >= count) return;
+            size_t at = CaretByte();
+            text.erase(at, CodePointLength(text[at]));
+            Changed();
+            return;
+        }
+        case EditKey::Left:
+            SetCaretPosition(caret_ - 1);
+            return;
+        case EditKey::Right:
+            SetCaretPosition(caret_ + 1);
+            return;
+        case EditKey::Home:
+            SetCaretPosition(0);
+            return;
+        case EditKey::End:
+            SetCaretPosition(count);
+            return;
+    }
+}
+
+int InputField::CaretAt(Vec2 world) {
+    auto* label = textComponent.Get<Text>();
+    if (!label) return int(CountCodePoints(text));
+    TextStyle style = label->style();
+    style.fontSize =
+        label->layout().fontSizeUsed > 0 ? label->layout().fontSizeUsed : style.fontSize;
+    std::vector<float> stops = TextLayout::CaretStops(label->text, style);
+    const RectTransform& rt = label->transform();
+    Rect rect = rt.rect();
+    float lineWidth = TextLayout::LineWidth(label->text, style);
+    int column = int(style.alignment) % 3;
+    float start = column == 0   ? rect.x
+                  : column == 1 ? rect.x + (rect.width - lineWidth) / 2
+                                : rect.x + rect.width - lineWidth;
+    float x = rt.LocalToWorld().Inverse().Apply(world).x - std::round(start);
+    int best = 0;
+    for (int i = 1; i < int(stops.size()); ++i)
+        if (std::abs(stops[size_t(i)] - x) < std::abs(stops[size_t(best)] - x)) best = i;
+    return best;
+}
+
+void InputField::UpdateCaret() {
+    auto* label = textComponent.Get<Text>();
+    if (!label) return;
+    GameObject* caret = caretObject_.Get();
+    if (!caret) {
+        if (!focused_) return;  // made on the first focus
+        caret = GameObject::Create("Caret", &label->gameObject());
+        auto* image = caret->AddComponent<Image>();
+        image->raycastTarget = false;
+        caretObject_ = caret;
+    }
+    bool visible = caretVisible();
+    if (caret->activeSelf() != visible) caret->SetActive(visible);
+    if (!visible) return;
+    auto* image = caret->GetComponent<Image>();
+    if (image) image->color = caretColor;
+
+    TextStyle style = label->style();
+    style.fontSize =
+        label->layout().fontSizeUsed > 0 ? label->layout().fontSizeUsed : style.fontSize;
+    std::vector<float> stops = TextLayout::CaretStops(label->text, style);
+    float offset = stops[size_t(std::clamp(caret_, 0, int(stops.size()) - 1))];
+    Rect rect = label->transform().rect();
+    float lineWidth = TextLayout::LineWidth(label->text, style);
+    int column = int(style.alignment) % 3, row = int(style.alignment) / 3;
+    float start = column == 0   ? rect.x
+                  : column == 1 ? rect.x + (rect.width - lineWidth) / 2
+                                : rect.x + rect.width - lineWidth;
+    float height = std::min(rect.height, float(style.fontSize) * 1.2f);
+    float centreY = row == 0   ? rect.y + rect.height - height / 2
+                    : row == 1 ? rect.y + rect.height / 2
+                               : rect.y + height / 2;
+    RectTransform& rt = caret->transform();
+    rt.anchorMin = rt.anchorMax = {0, 0};
+    rt.pivot = {0.5f, 0.5f};
+    rt.sizeDelta = {caretWidth, height};
+    rt.anchoredPosition = {std::round(start) + offset - rect.x, centreY - rect.y};
 }
 
 void InputField::OnSubmit() {
@@ -186,6 +319,7 @@ void InputField::OnEnable() {
 
 void InputField::OnDisable() {
     // Loses the focus quietly: an edit cut short by hiding (or a scene ending) is no submission.
+    if (GameObject* caret = caretObject_.Get()) caret->SetActive(false);
     if (focused_) {
         focused_ = false;
         if (auto* es = EventSystem::current(); es && es->selected() == &gameObject())
@@ -196,7 +330,11 @@ void InputField::OnDisable() {
 
 void InputField::LateUpdate() {
     Selectable::LateUpdate();
-    if (!shownValid_ || shown_ != text) UpdateLabel();  // text may have been written directly
+    if (!shownValid_ || shown_ != text) {  // text may have been written directly
+        UpdateLabel();
+        caret_ = std::min(caret_, int(CountCodePoints(text)));
+    }
+    UpdateCaret();
 }
 
 void InputField::Reflect(FieldVisitor& v) {

@@ -70,12 +70,16 @@ struct IDeselectHandler {
     virtual void OnDeselect() = 0;
 };
 
+// The editing keys a text entry understands.
+enum class EditKey { Delete, Left, Right, Home, End };
+
 // Text typed while the object is selected.
 struct ITextInputHandler {
     virtual ~ITextInputHandler() = default;
     virtual void OnTextInput(std::string_view utf8) = 0;
     virtual void OnBackspace() = 0;
     virtual void OnSubmit() = 0;
+    virtual void OnEditKey(EditKey /*key*/) {}
 };
 
 }  // namespace engine

@@ -54,11 +54,41 @@ void UIService::InjectSubmit() {
     textOps_.push_back({TextOp::Kind::Submit, {}});
 }
 
+void UIService::InjectEditKey(EditKey key) {
+    textOps_.push_back({TextOp::Kind::Key, {}, key});
+}
+
 void UIService::InjectPlatformEvents(const PlatformEvents& events) {
     if (events.redraw) RequestRedraw();
     for (const PointerEvent& e : events.pointer) InjectPointer(e);
-    InjectText(events.textInput);
-    InjectBackspace(events.backspaces);
+    for (const TextEdit& edit : events.edits) {
+        switch (edit.kind) {
+            case TextEdit::Kind::Text:
+                InjectText(edit.text);
+                break;
+            case TextEdit::Kind::Backspace:
+                InjectBackspace();
+                break;
+            case TextEdit::Kind::Submit:
+                InjectSubmit();
+                break;
+            case TextEdit::Kind::Delete:
+                InjectEditKey(EditKey::Delete);
+                break;
+            case TextEdit::Kind::Left:
+                InjectEditKey(EditKey::Left);
+                break;
+            case TextEdit::Kind::Right:
+                InjectEditKey(EditKey::Right);
+                break;
+            case TextEdit::Kind::Home:
+                InjectEditKey(EditKey::Home);
+                break;
+            case TextEdit::Kind::End:
+                InjectEditKey(EditKey::End);
+                break;
+        }
+    }
     if (events.back) InjectBack();
 }
 
@@ -161,6 +191,9 @@ void UIService::PreUpdate() {
                     break;
                 case TextOp::Kind::Submit:
                     events_.ProcessSubmit();
+                    break;
+                case TextOp::Kind::Key:
+                    events_.ProcessEditKey(op.key);
                     break;
             }
         }

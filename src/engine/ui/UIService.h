@@ -41,11 +41,12 @@ public:
     void InjectText(std::string_view utf8);
     void InjectBackspace(int count = 1);
     void InjectSubmit();
+    void InjectEditKey(EditKey key);
     // The platform's back action (Escape on the desktop, a phone's back button): onBack runs
     // at the start of the next frame.
     void InjectBack() { backPending_ = true; }
     UiEvent<> onBack;
-    // Pointer events, typed text and backspaces of one Platform::Poll.
+    // Pointer events and the typing (text and editing keys, in order) of one Platform::Poll.
     void InjectPlatformEvents(const PlatformEvents& events);
 
     // Test helpers. Tap presses and releases at the object's centre in the next frame; it
@@ -79,8 +80,9 @@ private:
         int frame;
     };
     struct TextOp {
-        enum class Kind { Text, Backspace, Submit } kind;
+        enum class Kind { Text, Backspace, Submit, Key } kind;
         std::string text;
+        EditKey key = EditKey::Delete;
     };
     void Enqueue(PointerEvent e, int frame);
     bool CheckTarget(GameObject* go, Vec2& at, const char* what);

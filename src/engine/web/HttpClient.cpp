@@ -1,5 +1,7 @@
 #include "engine/web/HttpClient.h"
 
+#include <cctype>
+
 #include "engine/web/Curl.h"
 
 namespace engine {
@@ -19,12 +21,34 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
+// A plain host name, IPv4 or bracketed IPv6 address: no scheme, credentials or path that would
+// change what curl does with it.
+bool ValidProxy(const HttpProxy& proxy) {
+    if (proxy.port < 1 || proxy.port > 65535 || proxy.host.size() > 253) return false;
+    for (char ch : proxy.host) {
+        auto u = static_cast<unsigned char>(ch);
+        if (!(std::isalnum(u) || ch == '.' || ch == '-' || ch == ':' || ch == '[' || ch == ']'))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 HttpResponse HttpClient::Send(std::string_view method, const std::string& url,
                               const HttpHeaders& headers, std::string_view body,
                               int timeoutSeconds) {
+    return Send(method, url, headers, body, timeoutSeconds, HttpProxy{});
+}
+
+HttpResponse HttpClient::Send(std::string_view method, const std::string& url,
+                              const HttpHeaders& headers, std::string_view body, int timeoutSeconds,
+                              const HttpProxy& proxy) {
     HttpResponse response;
+    if (!proxy.host.empty() && !ValidProxy(proxy)) {
+        response.error = "The proxy is not a host name or address with a port";
+        return response;
+    }
     curl::Easy easy = curl::NewEasy(url, timeoutSeconds, false);
     if (!easy) {
         response.error = "Cannot create a connection handle";
@@ -40,6 +64,11 @@ HttpResponse HttpClient::Send(std::string_view method, const std::string& url,
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &response);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+    if (!proxy.host.empty()) {
+        curl_easy_setopt(c, CURLOPT_PROXY, proxy.host.c_str());
+        curl_easy_setopt(c, CURLOPT_PROXYPORT, long(proxy.port));
+        curl_easy_setopt(c, CURLOPT_PROXYTYPE, long(CURLPROXY_HTTP));
+    }
     CURLcode code = curl_easy_perform(c);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
     if (code != CURLE_OK) response.error = curl::ErrorText(code, errorBuffer);

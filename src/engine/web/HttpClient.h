@@ -16,6 +16,13 @@ struct HttpResponse {
     bool Ok() const { return error.empty() && status >= 200 && status < 300; }
 };
 
+// An HTTP proxy the request goes through (HTTPS is tunnelled and still verified end to end);
+// an empty host means none.
+struct HttpProxy {
+    std::string host;
+    int port = 0;
+};
+
 class HttpClient {
 public:
     // `method` is GET, POST, HEAD or any other verb; the body is sent raw when not empty (always
@@ -24,6 +31,11 @@ public:
     static HttpResponse Send(std::string_view method, const std::string& url,
                              const HttpHeaders& headers = {}, std::string_view body = {},
                              int timeoutSeconds = 0);
+    // The same through `proxy`; a proxy with a host that is not a plain name or address, or a
+    // port outside 1..65535, fails the request without sending it.
+    static HttpResponse Send(std::string_view method, const std::string& url,
+                             const HttpHeaders& headers, std::string_view body, int timeoutSeconds,
+                             const HttpProxy& proxy);
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 
 #include "RedPacketTestSupport.h"
 #include "ads/AdShowListener.h"
-#include "framework/GameUtils.h"
 
 namespace rptest {
 namespace {
@@ -17,8 +16,17 @@ using Json = nlohmann::json;
 constexpr const char* kToken = "tok-PASS-91c2";
 constexpr const char* kPassPath = "//b/signature/pass";
 
+class GCQuizPass : public GCMessage<GCQuizPass, GCGamePass> {
+public:
+    int levelId = 0;
+    void Map(engine::JsonMapper& m) {
+        GCGamePass::Map(m);
+        m("levelId", levelId);
+    }
+};
+
 // The quiz's pass as the game sends it: the red-packet pass with the answer, on the signed path.
-class CGQuizPass : public CGMessage<CGQuizPass, CGGamePass> {
+class CGQuizPass : public CGMessage<CGQuizPass, GCQuizPass, CGGamePass> {
 public:
     CGQuizPass(int level, int answer) : CGMessage(level, level), index(answer) {
         path = "/b/signature/pass";
@@ -30,15 +38,6 @@ protected:
     void MapFields(engine::JsonMapper& m) override {
         CGGamePass::MapFields(m);
         m("index", index);
-    }
-};
-
-class GCQuizPass : public GCMessage<GCQuizPass, GCGamePass> {
-public:
-    int levelId = 0;
-    void Map(engine::JsonMapper& m) {
-        GCGamePass::Map(m);
-        m("levelId", levelId);
     }
 };
 
@@ -94,7 +93,6 @@ class GamePassTest : public RedPacketTest {
 protected:
     void SetUp() override {
         RedPacketTest::SetUp();
-        VumoGames::Utils::GameUtils::RegisterClass<GCQuizPass, GCBase>();
         for (const char* name : kWindows)
             RedPacketWindowOpener::SetOpenHook(
                 name, [this, name](const RedPacketWindowArgs& a) { opened.emplace_back(name, a); });

@@ -128,6 +128,15 @@ TEST_F(RedPacketRequestTest, ReplyTypeNamesFollowTheFullTypeName) {
     EXPECT_EQ(CGRegister().GetReceiveType(), "vumo.cashRedPacket.GCRegister");
     EXPECT_EQ(CGInitModel().GetReceiveType(), "vumo.cashRedPacket.GCInitModel");
     EXPECT_NE(CGRedRain().GetReceiveType(), CGGamePass().GetReceiveType());
+    // Claims of every kind share one reply type.
+    EXPECT_EQ(CGRed3CountRed().GetReceiveType(), "vumo.cashRedPacket.GCRed3CountRed");
+    EXPECT_EQ(CGRed2GetTaskReward(3, 1).GetReceiveType(),
+              CGRed2GetTaskReward(4, 1).GetReceiveType());
+    // A named reply can be made by name, and a request makes its own.
+    EXPECT_TRUE(
+        dynamic_cast<GCRed3Lottery*>(CreateReplyByName(CGRed3Lottery(100).GetReceiveType()).get()));
+    EXPECT_TRUE(dynamic_cast<GCWechatCash*>(CGWechatCash(2).CreateReply().get()));
+    EXPECT_FALSE(CreateReplyByName("vumo.cashRedPacket.GCNoSuchReply"));
 }
 
 std::vector<std::string> Keys(const std::string& json) {

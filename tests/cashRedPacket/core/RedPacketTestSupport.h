@@ -14,14 +14,21 @@
 #include <thread>
 #include <vector>
 
+#include "cashRedPacket/core/AdMessages.h"
+#include "cashRedPacket/core/BubbleRainMessages.h"
 #include "cashRedPacket/core/CGRegister.h"
+#include "cashRedPacket/core/GamePassMessages.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
+#include "cashRedPacket/core/LotteryMessages.h"
+#include "cashRedPacket/core/RedEnvelopeMessages.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketListener.h"
 #include "cashRedPacket/core/RedPacketNetworkManager.h"
-#include "cashRedPacket/core/RedPacketRewardMessages.h"
 #include "cashRedPacket/core/RedPacketWindowOpener.h"
 #include "cashRedPacket/core/RedPointCounts.h"
+#include "cashRedPacket/core/SignMessages.h"
+#include "cashRedPacket/core/TaskMessages.h"
+#include "cashRedPacket/core/WithdrawMessages.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"

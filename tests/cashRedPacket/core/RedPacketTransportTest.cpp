@@ -27,10 +27,8 @@ TEST_F(RedPacketTransportTest, RepliesAreHandledOnePerFrameInArrivalOrder) {
     GlobalRedPacketManager& manager = Ready(server.BaseUrl());
     std::vector<std::pair<int, int>> seen;  // (frame, areaId)
     int frame = 0;
-    manager.AddMessageEvent(
-        "vumo.cashRedPacket.GCLotteryTrigger",
-        [&](GCBase& r) { seen.emplace_back(frame, dynamic_cast<GCLotteryTrigger&>(r).areaId); },
-        false);
+    manager.AddMessageEvent<GCLotteryTrigger>(
+        [&](GCLotteryTrigger& r) { seen.emplace_back(frame, r.areaId); }, false);
     auto& buffer = RedPacketNetworkManager::messsageBuffer();
     for (int area : {1, 2, 3})
         buffer.DecodeMsg(R"({"areaId":)" + std::to_string(area) + "}",
@@ -48,12 +46,10 @@ TEST_F(RedPacketTransportTest, TipsAndBrokenRepliesAreLoggedAndTheNextOneStillRu
     GlobalRedPacketManager& manager = Ready(server.BaseUrl());
     std::vector<int> handled;
     const std::string type = "vumo.cashRedPacket.GCLotteryTrigger";
-    manager.AddMessageEvent(
-        type,
-        [&](GCBase& r) {
-            int area = dynamic_cast<GCLotteryTrigger&>(r).areaId;
-            if (area == 13) throw std::runtime_error("handler failed");
-            handled.push_back(area);
+    manager.AddMessageEvent<GCLotteryTrigger>(
+        [&](GCLotteryTrigger& r) {
+            if (r.areaId == 13) throw std::runtime_error("handler failed");
+            handled.push_back(r.areaId);
         },
         false);
     auto& buffer = RedPacketNetworkManager::messsageBuffer();
@@ -76,10 +72,10 @@ TEST_F(RedPacketTransportTest, HandlerSlotsReplaceOrJoin) {
     GlobalRedPacketManager& manager = Ready(server.BaseUrl());
     std::vector<std::string> calls;
     const std::string type = "vumo.cashRedPacket.GCRed2Task";
-    manager.AddMessageEvent(
-        type, [&](GCBase&) { calls.push_back("a"); }, false);
-    manager.AddMessageEvent(
-        type, [&](GCBase&) { calls.push_back("b"); }, false);
+    EXPECT_EQ(ReplyTypeName<GCRed2Task>(), type);
+    manager.AddMessageEvent<GCRed2Task>([&](GCRed2Task&) { calls.push_back("a"); }, false);
+    manager.AddMessageEvent<GCRed2Task>([&](GCRed2Task&) { calls.push_back("b"); }, false);
+    // The name form, for a type already named.
     manager.AddMessageEvent(
         type, [&](GCBase&) { calls.push_back("c"); }, true);
     RedPacketNetworkManager::messsageBuffer().DecodeMsg("{}", type);
@@ -98,7 +94,7 @@ TEST_F(RedPacketTransportTest, FailuresCallGlobalHandlersThenTheRequestsOwnActio
     RedPacketNetworkManager::AddErrorHandler([&](CGBase&) { order.push_back("first"); });
     RedPacketNetworkManager::AddErrorHandler([&](CGBase&) { order.push_back("second"); });
     auto pass = std::make_shared<CGGamePass>(3, 3);
-    pass->SendMessage(5000).AddErrorAction([&] { order.push_back("own"); });
+    pass->SendMessage(5000).OnError([&] { order.push_back("own"); });
     ASSERT_TRUE(PumpUntil([&] { return order.size() >= 3; }));
     // The module's own handler (installed first) showed the toast.
     EXPECT_EQ(tips, std::vector<std::string>{"网络连接失败!"});
@@ -136,7 +132,7 @@ TEST_F(RedPacketTransportTest, EmptyReplyRaisesNothingAndRefusedConnectionFails)
     Ready(server.BaseUrl());
     int errors = 0;
     auto cash = std::make_shared<CGCash>();
-    cash->SendMessage(5000).AddErrorAction([&] { ++errors; });
+    cash->SendMessage(5000).OnError([&] { ++errors; });
     ASSERT_TRUE(PumpUntil([&] { return server.RequestCount() == 1 && cash->inFlight == 0; }));
     Pump(3);
     EXPECT_EQ(errors, 0);
@@ -145,7 +141,7 @@ TEST_F(RedPacketTransportTest, EmptyReplyRaisesNothingAndRefusedConnectionFails)
 
     RedPacketGlobalConfig::serverUrl = RedPacketServer::RefusedUrl();
     auto refused = std::make_shared<CGCash>();
-    refused->SendMessage(5000).AddErrorAction([&] { ++errors; });
+    refused->SendMessage(5000).OnError([&] { ++errors; });
     ASSERT_TRUE(PumpUntil([&] { return errors == 1; }));
     EXPECT_EQ(tips, std::vector<std::string>{"网络连接失败!"});
 }
@@ -155,7 +151,7 @@ TEST_F(RedPacketTransportTest, ReplySlowerThanTheTimeOutFails) {
     Ready(server.BaseUrl());
     int errors = 0;
     auto record = std::make_shared<CGMoneyRecord>();
-    record->SendMessage(1000).AddErrorAction([&] { ++errors; });  // 1 s
+    record->SendMessage(1000).OnError([&] { ++errors; });  // 1 s
     ASSERT_TRUE(PumpUntil([&] { return errors == 1; }, 900));
     EXPECT_FALSE(RedPacketNetworkManager::HasBufferedMessage());
 }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
@@ -74,6 +77,54 @@ TEST(Platform, TranslatesSdlEventsIntoLogicalInput) {
     Platform::Poll(ev, 1280);  // each call reports only what is new
     EXPECT_TRUE(ev.pointer.empty());
     EXPECT_FALSE(ev.quit);
+}
+
+TEST(Platform, TypingKeepsTheOrderOfTextAndEditingKeys) {
+    auto r = Renderer::Create({.window = true});
+    ASSERT_TRUE(r);
+    PlatformEvents ev;
+    Platform::Poll(ev, 1280);
+
+    auto key = [](SDL_Keycode code) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = code;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    };
+    auto text = [](const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strcpy(e.text.text, utf8);
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    };
+    text("ab");
+    key(SDLK_LEFT);
+    text("提现");
+    key(SDLK_BACKSPACE);
+    key(SDLK_DELETE);
+    key(SDLK_HOME);
+    key(SDLK_END);
+    key(SDLK_RIGHT);
+    key(SDLK_a);  // typed letters arrive as text, not as keys
+    key(SDLK_RETURN);
+    Platform::Poll(ev, 1280);
+
+    using K = TextEdit::Kind;
+    std::vector<std::pair<K, std::string>> got;
+    for (const TextEdit& e : ev.edits) got.emplace_back(e.kind, e.text);
+    EXPECT_EQ(got, (std::vector<std::pair<K, std::string>>{{K::Text, "ab"},
+                                                           {K::Left, ""},
+                                                           {K::Text, "提现"},
+                                                           {K::Backspace, ""},
+                                                           {K::Delete, ""},
+                                                           {K::Home, ""},
+                                                           {K::End, ""},
+                                                           {K::Right, ""},
+                                                           {K::Submit, ""}}));
+    EXPECT_EQ(ev.textInput, "ab提现");
+    EXPECT_EQ(ev.backspaces, 1);
+    Platform::Poll(ev, 1280);
+    EXPECT_TRUE(ev.edits.empty());
 }
 
 }  // namespace

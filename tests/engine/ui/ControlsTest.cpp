@@ -267,5 +267,102 @@ TEST_F(InputFieldTest, ContentTypesFilterWhatIsTyped) {
     EXPECT_EQ(field->text, "你好");  // a whole character at a time
 }
 
+TEST_F(InputFieldTest, CaretMovesWithKeysAndEditsAtTheInsertionPoint) {
+    EXPECT_TRUE(ui.Tap(&field->gameObject()));
+    Step();
+    ASSERT_TRUE(field->isFocused());
+    Type("ab");
+    EXPECT_EQ(field->caretPosition(), 2);
+    ui.InjectEditKey(EditKey::Left);
+    Type("歌");  // CJK from the platform's text input lands between a and b
+    EXPECT_EQ(field->text, "a歌b");
+    EXPECT_EQ(field->caretPosition(), 2);
+
+    struct Case {
+        std::vector<EditKey> keys;
+        int backspaces;
+        const char* text;
+        int caret;
+    } cases[] = {
+        {{EditKey::Home}, 0, "a歌b", 0},
+        {{EditKey::Delete}, 0, "歌b", 0},
+        {{EditKey::Left}, 1, "歌b", 0},  // nothing before the start
+        {{EditKey::End, EditKey::Right}, 0, "歌b", 2},
+        {{EditKey::Delete}, 0, "歌b", 2},  // nothing after the end
+        {{EditKey::Left}, 1, "b", 0},
+    };
+    for (const Case& c : cases) {
+        for (EditKey k : c.keys) ui.InjectEditKey(k);
+        ui.InjectBackspace(c.backspaces);
+        Step();
+        EXPECT_EQ(field->text, c.text);
+        EXPECT_EQ(field->caretPosition(), c.caret);
+    }
+
+    // The limit holds however the text is entered.
+    field->characterLimit = 3;
+    Type("xyz");
+    EXPECT_EQ(field->text, "xyb");
+    EXPECT_EQ(field->caretPosition(), 2);
+    EXPECT_EQ(changes.back(), "xyb");
+}
+
+TEST_F(InputFieldTest, CaretBlinksAtTheInsertionPointAndFollowsThePointer) {
+    EXPECT_EQ(field->caretObject(), nullptr);
+    ui.Tap(&field->gameObject());
+    Step();
+    Type("abc");
+    GameObject* caret = field->caretObject();
+    ASSERT_NE(caret, nullptr);
+    EXPECT_TRUE(caret->activeSelf());
+    EXPECT_FALSE(caret->GetComponent<Image>()->raycastTarget);
+    float atEnd = WorldRect(caret).x;
+
+    // Lit for the first half of each blink period, dark for the second.
+    double period = 1.0 / field->caretBlinkRate;
+    int halfFrames = int(period / 2 * 60) + 1;
+    Step(halfFrames);
+    EXPECT_FALSE(caret->activeSelf());
+    Step(halfFrames);
+    EXPECT_TRUE(caret->activeSelf());
+    Step(halfFrames);
+    ui.InjectEditKey(EditKey::Home);  // any move or edit shows it again at once
+    Step();
+    EXPECT_TRUE(caret->activeSelf());
+    float atStart = WorldRect(caret).x;
+    Rect text = WorldRect(&label->gameObject());
+    EXPECT_NEAR(atStart + caret->transform().sizeDelta.x / 2, text.x, 1.5f);
+    EXPECT_GT(atEnd, atStart + 20);  // three characters to the right
+
+    // A click on the right half of the second character puts the caret after it.
+    float third = atStart + (atEnd - atStart) * 0.6f;
+    Vec2 at{third, text.y + text.height / 2};
+    ui.InjectPointer({PointerEvent::Type::Down, at, 0});
+    ui.InjectPointer({PointerEvent::Type::Up, at, 0});
+    Step();
+    EXPECT_EQ(field->caretPosition(), 2);
+    Type("-");
+    EXPECT_EQ(field->text, "ab-c");
+
+    ui.Tap("Canvas/Elsewhere");
+    Step();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(caret->activeSelf());
+}
+
+TEST_F(InputFieldTest, PlatformTypingReachesTheFieldInOrder) {
+    ui.Tap(&field->gameObject());
+    Step();
+    PlatformEvents events;
+    using K = TextEdit::Kind;
+    events.edits = {{K::Text, "ac"}, {K::Left},       {K::Text, "b"}, {K::End},
+                    {K::Backspace},  {K::Text, "现"}, {K::Submit}};
+    ui.InjectPlatformEvents(events);
+    Step();
+    EXPECT_EQ(field->text, "ab现");
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"ab现"}));
+}
+
 }  // namespace
 }  // namespace engine::test
