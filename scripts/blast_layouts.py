@@ -42,13 +42,14 @@ LEVELS = [
     ("Escape", 28, [3, 3, 3], 56, 6, 14),
 ]
 
+ITEM_SIZE = 62  # drawn at the sprites' own size
 ITEMS = [  # sprite, colour
-    ("shape:circle", "#FF4D4D"),
+    ("shape:circle?size=62", "#FF4D4D"),
     ("shape:roundrect?r=14", "#3D8BFF"),
-    ("shape:triangle", "#3DDC84"),
-    ("shape:star?n=5", "#FFD23F"),
-    ("shape:polygon?n=6", "#B45CFF"),
-    ("shape:polygon?n=4", "#FF9A3D"),
+    ("shape:triangle?size=62", "#3DDC84"),
+    ("shape:star?n=5&size=62", "#FFD23F"),
+    ("shape:polygon?n=6&size=62", "#B45CFF"),
+    ("shape:polygon?n=4&size=62", "#FF9A3D"),
 ]
 ANIMALS = [("Chick", "#FFE066"), ("Piglet", "#FF9EC4"), ("Frog", "#7ED957")]
 BURSTS = [("Ring", "#FFFFFFFF"), ("Sparks", "#FFE27AFF"), ("Flash", "#FFFFFFE0")]
@@ -81,7 +82,16 @@ def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, active=Tr
     return n
 
 
+def baked(sprite, color):
+    """A procedural sprite with its colour baked in: untinted sprites draw fastest."""
+    if not sprite.startswith("shape:") or sprite.startswith("shape:gradient"):
+        return sprite, color
+    return sprite + ("&" if "?" in sprite else "?") + "fill=" + color, "#FFFFFF"
+
+
 def image(sprite=None, color="#FFFFFF", raycast=False, **extra):
+    if sprite:
+        sprite, color = baked(sprite, color)
     c = {"component": "Image", "color": color, "raycastTarget": raycast}
     if sprite:
         c["sprite"] = sprite
@@ -165,12 +175,12 @@ def booster_icon(kind, size=80):
 
 def item_template(i):
     sprite, color = ITEMS[i]
-    return node(f"Item{i}", (0, 0), (62, 62), [
+    return node(f"Item{i}", (0, 0), (ITEM_SIZE, ITEM_SIZE), [
         image(sprite, color, raycast=True),
         {"component": "Rigidbody2D", "fixedRotation": True},
         {"component": "CircleCollider2D", "radius": 30, "friction": 0.3},
         {"component": "MatchItem", "id": i},
-    ], [node("Shine", (-12, 12), (16, 16), [image("shape:circle", "#FFFFFF70")])], active=False)
+    ], active=False)
 
 
 def animal_template(i):
@@ -211,7 +221,7 @@ def board():
     return node("Board", (0, 0), (720, 1280), [
         {"component": "PhysicsWorld", "gravity": [0, -15], "pixelsPerUnit": 100},
     ], [
-        node("Frame", (0, 5), (520, 830), [image("shape:roundrect?r=40", "#FFFFFF14")]),
+        node("Frame", (0, 5), (500, 830), [image(None, "#3B2175")]),
         node("LeftWall", (-270, 150), (40, 1400), [{"component": "BoxCollider2D", "friction": 0.1}]),
         node("RightWall", (270, 150), (40, 1400), [{"component": "BoxCollider2D", "friction": 0.1}]),
         node("BottomBoundary", (0, -420), (580, 40),
@@ -241,14 +251,13 @@ def game_ui():
             node("Badge", (45, -45), (62, 40), [image("shape:roundrect?r=18", "#FF3D7F")],
                  [label("Count", "x0", (0, 0), (62, 40), size=26, bold=True)])]))
     return node("GameUI", stretch=True, active=False, children=[
-        node("TopBar", (0, -105), (700, 190), [image("shape:roundrect?r=40", "#24124A")], [
+        node("TopBar", (0, -105), (700, 190), [image(None, "#24124A")], [
             node("Targets", (0, 0), (700, 190), children=targets),
             node("ScoreBar", (-160, 10), (320, 120), active=False, children=[
                 label("Caption", "Score", (0, 35), (300, 40), size=28, color="#FFE27A"),
-                node("Back", (0, -15), (300, 36), [image("shape:roundrect?r=18", "#00000060")]),
+                node("Back", (0, -15), (300, 36), [image(None, "#120830")]),
                 node("Fill", (0, -15), (300, 36),
-                     [image("shape:roundrect?r=18", "#7CFF8A", type="Filled", fillMethod="Horizontal",
-                            fillAmount=0)]),
+                     [image(None, "#7CFF8A", type="Filled", fillMethod="Horizontal", fillAmount=0)]),
                 label("Percent", "0%", (0, -15), (300, 36), size=26, bold=True),
             ]),
             label("MovesCaption", "Moves", (250, 45), (180, 40), size=28, color="#FFE27A"),
@@ -257,7 +266,7 @@ def game_ui():
         node("BombTopBar", (0, 200), (620, 70), [image("shape:roundrect?r=30", "#FF3D3DCC")],
              [label("Text", "Tap an item to blast it", (0, 0), (600, 60), size=30, bold=True)],
              active=False, anchor=(0.5, 0)),
-        node("BoosterBar", (0, 105), (700, 170), [image("shape:roundrect?r=40", "#24124A")],
+        node("BoosterBar", (0, 105), (700, 170), [image(None, "#24124A")],
              boosters, anchor=(0.5, 0)),
     ])
 
@@ -277,7 +286,7 @@ def level_buttons():
 
 
 def map_screen():
-    return node("Map", stretch=True, comps=[image("shape:gradient?from=#4A2A8CFF&to=#160933FF&dir=v", "#FFFFFF")], children=[
+    return node("Map", stretch=True, comps=[image(None, "#2E1660")], children=[
         label("Title", "Tap Blast", (0, 560), (600, 90), size=64, bold=True, color="#FFE27A"),
         node("Coins", (-200, 470), (230, 64), [image("shape:roundrect?r=30", "#00000055")],
              [coin_icon("Icon", (-85, 0)), label("Text", "0", (25, 0), (160, 60), size=34, bold=True)]),
@@ -372,10 +381,10 @@ def reward_popup():
 def managers():
     rewards = []
     for i, (kind, secs, amount) in enumerate(TIMED_REWARDS):
-        sprite, color = COIN if kind == "COINS" else BOOSTER_ICONS[kind]
+        sprite, color = baked(*(COIN if kind == "COINS" else BOOSTER_ICONS[kind]))
         rewards.append(node(f"Reward{i}", comps=[{"component": "Reward", "type": kind,
                                                    "timeToClaimReward": secs, "reward": amount,
-                                                   "sprite": sprite, "color": color + "FF"}]))
+                                                   "sprite": sprite, "color": color}]))
     return node("Managers", (0, 0), (0, 0), children=[
         node("GameManager", comps=[{
             "component": "GameManager",
@@ -425,7 +434,9 @@ def scene():
         {"component": "CanvasScaler", "referenceResolution": [720, 1280], "matchWidthOrHeight": 0.5},
         {"component": "BlastBackAction"},
     ], children=[
-        node("Background", stretch=True, comps=[image("shape:gradient?from=#4A2A8CFF&to=#160933FF&dir=v", "#FFFFFF")]),
+        # Large areas are plain fills: the software renderer fills them fast, while a stretched
+        # sprite costs a scaled blend per pixel.
+        node("Background", stretch=True, comps=[image(None, "#2E1660")]),
         board(),
         game_ui(),
         map_screen(),
