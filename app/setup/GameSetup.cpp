@@ -59,7 +59,7 @@ void BuildMainScene() {
     engine::Layout::Instantiate("Scenes/Windows");
     engine::Layout::Instantiate("Scenes/MainScene");
     if (ScenesManager* scenes = ScenesManager::Instance(); scenes && loading)
-        scenes->loadScene.target = loading;
+        scenes->loadScene.Bind(loading);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and the slot rectangle, giving the slot's size and left edge in screen pixels.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Canvas;
@@ -19,7 +20,7 @@ public:
     static void Init();
     static NativeADSizeCalc* Instance();
 
-    engine::ObjectRef adRect;
+    engine::Ref<engine::GameObject> adRect;
     float fix = 1.7777778f;
 
     int GetNaiveWidth() const;

@@ -4,20 +4,14 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdShowListener.h"
+#include "engine/web/Network.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigHelper.h"
 #include "framework/ui/Toast.h"
-#include "game/GameplayConstants.h"
 
-using GameBrisko::Game::Common::GameplayConstants;
+using vumo::uiframework::Toast;
 using VumoGames::ad::AdManager;
 using VumoGames::ad::AdShowListener;
-
-namespace {
-void Toast(const std::string& text) {
-    vumo::uiframework::Toast(text);
-}
-}  // namespace
 
 bool PuzzleADManager::ShowRewardVideo(const std::string& position, std::function<void()> callback,
                                       bool needTips) {
@@ -51,8 +45,9 @@ bool PuzzleADManager::ShowRewardVideoBase(const std::string& position,
     const auto& config =
         VumoGames::Config::GameConfigHelper::GetConfig<VumoGames::Config::GameConfig>();
     if (failedShowCount < config.rewardADTipsCount)
-        Toast(GameplayConstants::NetWorkCheck() ? "视频还没准备好，请稍后再试"
-                                                : "连接失败，请检查您的网络");
+        Toast(engine::Network::Reachability() != engine::NetworkReachability::NotReachable
+                  ? "视频还没准备好，请稍后再试"
+                  : "连接失败，请检查您的网络");
     else
         Toast("视频还没准备好，请尝试重启游戏");
     return false;

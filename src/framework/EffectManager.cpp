@@ -38,8 +38,7 @@ void EffectManager::Start() {
 void EffectManager::Index() {
     if (indexed_) return;
     indexed_ = true;
-    for (auto& ref : effects)
-        if (engine::GameObject* go = ref.Get()) nameToEffect[go->name()] = go;
+    for (engine::GameObject* go : effects.Live()) nameToEffect[go->name()] = go;
 }
 
 engine::GameObject* EffectManager::GetEffect(const std::string& name) {

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
 #include "framework/SingletonBehaviour.h"
 
 class EffectParticles;
 
 class EffectManager : public SingletonBehaviour<EffectManager> {
 public:
-    std::vector<engine::ObjectRef> effects;  // templates, named by their object names
+    engine::RefList<engine::GameObject> effects;  // templates, named by their object names
 
     // Null (and a log line) for an unknown name.
     engine::GameObject* GetEffect(const std::string& name);

@@ -64,7 +64,7 @@ void LangText::Awake() {
         else if (!std::exchange(reported, true))
             engine::Log::Error(engine::Str("LangText: font not found: ", kSharedFont));
     }
-    engine::Text* control = text.Get<engine::Text>();
+    engine::Text* control = text.Get();
     if (!control) control = GetComponent<engine::Text>();
     if (!control) {
         engine::Log::Warning(engine::Str("LangText: no text control on ", gameObject().Path()));

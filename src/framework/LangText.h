@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 // Written in layouts as "langName=en,bestFit=true,fontSize=24,height=60" (any part optional).
 struct LangTextConfig {
@@ -26,7 +28,7 @@ public:
     // Shared by every LangText; empty until a non-Chinese language sets it.
     static inline std::string defaultFont;
 
-    engine::ObjectRef text;  // the control; this object's Text when empty
+    engine::OptionalRef<engine::Text> text;  // the control; this object's Text when unset
     std::vector<LangTextConfig> langConfigs;
 
     void Awake() override;

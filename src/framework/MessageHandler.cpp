@@ -20,12 +20,11 @@ void MessageHandler::OnDestroy() {
 }
 
 void MessageHandler::ShowMessage(std::string_view text, float duration, engine::Color color) {
-    Show(messageText.Get<engine::Text>(), backgroundImage.Get<engine::Image>(), messageRoutine_,
-         text, duration, color);
+    Show(messageText.Get(), backgroundImage.Get(), messageRoutine_, text, duration, color);
 }
 
 void MessageHandler::ShowCongrat(std::string_view text, float duration, engine::Color color) {
-    Show(congratText.Get<engine::Text>(), nullptr, congratRoutine_, text, duration, color);
+    Show(congratText.Get(), nullptr, congratRoutine_, text, duration, color);
 }
 
 void MessageHandler::Show(engine::Text* control, engine::Image* backing,

@@ -7,12 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class MessageHandler : public engine::Component {
 public:
@@ -21,9 +19,9 @@ public:
     // The last one created.
     static MessageHandler* Instance() { return instance.Get(); }
 
-    engine::ObjectRef messageText;
-    engine::ObjectRef backgroundImage;
-    engine::ObjectRef congratText;
+    engine::Ref<engine::Text> messageText;
+    engine::OptionalRef<engine::Image> backgroundImage;  // the message's dark backing
+    engine::Ref<engine::Text> congratText;
     std::string prevText;
 
     void ShowMessage(std::string_view text, float duration, engine::Color color);

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
 
 class ObjectPool;
 
@@ -17,11 +18,11 @@ public:
 
 class ObjectPool : public engine::Component {
 public:
-    engine::ObjectRef prefab;  // the template, usually an inactive child of the pool
-    int initialSize = 0;       // objects made on the first frame
+    // The template, usually an inactive child of the pool; SetPrefab when it lives elsewhere.
+    engine::OptionalRef<engine::GameObject> prefab;
+    int initialSize = 0;  // objects made on the first frame
 
-    // The template when it lives outside the pool's layout.
-    void SetPrefab(engine::GameObject* object) { prefab.target = object; }
+    void SetPrefab(engine::GameObject* object) { prefab.Bind(object); }
 
     // Active; null (logged) without a template.
     engine::GameObject* GetObject();

@@ -31,7 +31,7 @@ bool UIScrollControl::Prepare() {
     scroll->onValueChanged.AddListener([self](engine::Vec2) {
         if (self) self->OnViewChanged();
     });
-    if (auto* bar = scrollbar.Get<engine::Scrollbar>()) {
+    if (auto* bar = scrollbar.Get()) {
         bar_ = engine::Handle<engine::Scrollbar>(bar);
         bar->onValueChanged.AddListener([self](float value) {
             if (self) self->OnBarChanged(value);

@@ -7,18 +7,19 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Scrollbar.h"
 
 namespace engine {
 class ScrollRect;
-class Scrollbar;
 }  // namespace engine
 
 class UIScrollControl : public engine::Component {
 public:
     using RefreshCallback = std::function<void(int index, engine::GameObject* row)>;
 
-    bool isUp = false;            // rows run upward from the bottom
-    engine::ObjectRef scrollbar;  // optional
+    bool isUp = false;  // rows run upward from the bottom
+    engine::OptionalRef<engine::Scrollbar> scrollbar;
 
     // The visible height is the content's initial height.
     void OpenControl(engine::GameObject* temp, int count, float rowHeight, RefreshCallback refresh);

@@ -5,7 +5,7 @@
 #include "framework/UIManager.h"
 
 engine::CanvasGroup* UIWindowBase::Group() {
-    if (auto* g = canvasGroup.Get<engine::CanvasGroup>()) return g;
+    if (auto* g = canvasGroup.Get()) return g;
     // Every window fades as a whole, so a layout without a group gets one here.
     if (auto* own = GetComponent<engine::CanvasGroup>()) return own;
     return gameObject().AddComponent<engine::CanvasGroup>();

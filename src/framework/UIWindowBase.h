@@ -4,17 +4,16 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/UIEventData.h"
 #include "framework/WindowType.h"
 
-namespace engine {
-class CanvasGroup;
-}
-
 class UIWindowBase : public engine::Component {
 public:
-    engine::ObjectRef canvasGroup;    // the window's opacity group (this object's when unset)
-    engine::ObjectRef WindowContent;  // the part that scales (this object when unset)
+    engine::OptionalRef<engine::CanvasGroup> canvasGroup;   // this object's when unset
+    engine::OptionalRef<engine::GameObject> WindowContent;  // the part that scales; this object
+                                                            // when unset
 
     // Once, right after the layout was built.
     virtual void OnInit() {}

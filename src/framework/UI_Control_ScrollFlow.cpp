@@ -32,8 +32,7 @@ void UI_Control_ScrollFlow::Collect() {
     collected_ = true;
     list_.clear();
     if (!items.empty()) {
-        for (auto& ref : items)
-            if (auto* item = ref.Get<UI_Control_ScrollFlow_Item>()) list_.push_back(item);
+        list_ = items.Live();
     } else {
         for (auto& child : gameObject().children())
             if (auto* item = child->GetComponent<UI_Control_ScrollFlow_Item>())

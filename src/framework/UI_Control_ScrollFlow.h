@@ -6,9 +6,9 @@
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/PointerEventData.h"
-
-class UI_Control_ScrollFlow_Item;
+#include "framework/UI_Control_ScrollFlow_Item.h"
 
 class UI_Control_ScrollFlow : public engine::Component,
                               public engine::IBeginDragHandler,
@@ -23,7 +23,7 @@ public:
     float speed = 1;  // values per second while snapping
     engine::AnimationCurve PositionCurve, ScaleCurve, ApaCurve;
     // The items in list order; this object's children with an item when unset.
-    std::vector<engine::ObjectRef> items;
+    engine::RefList<UI_Control_ScrollFlow_Item> items;
 
     UI_Control_ScrollFlow_Item* Current = nullptr;
 

@@ -22,7 +22,7 @@ void buttonGroup::Reflect(engine::FieldVisitor& v) {
 void buttonGroup::Start() {
     engine::Handle<buttonGroup> self(this);
     for (int i = 0; i < int(buttons.size()); ++i)
-        if (auto* button = buttons[size_t(i)].Get<engine::Button>())
+        if (auto* button = buttons[size_t(i)])
             button->onClick.AddListener([self, i] {
                 if (self) self->Select(i);
             });
@@ -30,11 +30,10 @@ void buttonGroup::Start() {
 }
 
 void buttonGroup::Select(int index) {
-    for (auto& ref : buttons)
-        if (engine::GameObject* go = ref.Get()) SetLook(*go, false);
+    for (engine::Button* button : buttons.Live()) SetLook(button->gameObject(), false);
     if (index < 0 || index >= int(buttons.size())) return;
     selected_ = index;
-    if (engine::GameObject* go = buttons[size_t(index)].Get()) SetLook(*go, true);
+    if (engine::Button* button = buttons[size_t(index)]) SetLook(button->gameObject(), true);
 }
 
 void buttonGroup::SetLook(engine::GameObject& button, bool selected) {

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 
 class buttonGroup : public engine::Component {
 public:
-    std::vector<engine::ObjectRef> buttons;
+    engine::RefList<engine::Button> buttons;
     engine::Color colorSelected = engine::Color::White();
     engine::Color colorDefault = engine::Color::White();
     float bigWidth = 200, bigHeight = 80;

@@ -5,7 +5,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/UIManager.h"
+#include "framework/ui/UiHelpers.h"
 #include "game/ADBubbleManager.h"
+
+namespace ui = vumo::uiframework;
+
+namespace ui = vumo::uiframework;
 
 void ADBubble::Reflect(engine::FieldVisitor& v) {
     v.Field("img", img);
@@ -16,14 +21,9 @@ void ADBubble::Reflect(engine::FieldVisitor& v) {
 }
 
 void ADBubble::Awake() {
-    auto* button = clock.Get<engine::Button>();
-    if (!button) button = GetComponent<engine::Button>();
-    engine::Handle<ADBubble> self(this);
-    if (button)
-        button->onClick.AddListener([self] {
-            if (self) self->OnClickHandler();
-        });
-    if (auto* f = frame.Get<engine::Image>()) f->color = engine::Color::White();
+    ui::OnClick(clock ? clock.Get() : GetComponent<engine::Button>(), this,
+                &ADBubble::OnClickHandler);
+    if (auto* f = frame.Get()) f->color = engine::Color::White();
 }
 
 void ADBubble::Init(AdBubbleType t) {
@@ -31,11 +31,9 @@ void ADBubble::Init(AdBubbleType t) {
     if (!data) data = std::make_shared<AdBubbleWindowData>(t);
     data->type = t;
     const size_t i = size_t(t);
-    if (auto* picture = img.Get<engine::Image>(); picture && i < bubbles.size())
-        picture->sprite = bubbles[i];
+    if (auto* picture = img.Get(); picture && i < bubbles.size()) picture->sprite = bubbles[i];
     engine::Color tint;
-    if (auto* f = frame.Get<engine::Image>();
-        f && i < Colors.size() && engine::ParseHtmlColor(Colors[i], tint))
+    if (auto* f = frame.Get(); f && i < Colors.size() && engine::ParseHtmlColor(Colors[i], tint))
         f->color = tint;
 }
 

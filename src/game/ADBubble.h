@@ -5,15 +5,18 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/AdBubbleWindowData.h"
 
 class ADBubble : public engine::Component {
 public:
-    engine::ObjectRef img;             // the picture of the offer
-    engine::ObjectRef frame;           // tinted by the type
-    engine::ObjectRef clock;           // the button (this object's when unset)
-    std::vector<std::string> bubbles;  // sprite per type
-    std::vector<std::string> Colors;   // "#RRGGBB" per type
+    engine::Ref<engine::Image> img;             // the picture of the offer
+    engine::Ref<engine::Image> frame;           // tinted by the type
+    engine::OptionalRef<engine::Button> clock;  // this object's button when unset
+    std::vector<std::string> bubbles;           // sprite per type
+    std::vector<std::string> Colors;            // "#RRGGBB" per type
     AdBubbleType type = AdBubbleType::lives;
     std::shared_ptr<AdBubbleWindowData> data;
 

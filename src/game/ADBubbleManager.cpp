@@ -6,7 +6,12 @@
 #include "engine/core/Time.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "framework/ui/UiHelpers.h"
 #include "game/ADBubble.h"
+
+namespace ui = vumo::uiframework;
+
+namespace ui = vumo::uiframework;
 
 void ADBubbleManager::Reflect(engine::FieldVisitor& v) {
     v.Field("rect", rect);
@@ -24,13 +29,12 @@ void ADBubbleManager::OnDestroy() {
 }
 
 ADBubble* ADBubbleManager::Bubble() const {
-    engine::GameObject* go = adBubble.Get();
-    return go ? go->GetComponent<ADBubble>() : nullptr;
+    return adBubble.Get();
 }
 
 engine::Vec2 ADBubbleManager::AnchorPos(size_t i) const {
-    if (i >= poss.size() || !poss[i].Get()) return {};
-    return poss[i].Get()->transform().anchoredPosition;
+    engine::GameObject* anchor = poss[i];
+    return anchor ? anchor->transform().anchoredPosition : engine::Vec2{};
 }
 
 void ADBubbleManager::Init() {
@@ -58,7 +62,7 @@ void ADBubbleManager::ShowBubble() {
 void ADBubbleManager::HideBubble() {
     times = 0;
     startMove = false;
-    if (engine::GameObject* go = adBubble.Get()) go->SetActive(false);
+    ui::SetActive(adBubble, false);
 }
 
 engine::Vec2 ADBubbleManager::GetRandomPos() {

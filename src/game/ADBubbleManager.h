@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/ADBubble.h"
 
 class ADBubble;
 
@@ -14,9 +16,11 @@ class ADBubbleManager : public engine::Component {
 public:
     static ADBubbleManager* Instance() { return instance_.Get(); }
 
-    engine::ObjectRef rect;               // the area the bubble moves in (this object when unset)
-    std::vector<engine::ObjectRef> poss;  // left, bottom, right, top anchors (also start points)
-    engine::ObjectRef adBubble;           // the bubble (an ADBubble)
+    // The area the bubble moves in (this object when unset).
+    engine::OptionalRef<engine::GameObject> rect;
+    engine::RefList<engine::GameObject>
+        poss;  // left, bottom, right, top anchors (also start points)
+    engine::Ref<ADBubble> adBubble;
     bool startMove = false;
     float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     int times = 0;  // level starts since the last pick-up

@@ -44,7 +44,7 @@ void AIAnswerManager::Init() {
     AIContainers.clear();
     for (auto* pair : {&One, &Two, &Three}) {
         auto& row = AIContainers.emplace_back();
-        for (auto& ref : *pair) row.emplace_back(ref.Get<AIContainer>());
+        row = pair->items();
     }
     engine::GameObject* temp = Obj.Get();
     if (!temp) {

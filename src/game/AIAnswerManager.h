@@ -9,8 +9,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
+#include "game/AIContainer.h"
 
-class AIContainer;
 class AIItem;
 
 class AIAnswerManager : public engine::Component {
@@ -18,9 +19,9 @@ public:
     static AIAnswerManager* Instance() { return instance_.Get(); }
 
     // Two seat rows (first, second) beside answer buttons 0, 1 and 2.
-    std::vector<engine::ObjectRef> One, Two, Three;
-    std::vector<std::string> headIcon;  // avatar sprites, at least five
-    engine::ObjectRef Obj;              // the rival template
+    engine::RefList<AIContainer> One, Two, Three;
+    std::vector<std::string> headIcon;    // avatar sprites, at least five
+    engine::Ref<engine::GameObject> Obj;  // the rival template
 
     std::vector<std::vector<engine::Handle<AIContainer>>> AIContainers;  // [choice][row]
     std::vector<engine::Handle<AIItem>> Objs;                            // the pool of five

@@ -6,6 +6,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
 
 class AIItem;
 
@@ -17,7 +18,7 @@ public:
     engine::AnimationCurve ScaleCurve, PosCurve;
     float MaxScale = 1;
     float Width = 50;
-    engine::ObjectRef startPos;  // not read
+    engine::OptionalRef<engine::GameObject> startPos;  // not read
     // Pixels of one world unit of the fly-in start (the screen is 10 units high).
     float worldUnit = 128;
 

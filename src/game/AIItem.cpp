@@ -10,7 +10,7 @@ void AIItem::Reflect(engine::FieldVisitor& v) {
 
 void AIItem::Init(const std::string& sprite) {
     sprite_ = sprite;
-    auto* img = image.Get<engine::Image>();
+    auto* img = image.Get();
     if (!img) img = GetComponent<engine::Image>();
     if (img) img->sprite = sprite;
 }

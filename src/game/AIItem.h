@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 
 class AIItem : public engine::Component {
 public:
     engine::Vec2 pos{-1, -1};
-    engine::ObjectRef image;  // the avatar (this object's image when unset)
+    engine::OptionalRef<engine::Image> image;  // the avatar; this object's image when unset
 
     void Init(const std::string& sprite);
     void SetPos(float x, float y) { pos = {x, y}; }

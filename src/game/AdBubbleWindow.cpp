@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/UIManager.h"
-#include "framework/ui/Toast.h"
+#include "framework/ui/UiHelpers.h"
 #include "game/CoinsSystem.h"
 #include "game/GameplayConstants.h"
 #include "game/LivesSystem.h"
@@ -16,14 +16,7 @@
 using GameBrisko::Game::Common::GameplayConstants;
 using VumoGames::ad::AdManager;
 
-namespace {
-void Toast(const std::string& text) {
-    vumo::uiframework::Toast(text);
-}
-void Bind(const engine::ObjectRef& ref, std::function<void()> action) {
-    if (auto* b = ref.Get<engine::Button>()) b->onClick.AddListener(std::move(action));
-}
-}  // namespace
+namespace ui = vumo::uiframework;
 
 void AdBubbleWindow::Reflect(engine::FieldVisitor& v) {
     UIWindowBase::Reflect(v);
@@ -36,13 +29,8 @@ void AdBubbleWindow::Reflect(engine::FieldVisitor& v) {
 }
 
 void AdBubbleWindow::OnInit() {
-    engine::Handle<AdBubbleWindow> self(this);
-    Bind(CloseBtn, [self] {
-        if (self) self->CloseHandler();
-    });
-    Bind(AdBtn, [self] {
-        if (self) self->AdBtnHandler();
-    });
+    ui::OnClick(CloseBtn, this, &AdBubbleWindow::CloseHandler);
+    ui::OnClick(AdBtn, this, &AdBubbleWindow::AdBtnHandler);
 }
 
 void AdBubbleWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
@@ -50,7 +38,7 @@ void AdBubbleWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
     adBubbleWindowData = std::dynamic_pointer_cast<AdBubbleWindowData>(data);
     type = adBubbleWindowData ? adBubbleWindowData->type : AdBubbleType::lives;
     granted_ = false;
-    if (auto* image = rewardImage.Get<engine::Image>(); image && size_t(type) < sprites.size())
+    if (auto* image = rewardImage.Get(); image && size_t(type) < sprites.size())
         image->sprite = sprites[size_t(type)];
     std::string title;
     if (type == AdBubbleType::lives) {
@@ -60,7 +48,7 @@ void AdBubbleWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
         reward = std::uniform_int_distribution<int>(5, 10)(random);
         title = engine::Format("恭喜获得{0}金币", reward);
     }
-    if (auto* text = rewardTitle.Get<engine::Text>()) text->text = title;
+    ui::SetText(rewardTitle, title);
     if (AdManager* ads = AdManager::Instance(); ads && native.Get())
         ads->showNative(&native.Get()->transform(), 0, 0, "AdBubble");
 }
@@ -97,14 +85,14 @@ void AdBubbleWindow::Reward(AdBubbleType rewardType, int multiple, int amount) {
     if (rewardType == AdBubbleType::lives) {
         LivesSystem* lives = LivesSystem::Find();
         if (!lives || LivesSystem::Lives() >= GameplayConstants::MaxLives) {
-            Toast("体力已满");
+            ui::Toast("体力已满");
             return;
         }
         lives->AddLife(total);  // tops up to the cap when the sum passes it
-        Toast(engine::Str("体力+", total));
+        ui::Toast(engine::Str("体力+", total));
     } else {
         if (CoinsSystem* coins = CoinsSystem::Find()) coins->BuyCoins(total);
-        Toast(engine::Str("金币+", total));
+        ui::Toast(engine::Str("金币+", total));
     }
 }
 

@@ -5,16 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/UIWindowBase.h"
 #include "game/AdBubbleWindowData.h"
 
 class AdBubbleWindow : public UIWindowBase {
 public:
-    engine::ObjectRef CloseBtn, AdBtn;
-    engine::ObjectRef rewardTitle;     // label
-    engine::ObjectRef rewardImage;     // image
-    engine::ObjectRef native;          // where the native ad goes
-    std::vector<std::string> sprites;  // reward picture per type
+    engine::Ref<engine::Button> CloseBtn, AdBtn;
+    engine::Ref<engine::Text> rewardTitle;
+    engine::Ref<engine::Image> rewardImage;
+    engine::OptionalRef<engine::GameObject> native;  // where the native ad goes
+    std::vector<std::string> sprites;                // reward picture per type
     std::shared_ptr<AdBubbleWindowData> adBubbleWindowData;
     int reward = 0;
     AdBubbleType type = AdBubbleType::lives;

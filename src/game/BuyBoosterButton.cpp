@@ -6,7 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/UIManager.h"
+#include "framework/ui/UiHelpers.h"
 #include "game/GameplayConstants.h"
+
+namespace ui = vumo::uiframework;
+
+namespace ui = vumo::uiframework;
 
 using GameBrisko::Game::Common::GameplayConstants;
 
@@ -24,14 +29,12 @@ void BuyBoosterButton::Reflect(engine::FieldVisitor& v) {
 }
 
 void BuyBoosterButton::Awake() {
-    auto* b = button.Get<engine::Button>();
-    if (!b) b = GetComponent<engine::Button>();
-    if (b) b->onClick.AddListener([this] { OnTap(); });
+    ui::OnClick(button ? button.Get() : GetComponent<engine::Button>(), [this] { OnTap(); });
     Refresh();
 }
 
 void BuyBoosterButton::Refresh() {
-    if (auto* t = text.Get<engine::Text>()) t->text = engine::Str("提示x", Hints());
+    ui::SetText(text, engine::Str("提示x", Hints()));
 }
 
 void BuyBoosterButton::OnTap() {

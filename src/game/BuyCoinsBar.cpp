@@ -3,6 +3,11 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UiHelpers.h"
+
+namespace ui = vumo::uiframework;
+
+namespace ui = vumo::uiframework;
 
 void BuyCoinsBar::Start() {
     Show(CoinsSystem::Coins());
@@ -15,5 +20,5 @@ void BuyCoinsBar::OnDestroy() {
 }
 
 void BuyCoinsBar::Show(int coins) {
-    if (auto* t = text.Get<engine::Text>()) t->text = engine::Format("{0:n0}", coins);
+    ui::SetText(text, engine::Format("{0:n0}", coins));
 }

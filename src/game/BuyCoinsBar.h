@@ -2,12 +2,13 @@
 // The gold bar: the gold with thousands separators, following every change.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Reflect.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "game/CoinsSystem.h"
 
 class BuyCoinsBar : public engine::Component {
 public:
-    engine::ObjectRef text;
+    engine::Ref<engine::Text> text;
 
     void Start() override;
     void OnDestroy() override;

@@ -7,7 +7,12 @@
 #include "engine/ui/Text.h"
 #include "framework/UIManager.h"
 #include "framework/ui/Toast.h"
+#include "framework/ui/UiHelpers.h"
 #include "game/GameplayConstants.h"
+
+namespace ui = vumo::uiframework;
+
+namespace ui = vumo::uiframework;
 
 using GameBrisko::Game::Common::GameplayConstants;
 
@@ -18,7 +23,7 @@ void BuyLivesBar::Reflect(engine::FieldVisitor& v) {
 }
 
 void BuyLivesBar::Start() {
-    if (auto* b = button.Get<engine::Button>()) b->onClick.AddListener([this] { OnButton(); });
+    ui::OnClick(button ? button.Get() : GetComponent<engine::Button>(), [this] { OnButton(); });
     lives_ = LivesSystem::Find();
     if (!lives_) return;
     subscription_ = lives_->Subscribe([this](double left, int n) { OnUpdate(left, n); },
@@ -30,15 +35,14 @@ void BuyLivesBar::OnDestroy() {
 }
 
 void BuyLivesBar::OnUpdate(double secondsLeft, int lives) {
-    if (auto* t = livesText.Get<engine::Text>()) t->text = std::to_string(lives);
+    ui::SetText(livesText, std::to_string(lives));
     int whole = std::max(0, int(secondsLeft));
-    if (auto* t = timeText.Get<engine::Text>())
-        t->text = engine::Format("{0:D2}:{1:D2}", whole / 60, whole % 60);
+    ui::SetText(timeText, engine::Format("{0:D2}:{1:D2}", whole / 60, whole % 60));
 }
 
 void BuyLivesBar::OnFinish(int lives) {
-    if (auto* t = livesText.Get<engine::Text>()) t->text = std::to_string(lives);
-    if (auto* t = timeText.Get<engine::Text>()) t->text = "<size=70>已满</size>";
+    ui::SetText(livesText, std::to_string(lives));
+    ui::SetText(timeText, "<size=70>已满</size>");
 }
 
 void BuyLivesBar::OnButton() {
@@ -46,6 +50,6 @@ void BuyLivesBar::OnButton() {
         engine::Log::Info("增加体力");
         if (auto* ui = UIManager::Instance()) ui->ShowWindow(WindowType::BuyLivesWindow);
     } else {
-        vumo::uiframework::Toast("体力已满");
+        ui::Toast("体力已满");
     }
 }

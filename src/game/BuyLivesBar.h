@@ -3,12 +3,15 @@
 // lives shop while lives are missing.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Reflect.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/LivesSystem.h"
 
 class BuyLivesBar : public engine::Component {
 public:
-    engine::ObjectRef livesText, timeText, button;
+    engine::Ref<engine::Text> livesText, timeText;
+    engine::OptionalRef<engine::Button> button;  // this object's button when unset
 
     void Start() override;
     void OnDestroy() override;

@@ -5,29 +5,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/SoundManager.h"
-#include "framework/ui/Toast.h"
+#include "framework/ui/UiHelpers.h"
 #include "game/CoinsSystem.h"
+#include "game/GameplayCalls.h"
 #include "game/GameplayConstants.h"
 
+namespace ui = vumo::uiframework;
+
+namespace ui = vumo::uiframework;
 using GameBrisko::Game::Common::GameplayConstants;
 
 namespace {
-
-void Tips(const std::string& text) {
-    vumo::uiframework::Toast(text);
-}
-
-void Banner(bool show) {
-    if (auto& hook = GameplayConstants::Hooks().showBanner) hook(show);
-}
-
-void SetText(const engine::ObjectRef& ref, std::string text) {
-    if (auto* t = ref.Get<engine::Text>()) t->text = std::move(text);
-}
-
-void Bind(const engine::ObjectRef& ref, std::function<void()> action) {
-    if (auto* b = ref.Get<engine::Button>()) b->onClick.AddListener(std::move(action));
-}
 
 bool LivesFull() {
     return LivesSystem::Lives() >= GameplayConstants::MaxLives;
@@ -45,31 +33,31 @@ void BuyLivesWindow::Reflect(engine::FieldVisitor& v) {
 }
 
 void BuyLivesWindow::OnInit() {
-    Bind(closeButton, [this] { Close(); });
-    Bind(videoButton, [this] { OnVideoButton(); });
-    Bind(goldButton, [this] { OnGoldButton(); });
+    ui::OnClick(closeButton, [this] { Close(); });
+    ui::OnClick(videoButton, [this] { OnVideoButton(); });
+    ui::OnClick(goldButton, [this] { OnGoldButton(); });
     lives_ = LivesSystem::Find();
     if (lives_) subscription_ = lives_->Subscribe(nullptr, [this](int) { ShowLives(); });
 }
 
 void BuyLivesWindow::OnShow() {
-    Banner(false);
+    GameplayCalls::ShowBanner(false);
     ShowLives();
-    SetText(addText, engine::Str("+", GameplayConstants::MaxLives));
+    ui::SetText(addText, engine::Str("+", GameplayConstants::MaxLives));
 }
 
 void BuyLivesWindow::OnHide() {
-    Banner(true);
+    GameplayCalls::ShowBanner(true);
 }
 
 void BuyLivesWindow::ShowLives() {
-    SetText(livesText,
-            engine::Format("{0}/{1}", LivesSystem::Lives(), GameplayConstants::MaxLives));
+    ui::SetText(livesText,
+                engine::Format("{0}/{1}", LivesSystem::Lives(), GameplayConstants::MaxLives));
 }
 
 void BuyLivesWindow::OnVideoButton() {
     if (LivesFull()) {
-        Tips("体力已满");
+        ui::Toast("体力已满");
         return;
     }
     auto& showAd = GameplayConstants::Hooks().showAd;
@@ -84,11 +72,11 @@ void BuyLivesWindow::OnVideoButton() {
 
 void BuyLivesWindow::OnGoldButton() {
     if (LivesFull()) {
-        Tips("体力已满");
+        ui::Toast("体力已满");
         return;
     }
     if (CoinsSystem::Coins() < GameplayConstants::livesRefillCost) {
-        Tips("金币不足");
+        ui::Toast("金币不足");
         return;
     }
     // Gold goes only when the lives can be given.

@@ -1,14 +1,16 @@
 #pragma once
 // The lives shop (game window 4): a full refill for a rewarded video or for livesRefillCost gold.
-#include "engine/core/Reflect.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/UIWindowBase.h"
 #include "game/LivesSystem.h"
 
 class BuyLivesWindow : public UIWindowBase {
 public:
-    engine::ObjectRef closeButton, videoButton, goldButton;
-    engine::ObjectRef livesText;  // "{0}/{1}"
-    engine::ObjectRef addText;    // "+" and MaxLives
+    engine::Ref<engine::Button> closeButton, videoButton, goldButton;
+    engine::Ref<engine::Text> livesText;  // "{0}/{1}"
+    engine::Ref<engine::Text> addText;    // "+" and MaxLives
 
     void OnInit() override;
     void OnShow() override;

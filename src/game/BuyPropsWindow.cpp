@@ -6,23 +6,13 @@
 #include "engine/ui/Text.h"
 #include "framework/SingletonBehaviour.h"
 #include "framework/SoundManager.h"
-#include "framework/ui/Toast.h"
+#include "framework/ui/UiHelpers.h"
 #include "game/CoinsSystem.h"
+#include "game/GameplayCalls.h"
 #include "game/GameplayConstants.h"
 
+namespace ui = vumo::uiframework;
 using GameBrisko::Game::Common::GameplayConstants;
-
-namespace {
-
-void Bind(const engine::ObjectRef& ref, std::function<void()> action) {
-    if (auto* b = ref.Get<engine::Button>()) b->onClick.AddListener(std::move(action));
-}
-
-void Banner(bool show) {
-    if (auto& hook = GameplayConstants::Hooks().showBanner) hook(show);
-}
-
-}  // namespace
 
 void BuyPropsWindow::Reflect(engine::FieldVisitor& v) {
     UIWindowBase::Reflect(v);
@@ -39,18 +29,18 @@ void BuyPropsWindow::OnInit() {
             booster_ = found;
             break;
         }
-    if (auto* t = addText.Get<engine::Text>()) t->text = engine::Str("+", num);
-    Bind(closeButton, [this] { Close(); });
-    Bind(videoButton, [this] { OnVideoButton(); });
-    Bind(goldButton, [this] { OnGoldButton(); });
+    ui::SetText(addText, engine::Str("+", num));
+    ui::OnClick(closeButton, [this] { Close(); });
+    ui::OnClick(videoButton, [this] { OnVideoButton(); });
+    ui::OnClick(goldButton, [this] { OnGoldButton(); });
 }
 
 void BuyPropsWindow::OnShow() {
-    Banner(false);
+    GameplayCalls::ShowBanner(false);
 }
 
 void BuyPropsWindow::OnHide() {
-    Banner(true);
+    GameplayCalls::ShowBanner(true);
 }
 
 void BuyPropsWindow::AddHints() {
@@ -72,7 +62,7 @@ void BuyPropsWindow::OnVideoButton() {
 void BuyPropsWindow::OnGoldButton() {
     auto* coins = CoinsSystem::Find();
     if (!coins || CoinsSystem::Coins() < GameplayConstants::TipsPropsCost) {
-        vumo::uiframework::Toast("金币不足");
+        ui::Toast("金币不足");
     } else {
         coins->SpendCoins(GameplayConstants::TipsPropsCost);
         if (auto* sound = SoundManager::Instance()) sound->PlaySound("ReceiveGold");

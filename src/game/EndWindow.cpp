@@ -9,8 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIService.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/ui/UiHelpers.h"
 #include "game/SongModeHooks.h"
-#include "game/UiBind.h"
+
+namespace ui = vumo::uiframework;
 
 namespace {
 constexpr const char* kLetter =
@@ -43,7 +45,7 @@ void EndWindow::Reflect(engine::FieldVisitor& v) {
 }
 
 void EndWindow::OnInit() {
-    UiBind::Click(ContinueBtn, [] { engine::Application::Quit(); });
+    ui::OnClick(ContinueBtn, [] { engine::Application::Quit(); });
 }
 
 void EndWindow::OnShow() {
@@ -59,12 +61,12 @@ void EndWindow::OnShow(const std::shared_ptr<UIEventData>&) {
 void EndWindow::Play() {
     engine::Tweens::Kill(this);
     auto& hooks = SongModeHooks::Get();
-    engine::GameObject* button = ContinueBtn.Get();
+    engine::GameObject* button = ContinueBtn.Object();
     auto* buttonImage = button ? button->GetComponent<engine::Image>() : nullptr;
     if (buttonImage) engine::Tweens::Kill(buttonImage);
     if (button) button->SetActive(false);
     if (buttonImage) engine::DoFade(*buttonImage, 0, 0.1f);
-    if (auto* article = Article.Get<engine::Text>()) {
+    if (auto* article = Article.Get()) {
         article->richText = true;
         article->text = Letter(Value(hooks.firstSongTime, std::string()),
                                Value(hooks.firstSongName, std::string()), Value(hooks.songCount, 0),

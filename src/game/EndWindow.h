@@ -3,13 +3,16 @@
 // below the screen, then the continue button fades in; it quits the application.
 #include <string>
 
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/UIWindowBase.h"
 
 class EndWindow : public UIWindowBase {
 public:
-    engine::ObjectRef ContinueBtn;
-    engine::ObjectRef Article;  // rich-text label
-    engine::ObjectRef Content;
+    engine::Ref<engine::Button> ContinueBtn;
+    engine::Ref<engine::Text> Article;  // rich-text label
+    engine::Ref<engine::GameObject> Content;
 
     // The letter with the first song's date and name, the song count and the right answers.
     static std::string Letter(const std::string& firstSongTime, const std::string& firstSongName,

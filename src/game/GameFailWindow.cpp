@@ -8,13 +8,16 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/UIManager.h"
 #include "framework/config/RedPacketConfig.h"
+#include "framework/ui/UiHelpers.h"
+#include "game/GameplayCalls.h"
 #include "game/SongModeHooks.h"
 #include "game/SongPoolManager.h"
-#include "game/UiBind.h"
 #include "net/CGData.h"
 #include "net/GCData.h"
 #include "net/GCHandler.h"
 #include "net/GameNetWorkManager.h"
+
+namespace ui = vumo::uiframework;
 
 using GameBrisko::Game::Common::GameplayConstants;
 
@@ -40,8 +43,8 @@ void GameFailWindow::Reflect(engine::FieldVisitor& v) {
 }
 
 void GameFailWindow::OnInit() {
-    UiBind::Click(btlBtn, [this] { BackToLife(); });
-    UiBind::Click(nextBtn, [this] { Next(); });
+    ui::OnClick(btlBtn, [this] { BackToLife(); });
+    ui::OnClick(nextBtn, [this] { Next(); });
     engine::Handle<GameFailWindow> self(this);
     GameNet::GCHandler::AddHandler<GameNet::GCData_Next_Pass>(
         [self](GameNet::GCData_Next_Pass& reply) {
@@ -50,39 +53,38 @@ void GameFailWindow::OnInit() {
 }
 
 void GameFailWindow::OnShow() {
-    UiBind::SetInteractable(nextBtn, true);
-    UiBind::SetActive(nextLine, false);
+    ui::SetInteractable(nextBtn, true);
+    ui::SetActive(nextLine, false);
     auto* manager = vumo::cashRedPacket::GlobalRedPacketManager::Instance();
     if (vumo::cashRedPacket::RedPacketGlobalConfig::redPacketConfig().isOpenRedEnvelope &&
         PlayerStrategy() != "A" && GameplayConstants::Release && manager && manager->gcNewLogin)
-        UiBind::SetText(text_nextCash,
-                        engine::Format("继续猜对{0}首歌，可以提现哦",
-                                       manager->gcNewLogin->needPassForExchangeCash));
+        ui::SetText(text_nextCash, engine::Format("继续猜对{0}首歌，可以提现哦",
+                                                  manager->gcNewLogin->needPassForExchangeCash));
     StopRoutine(countdown_);
     auto& errorCount = SongModeHooks::Get().errorCount;
     if (errorCount && errorCount() == 1) {
-        UiBind::SetText(nextBtnText, "复活");
+        ui::SetText(nextBtnText, "复活");
         isSecondTime = false;
         canNext = false;
-        UiBind::SetActive(nextBtn, true);
+        ui::SetActive(nextBtn, true);
         countdown_ = StartRoutine(CountDown(), "GameFailWindow.CountDown");
     } else {
-        UiBind::SetText(nextBtnText, "下一关");
+        ui::SetText(nextBtnText, "下一关");
         isSecondTime = true;
         canNext = true;
-        UiBind::SetActive(nextBtn, false);
+        ui::SetActive(nextBtn, false);
     }
-    UiBind::Banner(false);
+    GameplayCalls::ShowBanner(false);
     if (auto& show = SongModeHooks::Get().showNative) show(native.Get(), "Native_GameEnd");
 }
 
 engine::Routine GameFailWindow::CountDown() {
-    UiBind::SetText(next, "2");
+    ui::SetText(next, "2");
     co_await engine::WaitSeconds{1};
-    UiBind::SetText(next, "1");
+    ui::SetText(next, "1");
     co_await engine::WaitSeconds{1};
-    UiBind::SetActive(nextLine, true);
-    UiBind::SetText(next, GameplayConstants::Release ? "下一首，继续赚钱" : "下一首");
+    ui::SetActive(nextLine, true);
+    ui::SetText(next, GameplayConstants::Release ? "下一首，继续赚钱" : "下一首");
     canNext = true;
 }
 
@@ -107,18 +109,18 @@ void GameFailWindow::Next() {
     engine::Handle<GameFailWindow> self(this);
     GameplayConstants::CPADCount([self] {
         if (!self) return;
-        UiBind::SetInteractable(self->nextBtn, false);
+        ui::SetInteractable(self->nextBtn, false);
         if (!GameplayConstants::Release) {
             self->NextLevelStep();
             return;
         }
         GameNet::GameNetWorkManager::SendMessage(
             GameNet::CGData_Next_Pass(GameplayConstants::UserId, PlayerStrategy()), [self] {
-                UiBind::Toast("网络异常请重试!");
-                if (self) UiBind::SetInteractable(self->nextBtn, true);
+                ui::Toast("网络异常请重试!");
+                if (self) ui::SetInteractable(self->nextBtn, true);
             });
     });
-    UiBind::Track("Level", {{"levelId", std::to_string(RealLevelId())}});
+    GameplayCalls::Track("Level", {{"levelId", std::to_string(RealLevelId())}});
 }
 
 void GameFailWindow::OnNextPass(const GameNet::GCData_Next_Pass& reply) {
@@ -141,6 +143,6 @@ void GameFailWindow::NextLevelStep() {
 
 void GameFailWindow::OnHide() {
     StopRoutine(countdown_);
-    UiBind::Banner(true);
+    GameplayCalls::ShowBanner(true);
     if (auto& hide = SongModeHooks::Get().hideNative) hide();
 }

@@ -7,9 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/SoundManager.h"
+#include "framework/ui/UiHelpers.h"
 #include "game/CoinsSystem.h"
+#include "game/GameplayCalls.h"
 #include "game/SongModeHooks.h"
-#include "game/UiBind.h"
+
+namespace ui = vumo::uiframework;
 
 using GameBrisko::Game::Common::GameplayConstants;
 
@@ -25,13 +28,13 @@ void GameWinWindow::Reflect(engine::FieldVisitor& v) {
 
 void GameWinWindow::OnInit() {
     if (engine::GameObject* c = Content.Get()) contentHome_ = c->transform().anchoredPosition;
-    UiBind::Click(Next, [this] { OnNext(); });
+    ui::OnClick(Next, [this] { OnNext(); });
 }
 
 void GameWinWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
-    UiBind::Banner(false);
+    GameplayCalls::ShowBanner(false);
     gameWinWindowData = std::dynamic_pointer_cast<GameWinWindowData>(data);
-    UiBind::SetInteractable(Next, true);
+    ui::SetInteractable(Next, true);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("finish");
     auto& hooks = SongModeHooks::Get();
     if (hooks.statistics)
@@ -49,14 +52,14 @@ void GameWinWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
 
 void GameWinWindow::PlayEntry() {
     entry_.Kill();
-    UiBind::SetActive(overEffect, false);
+    ui::SetActive(overEffect, false);
     engine::GameObject* content = Content.Get();
-    auto* fill = fan.Get<engine::Image>();
+    auto* fill = fan.Get();
     if (fill) fill->fillAmount = 0;
     if (!content) return;
     engine::RectTransform& t = content->transform();
     t.anchoredPosition = contentHome_ + engine::Vec2{0, 1500};
-    engine::Handle<engine::GameObject> effect(overEffect.Get());
+    engine::Handle<engine::GameObject> effect = overEffect.handle();
     auto seq = engine::Tweens::Sequence();
     seq.AppendInterval(0.1f);
     auto drop = engine::DoAnchorPos(t, contentHome_, 0.8f);
@@ -74,7 +77,7 @@ void GameWinWindow::OnNext() {
     engine::Handle<GameWinWindow> self(this);
     GameplayConstants::CPADCount([self] {
         if (!self) return;
-        UiBind::SetInteractable(self->Next, false);
+        ui::SetInteractable(self->Next, false);
         if (auto& next = SongModeHooks::Get().songNextError) next();
         self->Close();
     });
@@ -82,7 +85,7 @@ void GameWinWindow::OnNext() {
 
 void GameWinWindow::OnHide() {
     entry_.Kill();
-    UiBind::SetActive(overEffect, false);
-    UiBind::Banner(true);
+    ui::SetActive(overEffect, false);
+    GameplayCalls::ShowBanner(true);
     if (auto& hide = SongModeHooks::Get().hideNative) hide();
 }

@@ -4,18 +4,21 @@
 #include <memory>
 
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/UIWindowBase.h"
 #include "game/GameWinWindowData.h"
 
 class GameWinWindow : public UIWindowBase {
 public:
-    engine::ObjectRef Next;        // button
-    engine::ObjectRef Content;     // the panel that drops in
-    engine::ObjectRef fan;         // image filled after the drop
-    engine::ObjectRef overEffect;  // shown when the entry ends
-    engine::AnimationCurve curve;  // easing of the drop
-    engine::ObjectRef native;      // the native ad's area
+    engine::Ref<engine::Button> Next;
+    engine::Ref<engine::GameObject> Content;             // the panel that drops in
+    engine::OptionalRef<engine::Image> fan;              // filled after the drop
+    engine::OptionalRef<engine::GameObject> overEffect;  // shown when the entry ends
+    engine::AnimationCurve curve;                        // easing of the drop
+    engine::OptionalRef<engine::GameObject> native;      // the native ad's area
     std::shared_ptr<GameWinWindowData> gameWinWindowData;
     int goldReward = 0;
 

@@ -25,7 +25,7 @@ void GuessSongScene::Reflect(engine::FieldVisitor& v) {
 
 void GuessSongScene::Awake() {
     instance_ = engine::Handle<GuessSongScene>(this);
-    if (auto* back = backButton.Get<engine::Button>())
+    if (auto* back = backButton.Get())
         back->onClick.AddListener([] {
             if (ScenesManager* scenes = ScenesManager::Instance()) scenes->CloseFillGameScene();
         });
@@ -42,10 +42,10 @@ void GuessSongScene::Init() {
     }
     const auto& config =
         VumoGames::Config::GameConfigHelper::GetConfig<VumoGames::Config::GameConfig>();
-    if (engine::GameObject* sw = GameSwitch.Get()) {
-        sw->SetActive(config.isOpenOther);
+    if (engine::Button* button = GameSwitch.Get()) {
+        button->gameObject().SetActive(config.isOpenOther);
         // Bound once: every Init would otherwise add one more listener.
-        if (auto* button = sw->GetComponent<engine::Button>(); button && !switchBound_) {
+        if (!switchBound_) {
             switchBound_ = true;
             engine::Handle<GuessSongScene> self(this);
             button->onClick.AddListener([self] {

@@ -2,16 +2,19 @@
 // The song-quiz screen's controller: sets the level controller up once and starts each level.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 
 class GuessSongScene : public engine::Component {
 public:
     static GuessSongScene* Instance() { return instance_.Get(); }
 
     bool isInit = false;
-    engine::ObjectRef EndWindowPatent;  // where the end letter places itself
-    engine::ObjectRef GameSwitch;       // the button to the mini-game
-    engine::ObjectRef songManager;      // the object with the SongManager (this one when unset)
-    engine::ObjectRef backButton;       // back to the main screen
+    engine::OptionalRef<engine::GameObject> EndWindowPatent;  // where the end letter places itself
+    engine::Ref<engine::Button> GameSwitch;                   // the button to the mini-game
+    // The object with the SongManager (this one when unset).
+    engine::OptionalRef<engine::GameObject> songManager;
+    engine::Ref<engine::Button> backButton;  // back to the main screen
 
     void Init();
     void StartFillingGame(bool isNew);

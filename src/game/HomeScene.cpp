@@ -11,7 +11,12 @@
 #include "engine/ui/Toggle.h"
 #include "framework/config/AppConfig.h"
 #include "framework/ui/Toast.h"
+#include "framework/ui/UiHelpers.h"
 #include "game/GameplayConstants.h"
+
+namespace ui = vumo::uiframework;
+
+namespace ui = vumo::uiframework;
 
 using GameBrisko::Game::Common::GameplayConstants;
 
@@ -25,16 +30,9 @@ void HomeScene::Reflect(engine::FieldVisitor& v) {
 
 void HomeScene::Awake() {
     // The runtime already paces frames at 60 per second.
-    engine::Handle<HomeScene> self(this);
-    if (auto* play = playButton.Get<engine::Button>())
-        play->onClick.AddListener([self] {
-            if (self) self->PerformTransition();
-        });
-    if (auto* link = privacyLink.Get<engine::Button>())
-        link->onClick.AddListener([self] {
-            if (self) self->OpenPrivacyPolicy();
-        });
-    if (engine::GameObject* bar = progressBar.Get()) bar->SetActive(false);
+    ui::OnClick(playButton, this, &HomeScene::PerformTransition);
+    ui::OnClick(privacyLink, this, &HomeScene::OpenPrivacyPolicy);
+    ui::SetActive(progressBar, false);
 }
 
 void HomeScene::Start() {
@@ -49,19 +47,19 @@ engine::Routine HomeScene::LoadInBackground() {
 
 void HomeScene::PerformTransition() {
     if (transition_) return;
-    auto* toggle = privacyToggle.Get<engine::Toggle>();
+    auto* toggle = privacyToggle.Get();
     if (!toggle || !toggle->isOn) {
-        vumo::uiframework::Toast("请同意隐私政策");
+        ui::Toast("请同意隐私政策");
         return;
     }
     transition_ = true;
-    if (engine::GameObject* play = playButton.Get()) play->SetActive(false);
-    if (engine::GameObject* bar = progressBar.Get()) bar->SetActive(true);
+    ui::SetActive(playButton, false);
+    ui::SetActive(progressBar, true);
     StartRoutine(FillBar(), "HomeScene.FillBar");
 }
 
 engine::Routine HomeScene::FillBar() {
-    auto* bar = progressBar.Get<engine::Slider>();
+    auto* bar = progressBar.Get();
     float value = 0;
     auto show = [&] {
         if (bar) bar->SetValue(value);

@@ -5,7 +5,11 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 class AsyncOperation;
@@ -15,11 +19,11 @@ class HomeScene : public engine::Component {
 public:
     static constexpr const char* NextScene = "MainScene";
 
-    engine::ObjectRef playButton;
-    engine::ObjectRef privacyToggle;  // a Toggle
-    engine::ObjectRef progressBar;    // a Slider, hidden until play
-    engine::ObjectRef privacyLink;    // a Button
-    std::string privacyPolicyUrl;     // a setting; AppConfig's address when empty
+    engine::Ref<engine::Button> playButton;
+    engine::Ref<engine::Toggle> privacyToggle;
+    engine::Ref<engine::Slider> progressBar;  // hidden until play
+    engine::Ref<engine::Button> privacyLink;
+    std::string privacyPolicyUrl;  // a setting; AppConfig's address when empty
 
     void PerformTransition();
     void OpenPrivacyPolicy() const;

@@ -35,9 +35,9 @@ std::string LoadManager::Percent(float fraction) {
 
 void LoadManager::ShowProgress(float fraction) {
     const std::string percent = Percent(fraction);
-    if (auto* text = gameStartLoadText.Get<engine::Text>())
-        text->text = caption.Get() ? percent : engine::Str(caption_, " ", percent);
-    if (auto* bar = gameStartLoad.Get<engine::Slider>()) bar->SetValue(fraction);
+    if (auto* text = gameStartLoadText.Get())
+        text->text = caption ? percent : engine::Str(caption_, " ", percent);
+    if (auto* bar = gameStartLoad.Get()) bar->SetValue(fraction);
 }
 
 void LoadManager::ShowLoadType(LoadingType type) {
@@ -56,7 +56,7 @@ void LoadManager::ShowLoadType(LoadingType type) {
             engine::Log::Info("Loading Type= ConfigLoad");
             break;
     }
-    if (auto* text = caption.Get<engine::Text>()) text->text = caption_;
+    if (auto* text = caption.Get()) text->text = caption_;
     if (!gameObject().activeInHierarchy()) return;
     SyncLoad = StartRoutine(FakeProgress(), "LoadManager.FakeProgress");
 }
@@ -87,7 +87,7 @@ void LoadManager::HideHandler() {
 }
 
 void LoadManager::ShowLoadProgress(float value) {
-    if (auto* bar = gameStartLoad.Get<engine::Slider>()) bar->SetValue(bar->value + value);
+    if (auto* bar = gameStartLoad.Get()) bar->SetValue(bar->value + value);
 }
 
 engine::Routine LoadManager::FakeProgress() {

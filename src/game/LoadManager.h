@@ -4,7 +4,10 @@
 // song level once the level's data is at hand and the red-packet login has succeeded.
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "framework/SingletonBehaviour.h"
 #include "game/LoadingType.h"
 
@@ -13,9 +16,9 @@ public:
     static constexpr float FakeProgressSeconds = 10;
     static constexpr float GateInterval = 0.5f;
 
-    engine::ObjectRef gameStartLoadText;  // caption and percentage (a Text)
-    engine::ObjectRef gameStartLoad;      // a Slider from 0 to 1
-    engine::ObjectRef caption;            // optional separate caption label
+    engine::Ref<engine::Text> gameStartLoadText;  // caption and percentage
+    engine::Ref<engine::Slider> gameStartLoad;    // from 0 to 1
+    engine::OptionalRef<engine::Text> caption;    // a separate caption label
     LoadingType curType = LoadingType::ConfigLoad;
     engine::RoutineHandle SyncLoad;  // the newest fake-progress routine
 

@@ -38,13 +38,11 @@ void Main::Reflect(engine::FieldVisitor& v) {
 }
 
 LivesSystem* Main::Lives() const {
-    engine::GameObject* go = livesSystem.Get();
-    return (go ? go : &gameObject())->GetComponent<LivesSystem>();
+    return livesSystem ? livesSystem.Get() : GetComponent<LivesSystem>();
 }
 
 CoinsSystem* Main::Coins() const {
-    engine::GameObject* go = coinsSystem.Get();
-    return (go ? go : &gameObject())->GetComponent<CoinsSystem>();
+    return coinsSystem ? coinsSystem.Get() : GetComponent<CoinsSystem>();
 }
 
 void Main::SetUserType(std::string type) {

@@ -10,8 +10,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "framework/config/CallbackList.h"
+#include "game/CoinsSystem.h"
+#include "game/LivesSystem.h"
 
 namespace engine {
 class Sprite;
@@ -19,8 +22,6 @@ class Sprite;
 namespace GameNet {
 struct GCData_Song_Get_Song;
 }
-class LivesSystem;
-class CoinsSystem;
 struct TipsWindowData;
 
 class Main : public engine::Component {
@@ -34,8 +35,8 @@ public:
 
     static Main* instance() { return instance_.Get(); }
 
-    engine::ObjectRef livesSystem;  // the object holding the LivesSystem (this one when unset)
-    engine::ObjectRef coinsSystem;  // likewise for the CoinsSystem
+    engine::OptionalRef<LivesSystem> livesSystem;  // this object's when unset
+    engine::OptionalRef<CoinsSystem> coinsSystem;  // likewise
     // The maker's game host ("https://...", no trailing "/"): the privacy and user-agreement
     // pages of the red-packet module live under it. Unset keeps the module's addresses.
     std::string gameHost;

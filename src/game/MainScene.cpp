@@ -9,21 +9,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/UIManager.h"
-#include "framework/ui/Toast.h"
+#include "framework/ui/UiHelpers.h"
 #include "game/GameWinWindowData.h"
 #include "game/GameplayConstants.h"
 #include "game/Main.h"
 #include "game/ScenesManager.h"
 
+namespace ui = vumo::uiframework;
 using GameBrisko::Game::Common::GameplayConstants;
 
 namespace {
-void Bind(const engine::ObjectRef& ref, engine::Handle<MainScene> self, void (MainScene::*fn)()) {
-    if (auto* b = ref.Get<engine::Button>())
-        b->onClick.AddListener([self, fn] {
-            if (MainScene* s = self.Get()) (s->*fn)();
-        });
-}
 void ShowWindow(WindowType type) {
     if (UIManager* ui = UIManager::Instance()) ui->ShowWindow(type);
 }
@@ -32,6 +27,7 @@ void ShowWindow(WindowType type) {
 void MainScene::Reflect(engine::FieldVisitor& v) {
     v.Field("CanvasGroup", CanvasGroup);
     v.Field("SettingPopup", SettingPopup);
+    v.Field("SettingMask", SettingMask);
     v.Field("CashTips", CashTips);
     v.Field("SettingBtn", SettingBtn);
     v.Field("startFillGame", startFillGame);
@@ -57,17 +53,14 @@ void MainScene::Start() {
         levelSubscription_ = main->Subscribe([self] {
             if (self) self->UpdateShow();
         });
-    Bind(startFillGame, self, &MainScene::StartFillGameHandler);
-    Bind(SettingBtn, self, &MainScene::SettingPopupSwitch);
+    ui::OnClick(startFillGame, this, &MainScene::StartFillGameHandler);
+    ui::OnClick(SettingBtn, this, &MainScene::SettingPopupSwitch);
     // A tap beside the open pop-up closes it: its dimming mask becomes the close button.
-    if (engine::GameObject* popup = SettingPopup.Get())
-        if (engine::GameObject* dim = popup->FindChild("Mask")) {
-            auto* close = dim->GetComponent<engine::Button>();
-            if (!close) close = dim->AddComponent<engine::Button>();
-            close->onClick.AddListener([self] {
-                if (self) self->SettingPopupSwitch();
-            });
-        }
+    if (engine::GameObject* dim = SettingMask.Get()) {
+        auto* close = dim->GetComponent<engine::Button>();
+        if (!close) close = dim->AddComponent<engine::Button>();
+        ui::OnClick(close, this, &MainScene::SettingPopupSwitch);
+    }
     congratulationsWindowData = std::make_shared<CongratulationsWindowData>([self] {
         if (self) self->OpenUpgradeHandler();
     });
@@ -75,7 +68,7 @@ void MainScene::Start() {
 }
 
 void MainScene::StartFillGameHandler() {
-    if (engine::GameObject* effect = HeadEffect.Get()) effect->SetActive(false);
+    ui::SetActive(HeadEffect, false);
     if (isFirst) {
         isFirst = false;
         if (auto& showRed = ScenesManager::hooks().showRed) showRed();
@@ -84,7 +77,7 @@ void MainScene::StartFillGameHandler() {
     if (auto& track = GameplayConstants::Hooks().trackEvent) track("Start_Game", {});
     Main* main = Main::instance();
     if (main && !main->LevelLives()) ShowWindow(WindowType::BuyLivesWindow);
-    if (auto* start = startFillGame.Get<engine::Button>()) start->interactable = false;
+    ui::SetInteractable(startFillGame, false);
     engine::Handle<MainScene> self(this);
     if (ScenesManager* scenes = ScenesManager::Instance())
         scenes->OpenFillGameScene([self] {
@@ -97,18 +90,17 @@ void MainScene::StartError() {
 }
 
 void MainScene::Show() {
-    if (auto* start = startFillGame.Get<engine::Button>()) start->interactable = true;
+    ui::SetInteractable(startFillGame, true);
 }
 
 void MainScene::UpdateShow() {
     Show();
     Main* main = Main::instance();
-    if (auto* caption = Level.Get<engine::Text>())
-        caption->text = engine::Format("Level.{0}", main ? main->reallevelId : 0);
+    ui::SetText(Level, engine::Format("Level.{0}", main ? main->reallevelId : 0));
 }
 
 void MainScene::SetState(bool visible) {
-    auto* group = CanvasGroup.Get<engine::CanvasGroup>();
+    auto* group = CanvasGroup.Get();
     if (!group) group = GetComponent<engine::CanvasGroup>();
     if (!group) return;
     group->alpha = visible ? 1.f : 0.f;
@@ -119,7 +111,7 @@ void MainScene::SetState(bool visible) {
 
 void MainScene::InitHead() {
     if (engine::PlayerPrefs::HasKey(UserFirstOpenKey)) return;
-    if (engine::GameObject* effect = HeadEffect.Get()) effect->SetActive(true);
+    ui::SetActive(HeadEffect, true);
     engine::PlayerPrefs::SetInt(UserFirstOpenKey, 1);
 }
 
@@ -136,7 +128,7 @@ void MainScene::FameBtnHandler() {
 
 void MainScene::RankBtnHandler() {
     if (GameplayConstants::UserId == -1) {
-        vumo::uiframework::Toast("请稍后重试");
+        ui::Toast("请稍后重试");
         return;
     }
     ShowWindow(WindowType::RankWindow);

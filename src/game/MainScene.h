@@ -5,6 +5,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 
 struct CongratulationsWindowData;
 
@@ -13,11 +17,16 @@ public:
     static constexpr const char* UserFirstOpenKey = "User_First_Open";
     static MainScene* Instance() { return instance_.Get(); }
 
-    engine::ObjectRef CanvasGroup;  // the main screen's opacity group (this object's when unset)
-    engine::ObjectRef SettingPopup, CashTips, SettingBtn;
-    engine::ObjectRef startFillGame;  // the start button
-    engine::ObjectRef Level;          // the level caption
-    engine::ObjectRef WheelButton, CashBar, SongHomeManager, HeadEffect;
+    // The main screen's opacity group (this object's when unset).
+    engine::OptionalRef<engine::CanvasGroup> CanvasGroup;
+    engine::Ref<engine::GameObject> SettingPopup;
+    // The pop-up's dimming mask: a tap on it closes the pop-up.
+    engine::OptionalRef<engine::GameObject> SettingMask;
+    engine::Ref<engine::Button> SettingBtn;
+    engine::Ref<engine::Button> startFillGame;
+    engine::Ref<engine::Text> Level;  // the level caption
+    engine::Ref<engine::GameObject> HeadEffect;
+    engine::OptionalRef<engine::GameObject> CashTips, WheelButton, CashBar, SongHomeManager;
     std::shared_ptr<CongratulationsWindowData> congratulationsWindowData;
     bool isFirst = true;  // the quiz has not been entered yet
 

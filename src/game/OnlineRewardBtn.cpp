@@ -5,7 +5,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "framework/UIManager.h"
+#include "framework/ui/UiHelpers.h"
 #include "game/GameplayConstants.h"
+
+namespace ui = vumo::uiframework;
+
+namespace ui = vumo::uiframework;
 
 using GameBrisko::Game::Common::GameplayConstants;
 
@@ -16,13 +21,8 @@ void OnlineRewardBtn::Reflect(engine::FieldVisitor& v) {
 
 void OnlineRewardBtn::Awake() {
     if (makeTipsData) TipsWindowData = makeTipsData();
-    auto* button = btn.Get<engine::Button>();
-    if (!button) button = GetComponent<engine::Button>();
-    engine::Handle<OnlineRewardBtn> self(this);
-    if (button)
-        button->onClick.AddListener([self] {
-            if (self) self->OpenOnlineRewardWindow();
-        });
+    ui::OnClick(btn ? btn.Get() : GetComponent<engine::Button>(), this,
+                &OnlineRewardBtn::OpenOnlineRewardWindow);
 }
 
 void OnlineRewardBtn::OpenOnlineRewardWindow() {
@@ -48,5 +48,5 @@ int OnlineRewardBtn::RewardsLeft(int64_t nowMs) {
 void OnlineRewardBtn::Start() {
     const int left = RewardsLeft(engine::NowMillis());
     if (countSink) countSink(left);
-    if (engine::GameObject* dot = redTips.Get()) dot->SetActive(left > 0);
+    ui::SetActive(redTips, left > 0);
 }

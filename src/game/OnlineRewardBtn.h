@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "framework/UIEventData.h"
 
 class OnlineRewardBtn : public engine::Component {
@@ -12,7 +14,8 @@ public:
     static constexpr const char* CountKey = "OnlineReward_Count";
     static constexpr const char* FirstTimeKey = "OnlineReward_first_time";
 
-    engine::ObjectRef redTips, btn;
+    engine::OptionalRef<engine::GameObject> redTips;  // the red dot
+    engine::OptionalRef<engine::Button> btn;          // this object's button when unset
     std::shared_ptr<UIEventData> TipsWindowData;
     // Where the count goes (the start-up component's OnlineRewardCount), and how the tips
     // record is made; set by the game.

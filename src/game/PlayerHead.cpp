@@ -10,7 +10,7 @@ void PlayerHead::Reflect(engine::FieldVisitor& v) {
 
 bool PlayerHead::SetSprite(int index) {
     if (index < 0 || index >= int(HeadSprites.size())) return false;
-    auto* image = Head.Get<engine::Image>();
+    auto* image = Head.Get();
     if (!image) image = GetComponent<engine::Image>();
     if (image) image->sprite = HeadSprites[size_t(index)];
     return true;

@@ -4,8 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UiHelpers.h"
 #include "game/PlayerHead.h"
 #include "net/GCData.h"
+
+namespace ui = vumo::uiframework;
+
+namespace ui = vumo::uiframework;
 
 void RankItem::Reflect(engine::FieldVisitor& v) {
     v.Field("RankSprites", RankSprites);
@@ -17,19 +22,18 @@ void RankItem::Reflect(engine::FieldVisitor& v) {
 }
 
 void RankItem::GetInfo(int index, const GameNet::RankEntity& entry) {
-    if (engine::GameObject* medal = RankImage.Get()) {
+    if (engine::Image* medal = RankImage.Get()) {
         bool top = index >= 0 && index < 3 && index < int(RankSprites.size());
-        medal->SetActive(top);
-        if (auto* image = medal->GetComponent<engine::Image>(); image && top)
-            image->sprite = RankSprites[size_t(index)];
+        medal->gameObject().SetActive(top);
+        if (top) medal->sprite = RankSprites[size_t(index)];
     }
-    if (auto* t = RankText.Get<engine::Text>()) t->text = std::to_string(index + 1);
-    if (auto* t = Level.Get<engine::Text>()) t->text = engine::ToText(entry.param);
-    if (auto* t = PlayerName.Get<engine::Text>()) {
+    ui::SetText(RankText, std::to_string(index + 1));
+    ui::SetText(Level, engine::ToText(entry.param));
+    if (auto* t = PlayerName.Get()) {
         t->richText = false;  // nicknames are typed by players
         t->text = entry.nickname;
     }
-    if (auto* head = PlayerHead.Get<::PlayerHead>()) {
+    if (auto* head = PlayerHead.Get()) {
         int picture = 0;
         // A picture number that is no index of the set shows the first picture.
         if (!engine::ParseInt(entry.icon, picture) || !head->SetSprite(picture)) head->SetSprite(0);

@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/PlayerHead.h"
 
 namespace GameNet {
 struct RankEntity;
@@ -12,7 +16,9 @@ struct RankEntity;
 class RankItem : public engine::Component {
 public:
     std::vector<std::string> RankSprites;  // three medals
-    engine::ObjectRef RankText, RankImage, PlayerName, Level, PlayerHead;
+    engine::Ref<engine::Text> RankText, PlayerName, Level;
+    engine::Ref<engine::Image> RankImage;  // the medal
+    engine::Ref<::PlayerHead> PlayerHead;
 
     void GetInfo(int index, const GameNet::RankEntity& entry);
 

@@ -4,12 +4,14 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "framework/UIScrollControl.h"
+#include "framework/ui/UiHelpers.h"
 #include "game/GameplayConstants.h"
 #include "game/RankItem.h"
-#include "game/UiBind.h"
 #include "net/CGData.h"
 #include "net/GCHandler.h"
 #include "net/GameNetWorkManager.h"
+
+namespace ui = vumo::uiframework;
 
 using GameBrisko::Game::Common::GameplayConstants;
 
@@ -30,11 +32,11 @@ void RankWindow::Reflect(engine::FieldVisitor& v) {
 }
 
 void RankWindow::OnInit() {
-    UiBind::Click(CloseBtn, [this] { Close(); });
-    UiBind::Click(Rank, [this] {
+    ui::OnClick(CloseBtn, [this] { Close(); });
+    ui::OnClick(Rank, [this] {
         if (rankType != 1) OpenRank(1);
     });
-    UiBind::Click(WeekRank, [this] {
+    ui::OnClick(WeekRank, [this] {
         if (rankType != 2) OpenRank(2);
     });
     engine::Handle<RankWindow> self(this);
@@ -76,18 +78,17 @@ void RankWindow::ShowList() {
         size_t i = current ? 0 : 1;
         return i < RankSwitch.size() ? RankSwitch[i] : std::string();
     };
-    if (auto* image = RankImage.Get<engine::Image>()) image->sprite = sprite(rankType == 1);
-    if (auto* image = WeekRankImage.Get<engine::Image>()) image->sprite = sprite(rankType == 2);
+    if (auto* image = RankImage.Get()) image->sprite = sprite(rankType == 1);
+    if (auto* image = WeekRankImage.Get()) image->sprite = sprite(rankType == 2);
     auto& list = ListOf(rankType);
-    engine::GameObject* listObject = shopSv.Get();
-    if (!listObject) return;
+    auto* scroll = shopSv.Get();
+    if (!scroll) return;
+    engine::GameObject* listObject = &scroll->gameObject();
     if (!list || list->empty()) {
         listObject->SetActive(false);
         return;
     }
     listObject->SetActive(true);
-    auto* scroll = listObject->GetComponent<UIScrollControl>();
-    if (!scroll) return;
     engine::Handle<RankWindow> self(this);
     int type = rankType;
     scroll->OpenControl(rankItem.Get(), int(list->size()), RowHeight,

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "framework/UIScrollControl.h"
 #include "framework/UIWindowBase.h"
 #include "net/GCData.h"
 
@@ -14,11 +18,11 @@ public:
     static constexpr int64_t DefaultPlayId = 32091180;
     static constexpr float RowHeight = 150;
 
-    engine::ObjectRef CloseBtn, Rank, WeekRank;  // buttons
-    engine::ObjectRef RankImage, WeekRankImage;  // tab images
-    std::vector<std::string> RankSwitch;         // [0] the current tab, [1] the other
-    engine::ObjectRef rankItem;                  // the row template
-    engine::ObjectRef shopSv;                    // the recycled list
+    engine::Ref<engine::Button> CloseBtn, Rank, WeekRank;
+    engine::Ref<engine::Image> RankImage, WeekRankImage;  // tab images
+    std::vector<std::string> RankSwitch;                  // [0] the current tab, [1] the other
+    engine::Ref<engine::GameObject> rankItem;             // the row template
+    engine::Ref<UIScrollControl> shopSv;                  // the recycled list
     int64_t PlayID = 0;
     std::optional<std::vector<GameNet::RankEntity>> rankList, weekRankList;
     int rankType = 0;

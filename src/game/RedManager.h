@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "framework/SingletonBehaviour.h"
 #include "game/RedManagerListener.h"
 
@@ -92,7 +93,7 @@ protected:
 class RedSDK : public engine::Component {
 public:
     bool init = false;
-    engine::ObjectRef ResSdk;
+    engine::Ref<engine::GameObject> ResSdk;
 
     void Update() override;
     void Reflect(engine::FieldVisitor& v) override;

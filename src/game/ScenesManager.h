@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 class ScenesManager : public engine::Component {
 public:
@@ -18,10 +19,10 @@ public:
     };
     static Hooks& hooks();
 
-    engine::ObjectRef mainScene;       // the object with the MainScene component
-    engine::ObjectRef guessSongScene;  // the quiz screen, with the GuessSongScene component
+    engine::Ref<engine::GameObject> mainScene;       // the object with the MainScene component
+    engine::Ref<engine::GameObject> guessSongScene;  // the quiz screen, with the GuessSongScene
     engine::Vec3 mainSceneRedPos, gameSceneRedPos;
-    engine::ObjectRef loadScene;  // the loading screen
+    engine::OptionalRef<engine::GameObject> loadScene;  // the loading screen, set by start-up
 
     // The song quiz has the data of the current level, or every song is done.
     static bool CanEnterGame();

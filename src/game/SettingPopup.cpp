@@ -4,13 +4,15 @@
 #include "engine/ui/Image.h"
 #include "framework/BackgroundMusic.h"
 #include "framework/SoundManager.h"
-#include "game/UiBind.h"
+#include "framework/ui/UiHelpers.h"
+
+namespace ui = vumo::uiframework;
 
 namespace {
-void SetSprite(const engine::ObjectRef& button, const std::vector<std::string>& sprites,
+void SetSprite(const engine::Ref<engine::Button>& button, const std::vector<std::string>& sprites,
                size_t index) {
-    if (index >= sprites.size()) return;
-    if (auto* image = button.Get<engine::Image>()) image->sprite = sprites[index];
+    if (index >= sprites.size() || !button) return;
+    if (auto* image = button->GetComponent<engine::Image>()) image->sprite = sprites[index];
 }
 bool On(const char* key) {
     return engine::PlayerPrefs::GetInt(key) == 1;
@@ -25,8 +27,8 @@ void SettingPopup::Reflect(engine::FieldVisitor& v) {
 }
 
 void SettingPopup::Start() {
-    UiBind::Click(SoundBtn, [this] { OnSound(); });
-    UiBind::Click(MusicBtn, [this] { OnMusic(); });
+    ui::OnClick(SoundBtn, [this] { OnSound(); });
+    ui::OnClick(MusicBtn, [this] { OnMusic(); });
     ShowStates();
 }
 

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 
 class SettingPopup : public engine::Component {
 public:
-    engine::ObjectRef MusicBtn, SoundBtn;
+    engine::Ref<engine::Button> MusicBtn, SoundBtn;
     std::vector<std::string> MusicSprites;  // [0] on, [1] off
     std::vector<std::string> SoundSprites;  // [0] off, [1] on
 

@@ -2,8 +2,10 @@
 
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
+#include "framework/ui/UiHelpers.h"
 #include "game/GameplayConstants.h"
-#include "game/UiBind.h"
+
+namespace ui = vumo::uiframework;
 
 void SongHome::Reflect(engine::FieldVisitor& v) {
     v.Field("Images", Images);
@@ -12,7 +14,7 @@ void SongHome::Reflect(engine::FieldVisitor& v) {
 }
 
 engine::GameObject* SongHome::ImageAt(size_t i) const {
-    return i < Images.size() ? Images[i].Get() : nullptr;
+    return Images.ObjectAt(i);
 }
 
 void SongHome::Start() {
@@ -22,14 +24,12 @@ void SongHome::Start() {
 
 void SongHome::Init(int type, const std::string& sprite) {
     curType = type;
-    if (engine::GameObject* disc = ImageAt(3))
-        if (auto* image = disc->GetComponent<engine::Image>()) image->sprite = sprite;
-    UiBind::SetText(SongTypeName,
-                    GameBrisko::Game::Common::GameplayConstants::GetSongTypeName(type));
+    if (engine::Image* disc = Images[3]) disc->sprite = sprite;
+    ui::SetText(SongTypeName, GameBrisko::Game::Common::GameplayConstants::GetSongTypeName(type));
 }
 
 void SongHome::StartRotate(bool fromDrag) {
-    if (fromDrag) UiBind::Toast("切换成功，下一关生效");
+    if (fromDrag) ui::Toast("切换成功，下一关生效");
     isStart = true;
     for (size_t i : {size_t(0), size_t(1)})
         if (engine::GameObject* go = ImageAt(i)) go->SetActive(true);

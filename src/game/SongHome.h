@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/UI_Control_ScrollFlow_Item.h"
 
 class SongHome : public engine::Component, public IScrollFlowCard {
 public:
-    std::vector<engine::ObjectRef> Images;  // [0] halo, [1] ring, [2] frame, [3] disc
-    engine::ObjectRef SongTypeName;         // label
+    engine::RefList<engine::Image> Images;  // [0] halo, [1] ring, [2] frame, [3] disc
+    engine::Ref<engine::Text> SongTypeName;
     bool isStart = false;
     float rotate = 0;
     int curType = 0;

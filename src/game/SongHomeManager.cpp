@@ -18,7 +18,7 @@ void SongHomeManager::Awake() {
     if (!GameNet::GCHandler::HasHandler("GCData_Song_Change_Type"))
         GameNet::GCHandler::AddHandler<GameNet::GCData_Song_Change_Type>(
             [](GameNet::GCData_Song_Change_Type&) {});
-    if (auto* flow = UiControlScrollFlow.Get<UI_Control_ScrollFlow>()) flow->Refresh();
+    if (auto* flow = UiControlScrollFlow.Get()) flow->Refresh();
 }
 
 void SongHomeManager::OnDestroy() {
@@ -26,7 +26,7 @@ void SongHomeManager::OnDestroy() {
 }
 
 void SongHomeManager::RefreshSongHomes(int current) {
-    auto* flow = UiControlScrollFlow.Get<UI_Control_ScrollFlow>();
+    auto* flow = UiControlScrollFlow.Get();
     if (!flow) return;
     auto& items = flow->List();
     size_t n = items.size();

@@ -5,12 +5,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
+#include "framework/UI_Control_ScrollFlow.h"
 
 class SongHomeManager : public engine::Component {
 public:
     static SongHomeManager* Instance() { return instance_.Get(); }
 
-    engine::ObjectRef UiControlScrollFlow;
+    engine::Ref<UI_Control_ScrollFlow> UiControlScrollFlow;
     std::vector<std::string> songTypes;  // four disc sprites, by song type
 
     // Gives the carousel's items, from the third and wrapping round, the types `current`,

@@ -17,10 +17,11 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigHelper.h"
-#include "framework/ui/Toast.h"
+#include "framework/ui/UiHelpers.h"
 #include "game/ADBubbleManager.h"
 #include "game/AIAnswerManager.h"
 #include "game/GamePassExpand.h"
+#include "game/GameplayCalls.h"
 #include "game/GameplayConstants.h"
 #include "game/GuessSongScene.h"
 #include "game/LivesSystem.h"
@@ -39,12 +40,10 @@ namespace {
 const VumoGames::Config::GameConfig& Config() {
     return VumoGames::Config::GameConfigHelper::GetConfig<VumoGames::Config::GameConfig>();
 }
-void Toast(const std::string& text) {
-    vumo::uiframework::Toast(text);
-}
-void Track(const std::string& name, const std::map<std::string, std::string>& params = {}) {
-    if (auto& hook = GameplayConstants::Hooks().trackEvent) hook(name, params);
-}
+using GameplayCalls::Track;
+using vumo::uiframework::SetActive;
+using vumo::uiframework::SetText;
+using vumo::uiframework::Toast;
 void PlaySound(const char* name) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(name);
 }
@@ -88,7 +87,7 @@ void SongManager::Awake() {
     isPreloading = true;
     PointerStart = {0, 0, 0};
     PointerEnd = {0, 0, 30};
-    if (auto* pause = PauseBtn.Get<engine::Button>())
+    if (auto* pause = PauseBtn.Get())
         pause->onClick.AddListener([self] {
             if (self) self->PauseMusic();
         });
@@ -100,21 +99,16 @@ void SongManager::OnDestroy() {
 }
 
 SoundItem* SongManager::Item(size_t i) const {
-    return i < items.size() ? items[i].Get<SoundItem>() : nullptr;
+    return items[i];
 }
 
 engine::AudioSource* SongManager::Source() const {
-    engine::GameObject* go = audio.Get();
-    return (go ? go : &gameObject())->GetComponent<engine::AudioSource>();
-}
-
-void SongManager::SetText(const engine::ObjectRef& ref, const std::string& text) {
-    if (auto* label = ref.Get<engine::Text>()) label->text = text;
+    return audio ? audio.Get() : GetComponent<engine::AudioSource>();
 }
 
 void SongManager::SetGroups(bool countdown) {
-    if (auto* g = TimeCutDownGroup.Get<engine::CanvasGroup>()) g->alpha = countdown ? 1.f : 0.f;
-    if (auto* g = DiscGroup.Get<engine::CanvasGroup>()) g->alpha = countdown ? 0.f : 1.f;
+    if (auto* g = TimeCutDownGroup.Get()) g->alpha = countdown ? 1.f : 0.f;
+    if (auto* g = DiscGroup.Get()) g->alpha = countdown ? 0.f : 1.f;
 }
 
 void SongManager::SetArm(const engine::Vec3& rotation) {
@@ -158,8 +152,8 @@ void SongManager::LoadLevel(int level, bool isNew) {
     if (auto* ads = VumoGames::ad::AdManager::Instance();
         ads && !ads->isShowBanner && ads->NeedShowBanner())
         ads->showBannerAd();
-    if (PauseSprites.size() > 0 && PauseSprites[0].Get()) PauseSprites[0].Get()->SetActive(false);
-    if (PauseSprites.size() > 1 && PauseSprites[1].Get()) PauseSprites[1].Get()->SetActive(true);
+    SetActive(PauseSprites[0], false);
+    SetActive(PauseSprites[1], true);
     audioState = 0;
     SetArm(PointerStart);
     if (engine::GameObject* m = mask.Get()) m->SetActive(false);
@@ -292,9 +286,9 @@ void SongManager::FirstRunHand(const SongLevelData& data) {
     engine::PlayerPrefs::SetInt("SongFirst", 1);
     hand->SetActive(true);
     for (size_t i = 0; i < data.names.size() && i < items.size(); ++i) {
-        if (data.names[i] != "小苹果" || !items[i].Get()) continue;
+        if (data.names[i] != "小苹果" || !items[i]) continue;
         // Onto the button's right half, wherever the two sit in the tree.
-        engine::Vec3 at = items[i].Get()->transform().position();
+        engine::Vec3 at = items[i]->transform().position();
         hand->transform().SetPosition({at.x + 120, at.y - 30, at.z});
         break;
     }
@@ -543,9 +537,7 @@ bool SongManager::Tips() {
 
 void SongManager::PauseMusic() {
     engine::AudioSource* source = Source();
-    auto show = [this](size_t i, bool on) {
-        if (i < PauseSprites.size() && PauseSprites[i].Get()) PauseSprites[i].Get()->SetActive(on);
-    };
+    auto show = [this](size_t i, bool on) { SetActive(PauseSprites[i], on); };
     if (audioState == 0) {
         TurnArm(PointerEnd, PointerStart, {});
         if (source) source->Pause();

@@ -8,14 +8,20 @@
 #include <random>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/GameWinWindowData.h"
 #include "game/Song.h"
 #include "game/SongLevelData.h"
+#include "game/SoundItem.h"
 
 namespace engine {
 class AudioClip;
@@ -39,15 +45,15 @@ public:
     };
     static Hooks& hooks();
 
-    engine::ObjectRef mask;   // blocks taps while the countdown runs
-    engine::ObjectRef audio;  // the object with the clip's AudioSource (this one when unset)
-    std::vector<engine::ObjectRef> items;            // the answer buttons (SoundItem)
-    engine::ObjectRef TimeCutDown, Describe, Level;  // labels
-    engine::ObjectRef TimeCutDownGroup, DiscGroup;   // canvas groups, one visible at a time
-    engine::ObjectRef Pointer;                       // the tone arm
-    engine::ObjectRef PauseBtn;
-    std::vector<engine::ObjectRef> PauseSprites;  // [0] shown while paused, [1] while playing
-    engine::ObjectRef EffHand;                    // the first-run pointing hand
+    engine::Ref<engine::GameObject> mask;            // blocks taps while the countdown runs
+    engine::OptionalRef<engine::AudioSource> audio;  // the clip's player (this object's when unset)
+    engine::RefList<SoundItem> items;                // the answer buttons
+    engine::Ref<engine::Text> TimeCutDown, Describe, Level;
+    engine::Ref<engine::CanvasGroup> TimeCutDownGroup, DiscGroup;  // one visible at a time
+    engine::Ref<engine::GameObject> Pointer;                       // the tone arm
+    engine::Ref<engine::Button> PauseBtn;
+    engine::RefList<engine::GameObject> PauseSprites;  // [0] shown while paused, [1] while playing
+    engine::Ref<engine::GameObject> EffHand;           // the first-run pointing hand
     engine::Vec3 PointerStart{0, 0, 0}, PointerEnd{0, 0, 30};
 
     std::shared_ptr<Song> curSong;
@@ -114,7 +120,6 @@ private:
     SoundItem* Item(size_t i) const;
     engine::AudioSource* Source() const;
     void SetGroups(bool countdown);
-    void SetText(const engine::ObjectRef& ref, const std::string& text);
     void SetArm(const engine::Vec3& rotation);
     void TurnArm(const engine::Vec3& from, const engine::Vec3& to, std::function<void()> done);
     bool OldPacketPlayer() const;

@@ -1,8 +1,10 @@
 #include "game/SongTypeItem.h"
 
 #include "engine/ui/Image.h"
+#include "framework/ui/UiHelpers.h"
 #include "game/GameplayConstants.h"
-#include "game/UiBind.h"
+
+namespace ui = vumo::uiframework;
 
 void SongTypeItem::Reflect(engine::FieldVisitor& v) {
     v.Field("click", click);
@@ -14,18 +16,16 @@ void SongTypeItem::Reflect(engine::FieldVisitor& v) {
 void SongTypeItem::Init(int type, std::function<void(int)> callback) {
     songType = type;
     call = std::move(callback);
-    UiBind::SetText(SongTypeText,
-                    GameBrisko::Game::Common::GameplayConstants::GetSongTypeName(type));
+    ui::SetText(SongTypeText, GameBrisko::Game::Common::GameplayConstants::GetSongTypeName(type));
     if (bound_) return;
     bound_ = true;
-    auto* button = click.Get<engine::Button>();
-    if (!button) button = GetComponent<engine::Button>();
-    if (button) button->onClick.AddListener([this] { OnClick(); });
+    ui::OnClick(click ? click.Get() : GetComponent<engine::Button>(), [this] { OnClick(); });
 }
 
 void SongTypeItem::OnClick() {
     if (Sprites.size() > 1)
-        if (auto* image = click.Get() ? click.Get<engine::Image>() : GetComponent<engine::Image>())
+        if (auto* image =
+                (click ? click->gameObject() : gameObject()).GetComponent<engine::Image>())
             image->sprite = Sprites[1];
     if (call) call(songType);
 }

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 class SongTypeItem : public engine::Component {
 public:
-    engine::ObjectRef click;           // button (this object's when unset)
-    engine::ObjectRef SongTypeText;    // label
+    engine::OptionalRef<engine::Button> click;  // this object's button when unset
+    engine::Ref<engine::Text> SongTypeText;
     std::vector<std::string> Sprites;  // [0] normal, [1] selected
     int songType = 0;
     std::function<void(int)> call;

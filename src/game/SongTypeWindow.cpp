@@ -1,7 +1,10 @@
 #include "game/SongTypeWindow.h"
 
+#include "framework/ui/UiHelpers.h"
+#include "game/GameplayCalls.h"
 #include "game/SongTypeItem.h"
-#include "game/UiBind.h"
+
+namespace ui = vumo::uiframework;
 
 void SongTypeWindow::Reflect(engine::FieldVisitor& v) {
     UIWindowBase::Reflect(v);
@@ -10,16 +13,15 @@ void SongTypeWindow::Reflect(engine::FieldVisitor& v) {
 }
 
 void SongTypeWindow::OnInit() {
-    UiBind::Click(CloseBtn, [this] { Close(); });
+    ui::OnClick(CloseBtn, [this] { Close(); });
     for (size_t i = 0; i < Items.size(); ++i)
-        if (auto* item = Items[i].Get<SongTypeItem>())
-            item->Init(int(i), [this](int type) { OnTypeChanged(type); });
+        if (auto* item = Items[i]) item->Init(int(i), [this](int type) { OnTypeChanged(type); });
 }
 
 void SongTypeWindow::OnShow() {
-    UiBind::Banner(false);
+    GameplayCalls::ShowBanner(false);
 }
 
 void SongTypeWindow::OnHide() {
-    UiBind::Banner(true);
+    GameplayCalls::ShowBanner(true);
 }

@@ -2,12 +2,15 @@
 // The song-type window: one item per song category; showing it hides the banner.
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "framework/UIWindowBase.h"
+#include "game/SongTypeItem.h"
 
 class SongTypeWindow : public UIWindowBase {
 public:
-    engine::ObjectRef CloseBtn;
-    std::vector<engine::ObjectRef> Items;  // SongTypeItem, in song-type order
+    engine::Ref<engine::Button> CloseBtn;
+    engine::RefList<SongTypeItem> Items;  // in song-type order
 
     void OnInit() override;
     void OnShow() override;

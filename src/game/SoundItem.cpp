@@ -11,6 +11,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/UIManager.h"
+#include "framework/ui/UiHelpers.h"
+
+namespace ui = vumo::uiframework;
 
 namespace {
 // The plain shadow beside a label (an Outline is a Shadow too, so it is skipped here).
@@ -37,7 +40,7 @@ void SoundItem::Reflect(engine::FieldVisitor& v) {
 void SoundItem::Init(std::function<void(int)> callback) {
     call = std::move(callback);
     if (bound_) return;
-    if (auto* button = click.Get<engine::Button>()) {
+    if (auto* button = click.Get()) {
         bound_ = true;
         engine::Handle<SoundItem> self(this);
         button->onClick.AddListener([self] {
@@ -61,14 +64,15 @@ void SoundItem::clickHandler() {
 void SoundItem::SetLook(int look) {
     engine::Color color;
     if (size_t(look) < Colors.size() && engine::ParseHtmlColor(Colors[size_t(look)], color)) {
-        engine::GameObject* title = name.Get();
-        if (auto* s = PlainShadow(Shadow.Get() ? Shadow.Get() : title)) s->effectColor = color;
-        engine::GameObject* outlineGo = Outline.Get() ? Outline.Get() : title;
-        if (auto* o = outlineGo ? outlineGo->GetComponent<engine::Outline>() : nullptr)
-            o->effectColor = color;
+        engine::GameObject* title = name.Object();
+        if (auto* s = PlainShadow(Shadow ? Shadow.Object() : title)) s->effectColor = color;
+        engine::Outline* outline = Outline.Get();
+        if (!outline && title) outline = title->GetComponent<engine::Outline>();
+        if (outline) outline->effectColor = color;
     }
     if (size_t(look) < Sprites.size())
-        if (auto* image = click.Get<engine::Image>()) image->sprite = Sprites[size_t(look)];
+        if (auto* image = click.Object() ? click.Object()->GetComponent<engine::Image>() : nullptr)
+            image->sprite = Sprites[size_t(look)];
 }
 
 void SoundItem::RestSelect() {
@@ -78,24 +82,24 @@ void SoundItem::RestSelect() {
 void SoundItem::Rest() {
     SetLook(0);
     id = -1;
-    if (engine::GameObject* go = exclude.Get()) go->SetActive(false);
-    if (auto* button = click.Get<engine::Button>()) button->interactable = true;
+    ui::SetActive(exclude, false);
+    ui::SetInteractable(click, true);
 }
 
 void SoundItem::SetExclude() {
-    if (engine::GameObject* go = exclude.Get()) go->SetActive(true);
-    if (auto* button = click.Get<engine::Button>()) button->interactable = false;
+    ui::SetActive(exclude, true);
+    ui::SetInteractable(click, false);
 }
 
 void SoundItem::Fail() {
-    if (auto* image = flicker.Get<engine::Image>()) {
+    if (auto* image = flicker.Get()) {
         engine::Tweens::Kill(image, true);  // a flash still running ends clear first
         engine::DoFade(*image, 0.4f, 0.2f).SetLoops(4, engine::LoopType::Yoyo);
     }
 }
 
 void SoundItem::SetData(const std::string& title, int choice) {
-    if (auto* text = name.Get<engine::Text>()) {
+    if (auto* text = name.Get()) {
         text->richText = false;  // titles come from the server and show as typed
         text->text = title;
     }

@@ -6,17 +6,24 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
 
 class SoundItem : public engine::Component {
 public:
-    engine::ObjectRef click;            // the button
-    engine::ObjectRef flicker;          // image flashed on a wrong or losing choice
-    engine::ObjectRef exclude;          // shown when the hint has disabled the button
-    engine::ObjectRef name;             // the title
-    engine::ObjectRef Shadow, Outline;  // the title's effects (the title's object when unset)
-    std::vector<std::string> Sprites;   // [0] normal, [1] selected
-    std::vector<std::string> Colors;    // "#RRGGBB[AA]": [0] normal, [1] selected
-    int id = -1;                        // the choice index; -1 when unset
+    engine::Ref<engine::Button> click;
+    engine::Ref<engine::Image> flicker;       // flashed on a wrong or losing choice
+    engine::Ref<engine::GameObject> exclude;  // shown when the hint has disabled the button
+    engine::Ref<engine::Text> name;           // the title
+    // The title's effects; the title's own when unset.
+    engine::OptionalRef<engine::Shadow> Shadow;
+    engine::OptionalRef<engine::Outline> Outline;
+    std::vector<std::string> Sprites;  // [0] normal, [1] selected
+    std::vector<std::string> Colors;   // "#RRGGBB[AA]": [0] normal, [1] selected
+    int id = -1;                       // the choice index; -1 when unset
     std::function<void(int)> call;
 
     // Stores the callback and binds the button (once, however often it is called).

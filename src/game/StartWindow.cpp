@@ -5,7 +5,10 @@
 #include "engine/core/Format.h"
 #include "engine/resources/Application.h"
 #include "engine/ui/Toggle.h"
-#include "game/UiBind.h"
+#include "framework/ui/UiHelpers.h"
+#include "game/GameplayCalls.h"
+
+namespace ui = vumo::uiframework;
 
 void StartWindow::Reflect(engine::FieldVisitor& v) {
     v.Field("EnterGameBtn", EnterGameBtn);
@@ -16,20 +19,20 @@ void StartWindow::Reflect(engine::FieldVisitor& v) {
 }
 
 void StartWindow::Start() {
-    UiBind::Click(EnterGameBtn, [this] { OnEnter(); });
-    UiBind::Click(PolicyBtn, [this] { OpenPolicy(); });
-    UiBind::Click(UserBtn, [this] { OpenUser(); });
+    ui::OnClick(EnterGameBtn, [this] { OnEnter(); });
+    ui::OnClick(PolicyBtn, [this] { OpenPolicy(); });
+    ui::OnClick(UserBtn, [this] { OpenUser(); });
 }
 
 void StartWindow::OnEnter() {
-    auto* accept = Accept.Get<engine::Toggle>();
+    auto* accept = Accept.Get();
     if (!accept || !accept->isOn) {
-        UiBind::Toast("请先同意隐私政策和用户协议");
+        ui::Toast("请先同意隐私政策和用户协议");
         return;
     }
     gameObject().SetActive(false);
     if (auto* red = vumo::cashRedPacket::GlobalRedPacketManager::Instance()) red->Show();
-    UiBind::Banner(true);
+    GameplayCalls::ShowBanner(true);
 }
 
 // Without a host of its own the screen opens the pages start-up gave the red-packet module,

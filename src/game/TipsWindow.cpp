@@ -1,8 +1,10 @@
 #include "game/TipsWindow.h"
 
+#include "framework/ui/UiHelpers.h"
 #include "game/GameplayConstants.h"
 #include "game/SongModeHooks.h"
-#include "game/UiBind.h"
+
+namespace ui = vumo::uiframework;
 
 using GameBrisko::Game::Common::GameplayConstants;
 
@@ -17,14 +19,14 @@ void TipsWindow::Reflect(engine::FieldVisitor& v) {
 }
 
 void TipsWindow::OnInit() {
-    UiBind::Click(CloseBtn, [this] { CloseTips(); });
-    UiBind::Click(ReconnectionBtn, [this] { OnReconnection(); });
-    UiBind::Click(NextBtn, [this] { OnNext(); });
+    ui::OnClick(CloseBtn, [this] { CloseTips(); });
+    ui::OnClick(ReconnectionBtn, [this] { OnReconnection(); });
+    ui::OnClick(NextBtn, [this] { OnNext(); });
 }
 
 engine::GameObject* TipsWindow::ContentNamed(std::string_view name) const {
-    for (auto& ref : TipsContents)
-        if (engine::GameObject* go = ref.Get(); go && go->name() == name) return go;
+    for (engine::GameObject* go : TipsContents.Live())
+        if (go->name() == name) return go;
     return nullptr;
 }
 
@@ -33,20 +35,20 @@ void TipsWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
     if (!tipsWindowData) return;
     call = tipsWindowData->call;
     curType = tipsWindowData->type;
-    UiBind::SetActive(CloseBtn, curType != TipsType::NextError);
+    ui::SetActive(CloseBtn, curType != TipsType::NextError);
     if (curType == TipsType::NetError)
         if (engine::GameObject* go = ContentNamed("NetError")) go->SetActive(true);
     if (curType == TipsType::NextError)
         if (engine::GameObject* go = ContentNamed("NextError")) go->SetActive(true);
-    UiBind::SetText(Content, tipsWindowData->content);
-    UiBind::SetText(Title, tipsWindowData->expl);
+    ui::SetText(Content, tipsWindowData->content);
+    ui::SetText(Title, tipsWindowData->expl);
 }
 
 void TipsWindow::OnReconnection() {
     if (GameplayConstants::NetWorkCheck())
         CloseTips();
     else
-        UiBind::Toast("无网络,请检查网络连接!");
+        ui::Toast("无网络,请检查网络连接!");
 }
 
 void TipsWindow::OnNext() {
@@ -64,7 +66,7 @@ void TipsWindow::OnNext() {
 }
 
 void TipsWindow::CloseTips() {
-    for (auto& ref : TipsContents)
-        if (engine::GameObject* go = ref.Get(); go && go->activeSelf()) go->SetActive(false);
+    for (engine::GameObject* go : TipsContents.Live())
+        if (go->activeSelf()) go->SetActive(false);
     Close();
 }

@@ -6,15 +6,18 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/UIWindowBase.h"
 #include "game/TipsWindowData.h"
 
 class TipsWindow : public UIWindowBase {
 public:
-    engine::ObjectRef CloseBtn;
-    std::vector<engine::ObjectRef> TipsContents;  // found by their object names
-    engine::ObjectRef Content, Title;             // labels
-    engine::ObjectRef ReconnectionBtn, NextBtn;
+    engine::Ref<engine::Button> CloseBtn;
+    engine::RefList<engine::GameObject> TipsContents;  // found by their object names
+    engine::Ref<engine::Text> Content, Title;
+    engine::Ref<engine::Button> ReconnectionBtn, NextBtn;
     std::function<void()> call;
     std::shared_ptr<TipsWindowData> tipsWindowData;
     TipsType curType = TipsType::ExamWin;

@@ -10,6 +10,7 @@
 #include "framework/ui/UIFEventAutoRelease.h"
 
 using vumo::uiframework::FEvent;
+using vumo::uiframework::FEventConnection;
 using vumo::uiframework::FEventRegister;
 using vumo::uiframework::IRelease;
 using vumo::uiframework::UIFEventAutoRelease;
@@ -60,12 +61,12 @@ TEST(FEventTest, EqualHandlersAreRemovedTogether) {
     EXPECT_EQ(log, (std::vector<std::string>{"a", "a", "b"}));
 
     // Either handle removes both subscriptions of the same owner and method.
-    second->Release();
+    second.Release();
     log.clear();
     event.BroadCastEvent();
     EXPECT_EQ(log, (std::vector<std::string>{"b"}));
-    first->Release();
-    second->Release();
+    first.Release();
+    second.Release();
     event.RemoveEventHandler(&b, &Listener::OnPlain);
     log.clear();
     event.BroadCastEvent();
@@ -87,11 +88,11 @@ TEST(FEventTest, FunctionHandlersCompareByToken) {
 TEST(FEventTest, BroadcastUsesTheListAsItBegan) {
     std::vector<std::string> log;
     FEvent<> event;
-    std::unique_ptr<IRelease> late, victim;
+    FEventConnection late, victim;
     event.AddEventHandler([&] {
         log.push_back("first");
         late = event.Subscribe([&] { log.push_back("late"); });
-        victim->Release();
+        victim.Release();
     });
     victim = event.Subscribe([&] { log.push_back("victim"); });
     event.BroadCastEvent();
@@ -108,12 +109,85 @@ TEST(FEventTest, ThrowingHandlerStopsTheBroadcast) {
 }
 
 TEST(FEventTest, HandleMayOutliveTheEvent) {
-    std::unique_ptr<IRelease> handle;
+    FEventConnection handle;
+    std::unique_ptr<IRelease> plain;
     {
         FEvent<> event;
         handle = event.Subscribe([] {});
+        plain = event.Subscribe([] {});
     }
-    EXPECT_NO_THROW(handle->Release());
+    EXPECT_NO_THROW(handle.Release());
+    EXPECT_NO_THROW(plain->Release());
+    EXPECT_NO_THROW(plain.reset());
+}
+
+TEST(FEventTest, SubscriptionEndsWithItsConnection) {
+    int calls = 0;
+    FEvent<int> event;
+    {
+        FEventConnection connection = event.Subscribe([&](const int& n) { calls += n; });
+        event.BroadCastEvent(1);
+        EXPECT_TRUE(connection.Connected());
+    }
+    event.BroadCastEvent(10);
+    EXPECT_EQ(calls, 1);
+
+    // Overwriting a connection ends the subscription it held.
+    FEventConnection slot = event.Subscribe([&](const int& n) { calls += 100 * n; });
+    slot = event.Subscribe([&](const int& n) { calls += 1000 * n; });
+    event.BroadCastEvent(1);
+    EXPECT_EQ(calls, 1001);
+}
+
+TEST(FEventTest, MovedConnectionEndsOnce) {
+    std::vector<std::string> log;
+    Listener a{&log, "a"};
+    FEvent<> event;
+    auto kept = event.Subscribe([&] { log.push_back("kept"); });
+    std::vector<FEventConnection> holders;
+    {
+        FEventConnection original = event.Subscribe(&a, &Listener::OnPlain);
+        holders.push_back(std::move(original));
+        EXPECT_FALSE(original.Connected());  // NOLINT(bugprone-use-after-move): moved-from is empty
+        original.Release();                  // ends nothing
+    }
+    holders.reserve(16);  // moving inside the vector keeps the subscription too
+    event.BroadCastEvent();
+    EXPECT_EQ(log, (std::vector<std::string>{"kept", "a"}));
+
+    FEventConnection last = std::move(holders.back());
+    holders.clear();
+    log.clear();
+    event.BroadCastEvent();
+    EXPECT_EQ(log, (std::vector<std::string>{"kept", "a"}));
+
+    last = FEventConnection();
+    log.clear();
+    event.BroadCastEvent();
+    EXPECT_EQ(log, (std::vector<std::string>{"kept"}));
+}
+
+TEST(FEventTest, ReleasingByHandStillWorks) {
+    int calls = 0;
+    FEvent<> event;
+    FEventConnection connection = event.Subscribe([&] { ++calls; });
+    event.BroadCastEvent();
+    connection.Release();
+    EXPECT_FALSE(connection.Connected());
+    event.BroadCastEvent();
+    connection.Release();  // harmless again
+    EXPECT_EQ(calls, 1);
+
+    // A plain release handle taken from a connection releases by hand or when it goes.
+    std::unique_ptr<IRelease> plain = event.Subscribe([&] { calls += 10; });
+    event.BroadCastEvent();
+    plain->Release();
+    event.BroadCastEvent();
+    EXPECT_EQ(calls, 11);
+    plain = event.Subscribe([&] { calls += 100; });
+    plain.reset();
+    event.BroadCastEvent();
+    EXPECT_EQ(calls, 11);
 }
 
 namespace {

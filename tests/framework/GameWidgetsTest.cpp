@@ -23,7 +23,8 @@ namespace {
 
 using engine::GameObject;
 
-engine::ObjectRef Ref(GameObject* go) {
+// The engine's own controls still point at their parts through plain object references.
+engine::ObjectRef ObjRef(GameObject* go) {
     return {go ? go->name() : "", go};
 }
 
@@ -141,7 +142,7 @@ TEST_F(GameWidgetTest, EffectsArePooledAfterTheirPartsStopAndReused) {
     GameObject* part = GameObject::Create("Sparks", templ);
     part->AddComponent<EffectParticles>()->duration = 0.5f;
     auto* pool = holder->AddComponent<EffectManager>();
-    pool->effects = {Ref(templ)};
+    pool->effects.Append(templ);
     engine.Step(1.f / 60);
 
     GameObject* a = pool->GetEffect("Boom");
@@ -177,7 +178,7 @@ protected:
         t.pivot = {0.5f, 1};
         t.sizeDelta = {0, 1500};
         auto* scroll = list->AddComponent<engine::ScrollRect>();
-        scroll->content = Ref(content);
+        scroll->content = ObjRef(content);
         scroll->horizontal = false;
         scroll->inertia = false;
         control = list->AddComponent<UIScrollControl>();
@@ -265,7 +266,7 @@ TEST_F(GameWidgetTest, ButtonGroupShowsExactlyOneButtonSelected) {
         tab->AddComponent<engine::Image>();
         tab->AddComponent<engine::Button>();
         GameObject::Create("Label", tab)->AddComponent<engine::Text>();
-        group->buttons.push_back(Ref(tab));
+        group->buttons.Append(tab);
         tabs.push_back(tab);
     }
     engine.Step(1.f / 60);

@@ -18,9 +18,9 @@ protected:
         engine::GameObject* go = engine::Layout::Instantiate("Prefabs/MessageHandler");
         handler = go ? go->GetComponent<MessageHandler>() : nullptr;
         if (!handler) return;
-        message = handler->messageText.Get<engine::Text>();
-        backing = handler->backgroundImage.Get<engine::Image>();
-        congrat = handler->congratText.Get<engine::Text>();
+        message = handler->messageText.Get();
+        backing = handler->backgroundImage.Get();
+        congrat = handler->congratText.Get();
     }
 };
 

@@ -45,10 +45,11 @@ protected:
         engine::PlayerPrefs::DeleteAll();
     }
     // A text child referenced by `ref`.
-    engine::Text* AddText(engine::GameObject* parent, engine::ObjectRef& ref) {
+    engine::Text* AddText(engine::GameObject* parent, engine::RefSlot& ref) {
         auto* go = engine::GameObject::Create("Text", parent);
-        ref.target = go;
-        return go->AddComponent<engine::Text>();
+        auto* text = go->AddComponent<engine::Text>();
+        ref.Bind(go);
+        return text;
     }
     void Set(int livesCount, int gold) {
         engine::PlayerPrefs::SetInt("num_lives", livesCount);

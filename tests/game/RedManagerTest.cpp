@@ -279,7 +279,7 @@ TEST_F(RedManagerTest, PropsImagesOnceSwitchedOnAndTheSceneSwitch) {
     engine::GameObject* sdk = engine::GameObject::Create("ResSdk", holder);
     sdk->SetActive(false);
     RedSDK* scene = holder->AddComponent<RedSDK>();
-    scene->ResSdk.target = sdk;
+    scene->ResSdk.Bind(sdk);
     engine->Step(1.f / 60);
     EXPECT_TRUE(red->isLoad);
     ASSERT_TRUE(RedPacketImageManager::Instance());

@@ -27,16 +27,18 @@ namespace {
 using engine::GameObject;
 using songwindows::SongWindowsTest;
 
-engine::Text* TextOf(const engine::ObjectRef& ref) {
-    return ref.Get<engine::Text>();
+engine::Text* TextOf(const engine::Ref<engine::Text>& ref) {
+    return ref.Get();
 }
-bool Active(const engine::ObjectRef& ref) {
-    return ref.Get() && ref.Get()->activeSelf();
+bool Active(const engine::GameObject* go) {
+    return go && go->activeSelf();
 }
-void Press(const engine::ObjectRef& ref) {
-    auto* b = ref.Get<engine::Button>();
-    ASSERT_NE(b, nullptr) << ref.path;
-    b->Press();
+bool Active(const engine::RefSlot& ref) {
+    return Active(ref.Object());
+}
+void Press(const engine::Ref<engine::Button>& ref) {
+    ASSERT_NE(ref.Get(), nullptr) << ref.path;
+    ref->Press();
 }
 
 TEST(SongWindowLayouts, EveryLayoutValidatesWithTheRegisteredComponents) {
@@ -145,7 +147,7 @@ TEST_F(SongWindowsTest, TheWinWindowPaysTheLevelRewardAndDropsItsPanelIn) {
     Step(1.1f);
     EXPECT_TRUE(Active(w->overEffect));
     EXPECT_NEAR(w->Content.Get()->transform().anchoredPosition.y, home.y - 1500, 0.5f);
-    EXPECT_EQ(w->fan.Get<engine::Image>()->fillAmount, 1.f);
+    EXPECT_EQ(w->fan.Get()->fillAmount, 1.f);
 
     Press(w->Next);
     EXPECT_EQ(levelStarts, 1);
@@ -255,7 +257,7 @@ TEST_F(ServerWindowTest, TheSkipAsksTheServerForTheNextLevelAndRetriesAfterAFail
     Press(w->btlBtn);
     ASSERT_TRUE(PumpUntil([&] { return !toasts.empty(); }));
     EXPECT_EQ(toasts.back(), "网络异常请重试!");
-    EXPECT_TRUE(w->nextBtn.Get<engine::Button>()->interactable);
+    EXPECT_TRUE(w->nextBtn.Get()->interactable);
     EXPECT_EQ(levelStarts, 0);
 
     Press(w->btlBtn);
@@ -283,15 +285,16 @@ TEST_F(ServerWindowTest, RankingsAreAskedForOncePerIntervalAndShowNamesAsTyped) 
     EXPECT_EQ(body["userID"], RankWindow::DefaultPlayId);
     EXPECT_EQ(body["rankType"], 1);
 
-    auto* list = w->shopSv.Get<UIScrollControl>();
+    auto* list = w->shopSv.Get();
     ASSERT_EQ(list->rowObjectCount(), 4);
     auto* first = list->GuideGetObj(0)->GetComponent<RankItem>();
-    auto* name = first->PlayerName.Get<engine::Text>();
+    auto* name = first->PlayerName.Get();
     EXPECT_EQ(name->text, "<color=red>Bob</color>");
     EXPECT_FALSE(name->richText);
-    EXPECT_EQ(first->Level.Get<engine::Text>()->text, "120");
-    EXPECT_TRUE(first->RankImage.Get()->activeSelf());
-    EXPECT_FALSE(list->GuideGetObj(3)->GetComponent<RankItem>()->RankImage.Get()->activeSelf());
+    EXPECT_EQ(first->Level.Get()->text, "120");
+    EXPECT_TRUE(first->RankImage->gameObject().activeSelf());
+    EXPECT_FALSE(
+        list->GuideGetObj(3)->GetComponent<RankItem>()->RankImage->gameObject().activeSelf());
 
     // Within the interval the held list is shown again without a request.
     w->Close();
@@ -350,12 +353,12 @@ TEST_F(SoundItemTest, ATapNeedsALifeAndAChoice) {
     EXPECT_TRUE(chosen.empty());  // no level data: id -1
 
     item->SetData("<i>歌</i>", 2);
-    EXPECT_FALSE(item->name.Get<engine::Text>()->richText);
+    EXPECT_FALSE(item->name.Get()->richText);
     Press(item->click);
     EXPECT_EQ(chosen, std::vector<int>{2});
-    EXPECT_EQ(item->click.Get<engine::Image>()->sprite, item->Sprites[1]);
+    EXPECT_EQ(item->click->GetComponent<engine::Image>()->sprite, item->Sprites[1]);
     item->RestSelect();
-    EXPECT_EQ(item->click.Get<engine::Image>()->sprite, item->Sprites[0]);
+    EXPECT_EQ(item->click->GetComponent<engine::Image>()->sprite, item->Sprites[0]);
 }
 
 TEST_F(SoundItemTest, TheHintDisablesTheButtonUntilTheNextReset) {
@@ -363,17 +366,17 @@ TEST_F(SoundItemTest, TheHintDisablesTheButtonUntilTheNextReset) {
     item->SetData("歌", 0);
     item->SetExclude();
     EXPECT_TRUE(Active(item->exclude));
-    EXPECT_FALSE(item->click.Get<engine::Button>()->interactable);
+    EXPECT_FALSE(item->click.Get()->interactable);
     Press(item->click);
     EXPECT_TRUE(chosen.empty());
     item->Rest();
     EXPECT_FALSE(Active(item->exclude));
-    EXPECT_TRUE(item->click.Get<engine::Button>()->interactable);
+    EXPECT_TRUE(item->click.Get()->interactable);
     EXPECT_EQ(item->id, -1);
 }
 
 TEST_F(SoundItemTest, AFailFlashesTheButtonAndEndsClear) {
-    auto* flash = item->flicker.Get<engine::Image>();
+    auto* flash = item->flicker.Get();
     item->Fail();
     Step(0.2f);
     EXPECT_NEAR(flash->color.a, 0.4f, 0.02f);
@@ -386,7 +389,7 @@ TEST_F(SongWindowsTest, TheCarouselGivesItsCardsTheSongTypes) {
     auto* homes = go->GetComponent<SongHomeManager>();
     ASSERT_EQ(SongHomeManager::Instance(), homes);
     homes->RefreshSongHomes(1);
-    auto* flow = homes->UiControlScrollFlow.Get<UI_Control_ScrollFlow>();
+    auto* flow = homes->UiControlScrollFlow.Get();
     ASSERT_EQ(flow->List().size(), 5u);
     EXPECT_EQ(flow->List()[2]->GetComponent<SongHome>()->curType, 1);
     EXPECT_EQ(flow->List()[0]->GetComponent<SongHome>()->curType, 0);  // wrapped round

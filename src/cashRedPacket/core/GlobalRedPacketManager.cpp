@@ -25,6 +25,8 @@
 #include "engine/resources/Application.h"
 #include "engine/web/WebRequest.h"
 #include "framework/GameUtils.h"
+#include "net/HeadPicture.h"
+#include "net/WeChatComponent.h"
 
 namespace vumo::cashRedPacket {
 
@@ -39,35 +41,6 @@ constexpr int64_t kInitModelInterval = 5000;  // ms between two table requests
 
 bool IsNewStyleStrategy(const std::string& s) {
     return s == GCRegister::NEW_USER || s == GCRegister::C_USER || s == GCRegister::D_USER;
-}
-
-// Downloads the head image on the manager and hands it over as a sprite (null when the bytes
-// are no image).
-engine::Routine HeadIconRoutine(engine::Handle<GlobalRedPacketManager> owner, std::string url,
-                                std::function<void(std::shared_ptr<engine::Sprite>)> endBack) {
-    auto request = engine::WebRequest::Get(std::move(url));
-    request->timeoutSeconds = 10;
-    request->Send();
-    co_await *request;
-    GlobalRedPacketManager* manager = owner.Get();
-    if (!manager) co_return;
-    std::shared_ptr<engine::Sprite> sprite;
-    if (request->result() == engine::WebResult::Success) {
-        if (auto texture = engine::Texture::FromEncoded(request->bytes())) {
-            sprite = std::make_shared<engine::Sprite>();
-            sprite->rect = {0, 0, float(texture->width()), float(texture->height())};
-            sprite->texture = std::move(texture);
-        }
-    }
-    if (!sprite) {
-        engine::Log::Warning("head image could not be loaded");
-        co_return;
-    }
-    manager->playerHeadIcon = sprite;
-    if (endBack) endBack(sprite);
-    manager->playerHeadIconChange.BroadCastEvent();
-    if (RedPacketListener* host = RedPacketGlobalConfig::GetRedPacketListener())
-        host->OnLoadWXHeadIcon(sprite);
 }
 
 }  // namespace
@@ -105,22 +78,23 @@ void GlobalRedPacketManager::Awake() {
     subscriptions_.push_back(
         GCInitModel::tablesWanted.Subscribe(this, &GlobalRedPacketManager::SendInitModelMsg));
     subscriptions_.push_back(CGWechatCash::cashed.Subscribe([this] { haveCanCashListState = 0; }));
+    // The plugin's "LoginCallback" reaches the WeChat bridge that the manager's layout carries;
+    // only what the bridge has checked binds the account.
+    weChatListener_ = WeChatComponent::AddLoginListener(
+        [self = engine::Handle<GlobalRedPacketManager>(this)](const std::string& result) {
+            if (GlobalRedPacketManager* manager = self.Get()) manager->LoginCallback(result);
+        });
 }
 
 void GlobalRedPacketManager::OnDestroy() {
     for (auto& subscription : subscriptions_) subscription->Release();
     subscriptions_.clear();
+    WeChatComponent::RemoveLoginListener(weChatListener_);
     if (instance_.Get() == this) instance_.Reset();
 }
 
 void GlobalRedPacketManager::Update() {
     DispatchOne();
-}
-
-bool GlobalRedPacketManager::OnMessage(std::string_view method, std::string_view argument) {
-    if (method != "LoginCallback") return false;
-    LoginCallback(std::string(argument));
-    return true;
 }
 
 // ---- Login ----
@@ -340,9 +314,28 @@ void GlobalRedPacketManager::ShowTipsWindow(std::string message, std::string but
 void GlobalRedPacketManager::RefreshHeadIcon(
     std::function<void(std::shared_ptr<engine::Sprite>)> endBack) {
     if (!playerHeadIcon && gcNewLogin && !gcNewLogin->bindIcon.empty()) {
-        StartRoutine(HeadIconRoutine(engine::Handle<GlobalRedPacketManager>(this),
-                                     gcNewLogin->bindIcon, std::move(endBack)),
-                     "HeadIcon");
+        // The picture's address comes from the server: the loader takes http(s) only, a 2xx
+        // reply within its size cap and bytes that decode as an image.
+        engine::Handle<GlobalRedPacketManager> self(this);
+        HeadPicture::Load(
+            gcNewLogin->bindIcon,
+            [self, endBack = std::move(endBack)](std::shared_ptr<engine::Texture> texture) {
+                GlobalRedPacketManager* manager = self.Get();
+                if (!manager) return;
+                if (!texture) {
+                    engine::Log::Warning("head image could not be loaded");
+                    return;
+                }
+                auto sprite = std::make_shared<engine::Sprite>();
+                sprite->rect = {0, 0, float(texture->width()), float(texture->height())};
+                sprite->texture = std::move(texture);
+                manager->playerHeadIcon = sprite;
+                if (endBack) endBack(sprite);
+                manager->playerHeadIconChange.BroadCastEvent();
+                if (RedPacketListener* host = RedPacketGlobalConfig::GetRedPacketListener())
+                    host->OnLoadWXHeadIcon(sprite);
+            },
+            engine::Handle<const engine::Object>(this));
         return;
     }
     if (endBack) endBack(playerHeadIcon);
@@ -351,7 +344,11 @@ void GlobalRedPacketManager::RefreshHeadIcon(
 }
 
 void GlobalRedPacketManager::LoginCallback(const std::string& result) {
-    if (result == "用户拒绝授权" || result == "用户取消授权") {
+    if (result.empty()) {
+        engine::Log::Warning("微信登录,结果为空,已忽略");
+        return;
+    }
+    if (result == WeChatComponent::kRefused || result == WeChatComponent::kCancelled) {
         engine::Log::Info(engine::Str("微信登录,", result));
         ShowTipsWindow("微信绑定失败", "", nullptr);
         DataTracking("WechatLogin Fail");

@@ -66,7 +66,8 @@ public:
     void HideAutoWindow();
     // Loads the WeChat head image once and hands it to `endBack` and the host.
     void RefreshHeadIcon(std::function<void(std::shared_ptr<engine::Sprite>)> endBack = {});
-    // The WeChat login result: an authorisation code, or a refusal text.
+    // The WeChat login result, as the WeChat bridge on the manager's object has checked it (a
+    // pending login, its own state, a code): an authorisation code, or a refusal text.
     void LoginCallback(const std::string& result);
 
     // Reply handlers.
@@ -206,7 +207,6 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
-    bool OnMessage(std::string_view method, std::string_view argument) override;
 
 private:
     static bool HookTrue(const std::function<bool()>& hook) { return hook && hook(); }
@@ -237,6 +237,7 @@ private:
     // The manager's subscriptions to the events of the records (countdowns, draw counts,
     // tables, withdrawals); released when it goes.
     std::vector<std::unique_ptr<vumo::uiframework::IRelease>> subscriptions_;
+    int weChatListener_ = 0;
 };
 
 template <class T>

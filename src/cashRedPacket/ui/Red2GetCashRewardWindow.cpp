@@ -24,11 +24,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/GameUIManager.h"
+#include "framework/ui/UiHelpers.h"
 #include "platform/Red2AndroidUtils.h"
 
 namespace vumo::cashRedPacket {
 
 using vumo::uiframework::GameUIManager;
+using vumo::uiframework::SetActive;
+using vumo::uiframework::SetText;
 using VumoGames::ad::AdManager;
 
 std::string_view DoubleRewardTypeName(DoubleRewardType type) {
@@ -40,19 +43,6 @@ std::string_view DoubleRewardTypeName(DoubleRewardType type) {
 }
 
 namespace {
-
-void SetActive(const engine::Handle<engine::GameObject>& go, bool active) {
-    if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
-
-template <class C>
-void SetActive(const engine::Handle<C>& component, bool active) {
-    if (C* c = component.Get()) c->gameObject().SetActive(active);
-}
-
-void SetText(const engine::Handle<engine::Text>& text, std::string value) {
-    if (engine::Text* t = text.Get()) t->text = std::move(value);
-}
 
 std::string MoneyText(double money) {
     return engine::Format("+{0:F2}元", money);

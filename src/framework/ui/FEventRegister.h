@@ -13,11 +13,10 @@ class FEventRegister : public FEventRegisterBase<Args...> {
 public:
     using typename Base::Handler;
 
+    // A handler added this way stays until RemoveEventHandler; Subscribe ties it to a connection.
     void AddEventHandler(Handler handler) { this->_AddEventHandler(std::move(handler)); }
     void RemoveEventHandler(const Handler& handler) { this->_RemoveEventHandler(handler); }
-    std::unique_ptr<IRelease> Subscribe(Handler handler) {
-        return this->_Subscribe(std::move(handler));
-    }
+    FEventConnection Subscribe(Handler handler) { return this->_Subscribe(std::move(handler)); }
 
     // Shorthands for a member function of `owner`.
     template <class Owner, class Method>
@@ -29,7 +28,7 @@ public:
         RemoveEventHandler(Handler(owner, method));
     }
     template <class Owner, class Method>
-    std::unique_ptr<IRelease> Subscribe(Owner* owner, Method method) {
+    FEventConnection Subscribe(Owner* owner, Method method) {
         return Subscribe(Handler(owner, method));
     }
 

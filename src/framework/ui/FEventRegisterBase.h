@@ -36,11 +36,15 @@ private:
     };
 
 public:
-    // Undoes a subscription; it holds the event weakly, so it may outlive the event.
+    // Undoes a subscription, at the latest when it is destroyed; it holds the event weakly, so
+    // it may outlive the event.
     class HandlerRemover final : public IRelease {
     public:
         HandlerRemover(std::weak_ptr<State> source, Handler handler)
             : soruce(std::move(source)), value(std::move(handler)) {}
+        HandlerRemover(const HandlerRemover&) = delete;
+        HandlerRemover& operator=(const HandlerRemover&) = delete;
+        ~HandlerRemover() override { Release(); }
         void Release() override {
             if (auto state = soruce.lock()) state->Remove(value);
             soruce.reset();
@@ -58,9 +62,9 @@ protected:
     void _AddEventHandler(Handler handler) { state_->Add(std::move(handler)); }
     // Removes every subscription equal to `handler`.
     void _RemoveEventHandler(const Handler& handler) { state_->Remove(handler); }
-    std::unique_ptr<IRelease> _Subscribe(Handler handler) {
+    FEventConnection _Subscribe(Handler handler) {
         state_->Add(handler);
-        return std::make_unique<HandlerRemover>(state_, std::move(handler));
+        return FEventConnection(std::make_unique<HandlerRemover>(state_, std::move(handler)));
     }
     // Synchronous, in order of addition; a throwing handler ends the broadcast.
     void Invoke(const Args&... args) const {

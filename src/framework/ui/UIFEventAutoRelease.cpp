@@ -2,19 +2,14 @@
 
 namespace vumo::uiframework {
 
-// A component that never woke gets no OnDestroy; its handlers must not outlive it either.
-UIFEventAutoRelease::~UIFEventAutoRelease() {
-    RemoveAllListener();
-}
-
-void UIFEventAutoRelease::AutoRelease(std::unique_ptr<IRelease> handle) {
-    if (handle) releaseIDList.push_back(std::move(handle));
+void UIFEventAutoRelease::AutoRelease(FEventConnection connection) {
+    if (connection) releaseIDList.push_back(std::move(connection));
 }
 
 void UIFEventAutoRelease::RemoveAllListener() {
-    std::vector<std::unique_ptr<IRelease>> handles;
-    handles.swap(releaseIDList);
-    for (auto& h : handles) h->Release();
+    std::vector<FEventConnection> connections;
+    connections.swap(releaseIDList);
+    for (auto& c : connections) c.Release();
 }
 
 void UIFEventAutoRelease::OnDestroy() {

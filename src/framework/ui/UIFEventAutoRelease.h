@@ -1,7 +1,6 @@
 #pragma once
-// Component that releases the event subscriptions handed to it when it is destroyed; base of
-// every window controller.
-#include <memory>
+// Component that holds event subscriptions for its owner and ends them when it is destroyed;
+// base of every window controller.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,16 +10,14 @@ namespace vumo::uiframework {
 
 class UIFEventAutoRelease : public engine::Component {
 public:
-    ~UIFEventAutoRelease() override;
-
-    void AutoRelease(std::unique_ptr<IRelease> handle);
-    // Releases every handle in the order added and forgets them.
+    void AutoRelease(FEventConnection connection);
+    // Ends every subscription in the order added and forgets them.
     void RemoveAllListener();
 
     void OnDestroy() override;
 
 protected:
-    std::vector<std::unique_ptr<IRelease>> releaseIDList;
+    std::vector<FEventConnection> releaseIDList;
 };
 
 }  // namespace vumo::uiframework

@@ -209,8 +209,6 @@ TEST_P(GamePassCaseTest, RewardHandlingRunsBeforeTheQuizAndSaysWhetherTheQuizMov
             EXPECT_TRUE(args.closeAction);
         }
     }
-    countSub->Release();
-    moneySub->Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -92,8 +92,6 @@ TEST_P(StrategyLoginTest, FreshInstallRegistersAppliesStrategyAndLoadsTables) {
     EXPECT_EQ(prefs::GetString("Red_User_Type"), strategy);
     EXPECT_EQ(prefs::GetString("Red_Sub_User_Type"), strategy + "1");
     for (const std::string& line : logs) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
-    moneySub->Release();
-    loginSub->Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Strategies, StrategyLoginTest, ::testing::Values("A", "B", "C", "D"));
@@ -194,15 +192,6 @@ TEST_F(RedPacketLoginTest, ShowBeforeLoginOpensTheAutoWindowOnceTablesArrive) {
     EXPECT_EQ(goal, 1);
     EXPECT_EQ(autoWindow, 1);
     EXPECT_EQ(prefs::GetInt("RedPacketNewPlayer"), 1);
-}
-
-TEST_F(RedPacketLoginTest, WeChatRefusalShowsTipsAndSendsNothing) {
-    GlobalRedPacketManager& manager = StartModule(server.BaseUrl(), false);
-    manager.gameObject().SendMessage("LoginCallback", "用户取消授权");
-    Pump(10);
-    ASSERT_EQ(tipsWindows.size(), 1u);
-    EXPECT_EQ(tipsWindows[0].message, "微信绑定失败");
-    EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 }  // namespace
