@@ -409,7 +409,7 @@ TEST_F(BlastGameTest, TheLastLevelKeepsTheMapWithinItself) {
     LevelManager& levels = *LevelManager::instance();
     const int count = int(levels.levels.size());
     EXPECT_EQ(Prefs::GetInt("HIGHEST_LEVEL"), count);
-    engine::Vec3 last = levels.levels.back().Get()->transform().position();
+    engine::Vec3 last = levels.levels[levels.levels.size() - 1]->transform().position();
     engine::Vec3 mark = levels.indicator.Get()->transform().position();
     EXPECT_NEAR(mark.x, last.x, 0.01f);
     EXPECT_NEAR(mark.y, last.y + 100, 0.01f);

@@ -107,7 +107,8 @@ void BlastButton::Run() {
             if (levels) levels->Play();
             break;
         case Action::CloseCard:
-            if (levels) levels->OnClickFade(levels->levelWindow.Get());
+            if (levels && levels->levelWindow)
+                levels->OnClickFade(&levels->levelWindow->gameObject());
             break;
         case Action::Next:
             if (GameManager* gm = GameManager::instance()) gm->OnClickNext();
@@ -119,7 +120,8 @@ void BlastButton::Run() {
             if (engine::GameObject* window = target.Get()) window->SetActive(false);
             break;
         case Action::BuyBooster:
-            if (auto* booster = target.Get<Booster>()) booster->BuyBooster();
+            if (engine::GameObject* go = target.Get())
+                if (auto* booster = go->GetComponent<Booster>()) booster->BuyBooster();
             break;
         case Action::BuyEnergy:
             if (EnergySystem* energy = EnergySystem::instance()) energy->BuyEnergy(amount);

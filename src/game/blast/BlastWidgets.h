@@ -3,6 +3,7 @@
 // actions, and the platform back action.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace blast {
 
@@ -37,8 +38,8 @@ public:
         Leave,
     };
     Action action = Action::CloseWindow;
-    engine::ObjectRef target;  // the window to close, or the booster to buy
-    int amount = 0;            // the energy price
+    engine::OptionalRef<engine::GameObject> target;  // the window to close, or the booster to buy
+    int amount = 0;                                  // the energy price
 
     void Awake() override;
     void Run();

@@ -59,7 +59,7 @@ void Booster::AddCharges(RewardType t, int num) {
 
 void Booster::Refresh() {
     currentCount = Count(type);
-    if (auto* t = countText.Get<engine::Text>()) t->text = "x" + std::to_string(currentCount);
+    if (auto* t = countText.Get()) t->text = "x" + std::to_string(currentCount);
 }
 
 void Booster::Awake() {

@@ -3,6 +3,8 @@
 // Charges live in the "BOOSTER_<type>" preference, read and written there on every use, so
 // buttons of one type share them.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "game/blast/BlastTypes.h"
 
 namespace blast {
@@ -11,7 +13,7 @@ class Booster final : public engine::Component {
 public:
     RewardType type = RewardType::ITEM_SHUFFLER;
     int currentCount = 0;
-    engine::ObjectRef countText;
+    engine::Ref<engine::Text> countText;
     int price = 100;
 
     static std::string Key(RewardType type);

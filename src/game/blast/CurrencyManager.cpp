@@ -35,7 +35,7 @@ void CurrencyManager::AddCoins(float n) {
 }
 
 void CurrencyManager::Show() {
-    if (auto* t = coinsText.Get<engine::Text>()) t->text = GetSuffix((long long)std::lround(coins));
+    if (auto* t = coinsText.Get()) t->text = GetSuffix((long long)std::lround(coins));
 }
 
 std::string CurrencyManager::GetSuffix(long long num) {

@@ -4,6 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace blast {
 
@@ -14,7 +16,7 @@ public:
     static CurrencyManager* instance() { return instance_.Get(); }
 
     float coins = 0;
-    engine::ObjectRef coinsText;
+    engine::Ref<engine::Text> coinsText;
 
     void AddCoins(float n);
     static std::string GetSuffix(long long num);

@@ -78,7 +78,7 @@ void EnergySystem::BuyEnergy(int price) {
 }
 
 void EnergySystem::Show() {
-    if (auto* t = energyText.Get<engine::Text>())
+    if (auto* t = energyText.Get())
         t->text = std::to_string(currentEnergy) + "/" + std::to_string(maxEnergy);
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace blast {
 
@@ -18,7 +20,7 @@ public:
     int maxEnergy = 5;
     int minutesToAddEnergy = 10;
     int currentEnergy = 0;
-    engine::ObjectRef energyText;
+    engine::Ref<engine::Text> energyText;
     double currentDateTime = 0;  // milliseconds since the epoch
     double lastEnergyTime = 0;
 

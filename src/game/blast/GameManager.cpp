@@ -19,10 +19,11 @@
 
 namespace blast {
 namespace {
-void SetText(const engine::ObjectRef& ref, const std::string& text) {
-    if (auto* t = ref.Get<engine::Text>()) t->text = text;
+void SetText(const engine::Ref<engine::Text>& ref, const std::string& text) {
+    if (auto* t = ref.Get()) t->text = text;
 }
-void SetActive(const engine::ObjectRef& ref, bool on) {
+template <class R>
+void SetActive(const R& ref, bool on) {
     if (engine::GameObject* go = ref.Get()) go->SetActive(on);
 }
 }  // namespace
@@ -62,7 +63,7 @@ engine::PhysicsWorld* GameManager::world() const {
 }
 
 TargetUI* GameManager::Target(int i) const {
-    return i >= 0 && i < int(targetUIs.size()) ? targetUIs[size_t(i)].Get<TargetUI>() : nullptr;
+    return i >= 0 ? targetUIs[size_t(i)] : nullptr;
 }
 
 void GameManager::ShowMoves() {
@@ -87,10 +88,10 @@ void GameManager::SetLevel(LevelLayout* layout) {
         if (!shown) continue;
         const auto& templates = layout->gameType == GameType::Escape ? animals : items;
         int amount = i < int(layout->targetNums.size()) ? layout->targetNums[size_t(i)] : 0;
-        target->SetUp(amount, i < int(templates.size()) ? templates[size_t(i)].Get() : nullptr);
+        target->SetUp(amount, templates[size_t(i)]);
     }
     if (!counters) {
-        if (auto* fill = fillImage.Get<engine::Image>()) fill->fillAmount = 0;
+        if (auto* fill = fillImage.Get()) fill->fillAmount = 0;
         SetText(percentText, "0%");
     }
     percentToSpawnEscapeTarget = layout->percentToSpawnAnimal;
@@ -154,7 +155,7 @@ void GameManager::DoFillUp() {
 }
 
 engine::Routine GameManager::FillUp(int prevProgression) {
-    auto* fill = fillImage.Get<engine::Image>();
+    auto* fill = fillImage.Get();
     LevelLayout* layout = layout_.Get();
     if (!fill || !layout || layout->scoreToReach <= 0) co_return;
     const float from = float(prevProgression) / float(layout->scoreToReach);
@@ -174,7 +175,7 @@ engine::Routine GameManager::FillUp(int prevProgression) {
 
 engine::GameObject* GameManager::GetRandomExplosion() const {
     if (explosionEffects.empty()) return nullptr;
-    return explosionEffects[size_t(BlastRandom::Range(0, int(explosionEffects.size()) - 1))].Get();
+    return explosionEffects[size_t(BlastRandom::Range(0, int(explosionEffects.size()) - 1))];
 }
 
 void GameManager::ShowExplosion(engine::Vec2 units) {
@@ -241,7 +242,7 @@ void GameManager::OnClickNext() {
     SetActive(winPanel, false);
     SetActive(loosePanel, false);
     if (levels) {
-        for (auto& ref : levels->hideInGame) SetActive(ref, true);
+        for (engine::GameObject* go : levels->hideInGame.Live()) go->SetActive(true);
         SetActive(levels->gameUi, false);
     }
 }

@@ -7,40 +7,47 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/blast/BlastTypes.h"
+#include "game/blast/Booster.h"
+#include "game/blast/TargetUI.h"
 
 namespace engine {
 class PhysicsWorld;
-}
+}  // namespace engine
 
 namespace blast {
 
 class LevelLayout;
 class MatchItem;
-class TargetUI;
 
 class GameManager final : public engine::Component {
 public:
     static GameManager* instance() { return instance_.Get(); }
 
-    std::vector<engine::ObjectRef> items;    // item templates; an item's kind is its index
-    std::vector<engine::ObjectRef> animals;  // animal templates
-    std::vector<engine::ObjectRef> explosionEffects;
-    engine::ObjectRef movesText;
+    engine::RefList<engine::GameObject> items;    // item templates; an item's kind is its index
+    engine::RefList<engine::GameObject> animals;  // animal templates
+    engine::RefList<engine::GameObject> explosionEffects;
+    engine::Ref<engine::Text> movesText;
     int currentMoves = 10;
-    engine::ObjectRef level;  // where a level's layout is placed (a child of the board)
-    std::vector<engine::ObjectRef> targetUIs;
-    std::vector<engine::ObjectRef> boosters;
-    engine::ObjectRef winPanel;
-    engine::ObjectRef loosePanel;
+    engine::Ref<engine::GameObject>
+        level;  // where a level's layout is placed (a child of the board)
+    engine::RefList<TargetUI> targetUIs;
+    engine::RefList<Booster> boosters;
+    engine::Ref<engine::GameObject> winPanel;
+    engine::Ref<engine::GameObject> loosePanel;
     bool canClickItem = true;
     bool isBombActivated = false;
-    engine::ObjectRef bombTopBar;
-    engine::ObjectRef scoreBar;
-    engine::ObjectRef fillImage;
-    engine::ObjectRef percentText;
-    engine::ObjectRef effects;   // where explosion effects play (the board when unset)
-    engine::ObjectRef flyLayer;  // above the game interface: where blasted pieces fly
+    engine::Ref<engine::GameObject> bombTopBar;
+    engine::Ref<engine::GameObject> scoreBar;
+    engine::Ref<engine::Image> fillImage;
+    engine::Ref<engine::Text> percentText;
+    engine::OptionalRef<engine::GameObject>
+        effects;  // where explosion effects play (the board when unset)
+    engine::OptionalRef<engine::GameObject>
+        flyLayer;  // above the game interface: where blasted pieces fly
     int currentScore = 0;
     int percentToSpawnEscapeTarget = 0;
     int animalNum = 0;

@@ -59,12 +59,12 @@ engine::GameObject* ItemSpawner::CreateItem() {
     if (gm->GetGameType() == GameType::Escape && !gm->animals.empty() && gm->animalNum > 0 &&
         BlastRandom::Range(0, 99) < gm->percentToSpawnEscapeTarget) {
         kind = BlastRandom::Range(0, std::min(int(gm->animals.size()), gm->animalNum) - 1);
-        templ = gm->animals[size_t(kind)].Get();
+        templ = gm->animals[size_t(kind)];
         animal = true;
     } else if (!gm->items.empty()) {
         kind =
             BlastRandom::Range(0, std::max(1, std::min(int(gm->items.size()), itemVariations)) - 1);
-        templ = gm->items[size_t(kind)].Get();
+        templ = gm->items[size_t(kind)];
     }
     if (!templ) return nullptr;
     engine::GameObject* go = engine::Layout::Clone(*templ, &gameObject());

@@ -20,8 +20,8 @@ namespace blast {
 namespace Prefs = engine::PlayerPrefs;
 
 namespace {
-void SetText(const engine::ObjectRef& ref, const std::string& text) {
-    if (auto* t = ref.Get<engine::Text>()) t->text = text;
+void SetText(const engine::Ref<engine::Text>& ref, const std::string& text) {
+    if (auto* t = ref.Get()) t->text = text;
 }
 engine::Text* LabelOf(engine::GameObject& button) {
     return button.GetComponentInChildren<engine::Text>(true);
@@ -47,16 +47,16 @@ void LevelManager::Reflect(engine::FieldVisitor& v) {
 void LevelManager::Awake() {
     instance_ = engine::Handle<LevelManager>(this);
     engine::Handle<LevelManager> self(this);
-    if (auto* play = playButton.Get<engine::Button>())
+    if (auto* play = playButton.Get())
         play->onClick.AddListener([self] {
             if (self) self->Play();
         });
-    if (auto* close = closeButton.Get<engine::Button>())
+    if (auto* close = closeButton.Get())
         close->onClick.AddListener([self] {
-            if (self) self->OnClickFade(self->levelWindow.Get());
+            if (self && self->levelWindow) self->OnClickFade(&self->levelWindow->gameObject());
         });
     SetCardInput(false);
-    if (auto* group = levelWindow.Get<engine::CanvasGroup>()) group->alpha = 0;
+    if (auto* group = levelWindow.Get()) group->alpha = 0;
 }
 
 void LevelManager::OnDestroy() {
@@ -79,13 +79,11 @@ void LevelManager::SetMap() {
     if (Prefs::GetInt(kHighestLevelKey, 1) != highest) Prefs::SetInt(kHighestLevelKey, highest);
     engine::Handle<LevelManager> self(this);
     for (int i = 0; i < int(levels.size()); ++i) {
-        engine::GameObject* go = levels[size_t(i)].Get();
-        if (!go) continue;
-        auto* button = go->GetComponent<engine::Button>();
-        engine::Text* label = LabelOf(*go);
+        engine::Button* button = levels[size_t(i)];
+        if (!button) continue;
+        engine::Text* label = LabelOf(button->gameObject());
         bool open = i < highest;
         if (label) label->text = open ? std::to_string(i + 1) : "";
-        if (!button) continue;
         button->interactable = open;
         button->onClick.RemoveAllListeners();
         if (open)
@@ -95,21 +93,21 @@ void LevelManager::SetMap() {
     }
     engine::GameObject* mark = indicator.Get();
     if (mark && highest - 1 < int(levels.size()))
-        if (engine::GameObject* at = levels[size_t(highest - 1)].Get()) {
+        if (engine::Button* at = levels[size_t(highest - 1)]) {
             engine::Vec3 p = at->transform().position();
             mark->transform().SetPosition({p.x, p.y + 100, p.z});
         }
 }
 
 void LevelManager::SetCardInput(bool on) {
-    if (auto* group = levelWindow.Get<engine::CanvasGroup>()) {
+    if (auto* group = levelWindow.Get()) {
         group->interactable = on;
         group->blocksRaycasts = on;
     }
 }
 
 bool LevelManager::levelCardShown() const {
-    auto* group = levelWindow.Get<engine::CanvasGroup>();
+    auto* group = levelWindow.Get();
     return group && group->alpha >= 1 && group->blocksRaycasts;
 }
 
@@ -131,7 +129,9 @@ void LevelManager::OnClickLevel(int num) {
     engine::DestroyImmediate(holder);
     SetText(targetText, target);
     StopRoutine(fade_);
-    fade_ = StartRoutine(FadeIn(engine::Handle<engine::GameObject>(levelWindow.Get())), "FadeIn");
+    if (levelWindow)
+        fade_ = StartRoutine(FadeIn(engine::Handle<engine::GameObject>(&levelWindow->gameObject())),
+                             "FadeIn");
 }
 
 engine::Routine LevelManager::FadeIn(engine::Handle<engine::GameObject> window) {
@@ -178,8 +178,7 @@ void LevelManager::Play() {
     }
     GameManager* gm = GameManager::instance();
     if (!gm || gm->currentLevel() || selectedLevel >= int(levelLayouts.size())) return;
-    for (auto& ref : hideInGame)
-        if (engine::GameObject* go = ref.Get()) go->SetActive(false);
+    for (engine::GameObject* go : hideInGame.Live()) go->SetActive(false);
     if (engine::GameObject* ui = gameUi.Get()) ui->SetActive(true);
     engine::GameObject* placed =
         engine::Layout::Instantiate(levelLayouts[size_t(selectedLevel)], gm->level.Get());
@@ -188,7 +187,7 @@ void LevelManager::Play() {
                            " could not be placed");
     if (energy->alwaysDecreaseEnergy) energy->AddEnergy(-1);
     StopRoutine(fade_);
-    if (auto* group = levelWindow.Get<engine::CanvasGroup>()) group->alpha = 0;
+    if (auto* group = levelWindow.Get()) group->alpha = 0;
     SetCardInput(false);
 }
 

@@ -6,6 +6,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 
 namespace blast {
 
@@ -17,19 +21,19 @@ public:
     static constexpr int kLevelReward = 25;
     static LevelManager* instance() { return instance_.Get(); }
 
-    std::vector<engine::ObjectRef> levels;  // the map's level buttons, in order
-    std::vector<std::string> levelLayouts;  // the levels' layouts, same order
-    engine::ObjectRef levelWindow;          // the level card (with a CanvasGroup)
-    engine::ObjectRef levelText;
-    engine::ObjectRef targetText;
-    engine::ObjectRef playButton;
-    engine::ObjectRef closeButton;
+    engine::RefList<engine::Button> levels;        // the map's level buttons, in order
+    std::vector<std::string> levelLayouts;         // the levels' layouts, same order
+    engine::Ref<engine::CanvasGroup> levelWindow;  // the level card (with a CanvasGroup)
+    engine::Ref<engine::Text> levelText;
+    engine::Ref<engine::Text> targetText;
+    engine::Ref<engine::Button> playButton;
+    engine::Ref<engine::Button> closeButton;
     int selectedLevel = 0;
-    std::vector<engine::ObjectRef> hideInGame;
-    engine::ObjectRef gameUi;
-    engine::ObjectRef energyWindow;
-    engine::ObjectRef indicator;
-    engine::ObjectRef shop;
+    engine::RefList<engine::GameObject> hideInGame;
+    engine::Ref<engine::GameObject> gameUi;
+    engine::Ref<engine::GameObject> energyWindow;
+    engine::Ref<engine::GameObject> indicator;
+    engine::Ref<engine::GameObject> shop;
 
     void SetMap();
     void OnClickLevel(int num);

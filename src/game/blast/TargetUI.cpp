@@ -16,7 +16,7 @@ void TargetUI::Reflect(engine::FieldVisitor& v) {
 void TargetUI::SetUp(int amount, const engine::GameObject* pictureFrom) {
     remainingItemNum = amount;
     Show();
-    auto* image = picture.Get<engine::Image>();
+    auto* image = picture.Get();
     auto* source = pictureFrom ? pictureFrom->GetComponent<engine::Image>() : nullptr;
     if (image && source) {
         image->sprite = source->sprite;
@@ -31,7 +31,7 @@ void TargetUI::DecreaseItemNum() {
 }
 
 void TargetUI::Show() {
-    if (auto* t = amountText.Get<engine::Text>()) t->text = std::to_string(remainingItemNum);
+    if (auto* t = amountText.Get()) t->text = std::to_string(remainingItemNum);
 }
 
 }  // namespace blast

@@ -76,7 +76,7 @@ void TimedRewards::OnDestroy() {
 
 Reward* TimedRewards::GetReward(int id) const {
     if (id < 0 || id >= int(rewards.size())) return nullptr;
-    return rewards[size_t(id)].Get<Reward>();
+    return rewards[size_t(id)];
 }
 
 double TimedRewards::Wait(int id) const {
@@ -188,9 +188,9 @@ TimedRewards* TimedRewardsInterface::rewards() const {
 }
 
 void TimedRewardsInterface::Awake() {
-    if (auto* r = timedRewards.Get<TimedRewards>()) rewards_ = engine::Handle<TimedRewards>(r);
+    if (auto* r = timedRewards.Get()) rewards_ = engine::Handle<TimedRewards>(r);
     engine::Handle<TimedRewardsInterface> self(this);
-    if (auto* button = buttonClaim.Get<engine::Button>())
+    if (auto* button = buttonClaim.Get())
         button->onClick.AddListener([self] {
             if (self) self->OnClickReward();
         });
@@ -224,7 +224,7 @@ void TimedRewardsInterface::OnDisable() {
 }
 
 void TimedRewardsInterface::SetButton(bool interactable) {
-    if (auto* button = buttonClaim.Get<engine::Button>()) button->interactable = interactable;
+    if (auto* button = buttonClaim.Get()) button->interactable = interactable;
 }
 
 void TimedRewardsInterface::OnClickReward() {
@@ -244,11 +244,11 @@ void TimedRewardsInterface::ClaimReward() {
         panel->SetActive(true);
         if (auto* anim = panel->GetComponentInChildren<ScaleAnim>(true)) anim->Anim();
     }
-    if (auto* image = imageRewardMessage.Get<engine::Image>()) {
+    if (auto* image = imageRewardMessage.Get()) {
         image->sprite = reward->sprite;
         image->color = reward->color;
     }
-    if (auto* t = textReward.Get<engine::Text>()) t->text = "x" + std::to_string(reward->reward);
+    if (auto* t = textReward.Get()) t->text = "x" + std::to_string(reward->reward);
     if (reward->type == RewardType::COINS) {
         if (CurrencyManager* coins = CurrencyManager::instance())
             coins->AddCoins(float(reward->reward));
@@ -261,7 +261,7 @@ void TimedRewardsInterface::ClaimReward() {
 
 void TimedRewardsInterface::OnCanClaim() {
     SetButton(true);
-    if (auto* t = textInfo.Get<engine::Text>()) t->text = kReady;
+    if (auto* t = textInfo.Get()) t->text = kReady;
 }
 
 void TimedRewardsInterface::OnInitialize(bool, const std::string&) {
@@ -272,7 +272,7 @@ void TimedRewardsInterface::UpdateTextInfo() {
     TimedRewards* r = rewards();
     if (!r) return;
     SetButton(r->canClaim);
-    if (auto* t = textInfo.Get<engine::Text>())
+    if (auto* t = textInfo.Get())
         t->text = r->canClaim ? std::string(kReady) : r->GetFormattedTime();
 }
 

@@ -7,6 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
 #include "game/blast/BlastTypes.h"
 
@@ -48,7 +52,7 @@ public:
     double lastRewardTime = 0;
     double timer = 0;  // seconds left
     int rewardId = 0;
-    std::vector<engine::ObjectRef> rewards;  // objects with a Reward
+    engine::RefList<Reward> rewards;  // objects with a Reward
     engine::UiEvent<> onCanClaim;
     engine::UiEvent<int> onClaimPrize;
     bool canClaim = false;
@@ -83,12 +87,13 @@ class TimedRewardsInterface final : public engine::Component {
 public:
     static constexpr const char* kReady = "Reward Ready!";
 
-    engine::ObjectRef buttonClaim;
-    engine::ObjectRef textInfo;
-    engine::ObjectRef panelReward;
-    engine::ObjectRef textReward;
-    engine::ObjectRef imageRewardMessage;
-    engine::ObjectRef timedRewards;  // the TimedRewards (the scene's one when unset)
+    engine::Ref<engine::Button> buttonClaim;
+    engine::Ref<engine::Text> textInfo;
+    engine::Ref<engine::GameObject> panelReward;
+    engine::Ref<engine::Text> textReward;
+    engine::Ref<engine::Image> imageRewardMessage;
+    engine::OptionalRef<TimedRewards>
+        timedRewards;  // the TimedRewards (the scene's one when unset)
 
     void OnClickReward();
     void ClaimReward();
