@@ -7,12 +7,19 @@
 namespace engine {
 
 Collider2D::~Collider2D() {
-    if (!world_) return;
-    if (ownBody_)
-        world_->native().RemoveBody(ownBody_);
-    else if (fixture_)
-        if (auto* rb = GetComponent<Rigidbody2D>(); rb && rb->slot_)
-            world_->native().RemoveFixture(*rb->slot_, *this);
+    Detach();
+}
+
+void Collider2D::Detach() {
+    if (world_) {
+        PhysicsNative& n = world_->native();
+        if (ownBody_)
+            n.RemoveBody(ownBody_);
+        else if (fixture_)
+            n.RemoveFixture(*fixture_->body, *this);
+    }
+    fixture_ = nullptr;
+    ownBody_ = nullptr;
 }
 
 void Collider2D::Reflect(FieldVisitor& v) {
@@ -42,20 +49,7 @@ void Collider2D::OnEnable() {
 }
 
 void Collider2D::OnDisable() {
-    if (!world_) {
-        fixture_ = nullptr;
-        ownBody_ = nullptr;
-        return;
-    }
-    PhysicsNative& n = world_->native();
-    if (ownBody_) {
-        n.RemoveBody(ownBody_);
-        ownBody_ = nullptr;
-    } else if (fixture_) {
-        if (auto* rb = GetComponent<Rigidbody2D>(); rb && rb->slot_)
-            n.RemoveFixture(*rb->slot_, *this);
-    }
-    fixture_ = nullptr;
+    Detach();
 }
 
 void CircleCollider2D::Reflect(FieldVisitor& v) {

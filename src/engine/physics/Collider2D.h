@@ -36,6 +36,7 @@ protected:
 
 private:
     friend struct PhysicsNative;
+    void Detach();
     Handle<PhysicsWorld> world_;
     FixtureSlot* fixture_ = nullptr;  // owned by the world
     BodySlot* ownBody_ = nullptr;     // the static body of a collider without a Rigidbody2D

@@ -13,8 +13,11 @@
 
 namespace engine {
 
+struct BodySlot;
+
 struct FixtureSlot {
     b2Fixture* fixture = nullptr;
+    BodySlot* body = nullptr;  // the body it is on
     Collider2D* collider = nullptr;
     Handle<Collider2D> handle;
 };

@@ -158,6 +158,7 @@ void PhysicsNative::AddFixture(BodySlot& slot, Collider2D& collider) {
     def.isSensor = collider.isTrigger;
     auto f = std::make_unique<FixtureSlot>();
     f->collider = &collider;
+    f->body = &slot;
     f->handle = Handle<Collider2D>(&collider);
     def.userData.pointer = reinterpret_cast<uintptr_t>(f.get());
     f->fixture = slot.body->CreateFixture(&def);
