@@ -1,4 +1,5 @@
 // songquiz: the game runner.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -6,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "setup/GameSetup.h"
 
@@ -19,6 +21,7 @@ const char* kHelp =
     "  --data-dir DIR      where preferences and the clip cache live\n"
     "  --resources DIR     operator resources (settings, keys, server addresses), searched first\n"
     "  --scene NAME        start in this scene (EngineDemo, FrameworkDemo, Home, ...)\n"
+    "  --seed N            fix the random draws of the game (a replayable run)\n"
     "  --help              this text\n";
 
 struct Args {
@@ -27,6 +30,7 @@ struct Args {
     float dt = 1.f / 60;
     std::string screenshot;
     std::string scene;
+    int64_t seed = -1;  // none: from the system's entropy
 };
 
 bool Parse(int argc, char** argv, Args& a) {
@@ -62,6 +66,11 @@ bool Parse(int argc, char** argv, Args& a) {
             const char* v = value("a scene name");
             if (!v) return false;
             a.scene = v;
+        } else if (opt == "--seed") {
+            const char* v = value("a number");
+            int seed = 0;
+            if (!v || !engine::ParseInt(v, seed) || seed < 0) return false;
+            a.seed = seed;
         } else if (opt == "--resources") {
             const char* v = value("a directory");
             if (!v) return false;
@@ -80,6 +89,7 @@ bool Parse(int argc, char** argv, Args& a) {
 int main(int argc, char** argv) {
     Args args;
     if (!Parse(argc, argv, args)) return 2;
+    if (args.seed >= 0) engine::Random::Seed(uint64_t(args.seed));
     engine::Runtime runtime(args.runtime);
     songquiz::RegisterAllComponents();
     std::string first = songquiz::RegisterScenes(runtime);

@@ -9,6 +9,7 @@
 #include "engine/android/AndroidJavaObject.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/json/JsonValue.h"
 #include "engine/resources/Application.h"
@@ -40,8 +41,7 @@ Settings& GetSettings() {
 
 double Draw() {
     if (GetSettings().draw) return GetSettings().draw();
-    static std::mt19937_64 engine{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+    return engine::Random::Value01();
 }
 
 std::string ReachabilityName() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigHelper.h"
@@ -67,16 +68,13 @@ void ADBubbleManager::HideBubble() {
 
 engine::Vec2 ADBubbleManager::GetRandomPos() {
     if (poss.empty()) return {};
-    std::uniform_int_distribution<size_t> pick(0, poss.size() - 1);
-    return AnchorPos(pick(random));
+    return AnchorPos(engine::Random::Index(poss.size()));
 }
 
 void ADBubbleManager::ChangeState() {
-    std::uniform_int_distribution<int> xs(1, 9), ys(-10, -2);
-    std::uniform_real_distribution<float> coin(0.f, 1.f);
-    float x = float(xs(random)), y = float(ys(random));
-    if (!(coin(random) > 0.5f)) x = -x;
-    if (!(coin(random) > 0.5f)) y = -y;
+    float x = float(engine::Random::Range(1, 9)), y = float(engine::Random::Range(-10, -2));
+    if (!(engine::Random::Value01() > 0.5)) x = -x;
+    if (!(engine::Random::Value01() > 0.5)) y = -y;
     dir = {x, y, 0};
 }
 

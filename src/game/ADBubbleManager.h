@@ -1,7 +1,6 @@
 #pragma once
 // The floating ad bubble's keeper: every few level starts after a pick-up it lets the bubble
 // out at one of four anchors and bounces it around inside them until the player taps it.
-#include <random>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -36,8 +35,6 @@ public:
     // True when the point lies outside the bounds.
     bool CheckPos(float x, float y, float z) const;
     engine::Vec2 GetRandomPos();
-
-    std::mt19937 random{std::random_device{}()};
 
     void Awake() override;
     void OnDestroy() override;

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/layout/Layout.h"
 #include "engine/tween/Tweens.h"
 #include "game/AIContainer.h"
@@ -33,7 +34,7 @@ void AIAnswerManager::OnDestroy() {
 }
 
 int AIAnswerManager::RandomInt(int lo, int hi) {
-    float r = random01 ? random01() : std::uniform_real_distribution<float>(0, 1)(rng_);
+    float r = random01 ? random01() : float(engine::Random::Value01());
     int v = lo + int(r * float(hi - lo + 1));
     return std::clamp(v, lo, hi);
 }
@@ -103,8 +104,7 @@ void AIAnswerManager::CreatAnswer(int answerIndex) {
         TempObjs.emplace_back(item);
     }
     int n = int(TempObjs.size());
-    bool guided =
-        (random01 ? random01() : std::uniform_real_distribution<float>(0, 1)(rng_)) > 0.5f;
+    bool guided = (random01 ? random01() : float(engine::Random::Value01())) > 0.5f;
     int guidedCount = guided ? (n + 1) / 2 : 0;
     for (int j = 0; j < n; ++j) {
         AIItem* item = TempObjs[size_t(j)].Get();
@@ -121,8 +121,7 @@ void AIAnswerManager::CreatAnswer(int answerIndex) {
 }
 
 void AIAnswerManager::ChangeAnswer() {
-    int m =
-        (random01 ? random01() : std::uniform_real_distribution<float>(0, 1)(rng_)) > 0.5f ? 1 : 2;
+    int m = (random01 ? random01() : float(engine::Random::Value01())) > 0.5f ? 1 : 2;
     std::vector<AIItem*> seated;
     for (auto& h : TempObjs)
         if (AIItem* item = h.Get(); item && item->gameObject().activeSelf()) seated.push_back(item);

@@ -3,7 +3,6 @@
 // answer buttons, and one or two of them change their answer a second later. Decoration only:
 // nothing is sent or judged from them.
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -50,6 +49,5 @@ private:
     void SeatRandom(AIItem* item);
 
     static inline engine::Handle<AIAnswerManager> instance_;
-    std::mt19937 rng_{std::random_device{}()};
     bool initialised_ = false;
 };

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/AIItem.h"
@@ -29,8 +30,7 @@ bool AIContainer::Receive(AIItem* item, bool isChange) {
     go.SetActive(true);
     if (!isChange) {
         // Flies in from the row's side of the screen, at a random height.
-        static thread_local std::mt19937 rng{std::random_device{}()};
-        float y = std::uniform_real_distribution<float>(-5.5f, 5.5f)(rng);
+        float y = engine::Random::Range(-5.5f, 5.5f);
         engine::RectTransform* screen = transform().parent();
         while (screen && screen->parent()) screen = screen->parent();
         engine::Vec2 centre =

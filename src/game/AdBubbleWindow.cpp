@@ -4,6 +4,7 @@
 #include "ads/PuzzleADManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -42,10 +43,10 @@ void AdBubbleWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
         image->sprite = sprites[size_t(type)];
     std::string title;
     if (type == AdBubbleType::lives) {
-        reward = std::uniform_int_distribution<int>(1, 3)(random);
+        reward = engine::Random::Range(1, 3);
         title = engine::Format("恭喜获得{0}体力", reward);
     } else {
-        reward = std::uniform_int_distribution<int>(5, 10)(random);
+        reward = engine::Random::Range(5, 10);
         title = engine::Format("恭喜获得{0}金币", reward);
     }
     ui::SetText(rewardTitle, title);

@@ -1,7 +1,6 @@
 #pragma once
 // The bubble's reward window: lives or gold, taken once on close or twice over after a video.
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,6 @@ public:
     std::shared_ptr<AdBubbleWindowData> adBubbleWindowData;
     int reward = 0;
     AdBubbleType type = AdBubbleType::lives;
-
-    std::mt19937 random{std::random_device{}()};
 
     void OnInit() override;
     using UIWindowBase::OnShow;

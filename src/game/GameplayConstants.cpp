@@ -5,6 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/web/Network.h"
 #include "framework/BackgroundMusic.h"
@@ -26,8 +27,7 @@ const GameConfig& CurrentConfig() {
 
 float Draw01() {
     if (GameplayConstants::random01) return GameplayConstants::random01();
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_real_distribution<float>(0.f, 1.f)(engine);
+    return float(engine::Random::Value01());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Format.h"
+#include "engine/core/Random.h"
 #include "engine/resources/Application.h"
 
 const std::array<std::string, LocalSongPoolManager::Types* LocalSongPoolManager::PerType>
@@ -60,20 +61,19 @@ std::shared_ptr<SongLevelData> LocalSongPoolManager::GetLevelData(int type, int 
     type = std::clamp(type, 0, Types - 1);
     // Level numbers start at 1; anything lower plays the first title.
     int k = std::max(passID, 1) - 1;
-    if (k > PerType - 1) k = std::uniform_int_distribution<int>(0, PerType - 1)(random);
+    if (k > PerType - 1) k = engine::Random::Range(0, PerType - 1);
     k %= PerType;
 
     auto data = std::make_shared<SongLevelData>();
     data->passID = k;
     data->names.assign(3, {});
-    int right = std::uniform_int_distribution<int>(0, 2)(random);
+    int right = engine::Random::Range(0, 2);
     data->names[right] = SongName[type][k];
-    std::uniform_int_distribution<int> any(0, int(SongNames.size()) - 1);
     for (auto& slot : data->names) {
         if (!slot.empty()) continue;
         std::string pick;
         do {
-            pick = SongNames[any(random)];
+            pick = SongNames[engine::Random::Index(SongNames.size())];
         } while (std::find(data->names.begin(), data->names.end(), pick) != data->names.end());
         slot = std::move(pick);
     }

@@ -3,7 +3,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "engine/core/Routine.h"
@@ -33,7 +32,6 @@ public:
     std::string GetComplete(const std::string& name) const;
 
     // Draws come from here; tests seed it.
-    std::mt19937 random{std::random_device{}()};
 
 private:
     void StartClip(int type, int number, ClipAction call);

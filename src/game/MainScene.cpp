@@ -13,6 +13,7 @@
 #include "game/GameWinWindowData.h"
 #include "game/GameplayConstants.h"
 #include "game/Main.h"
+#include "game/RedManager.h"
 #include "game/ScenesManager.h"
 
 namespace ui = vumo::uiframework;
@@ -71,7 +72,7 @@ void MainScene::StartFillGameHandler() {
     ui::SetActive(HeadEffect, false);
     if (isFirst) {
         isFirst = false;
-        if (auto& showRed = ScenesManager::hooks().showRed) showRed();
+        if (RedManager* red = RedManager::Instance()) red->ShowRed();
         if (auto* ads = VumoGames::ad::AdManager::Instance()) ads->showBannerAd();
     }
     if (auto& track = GameplayConstants::Hooks().trackEvent) track("Start_Game", {});

@@ -155,11 +155,6 @@ void RedManager::InstallConfigHook() {
     };
 }
 
-bool RedManager::GamePassClickFollows() {
-    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    return manager && manager->gamePassClickFollows;
-}
-
 void RedManager::OnDestroy() {
     // The module keeps a plain pointer to the listener; it must not outlive it.
     RedManagerListener* listener = redManagerListener.get();

@@ -34,9 +34,8 @@ public:
         std::function<void(float)> setUserMoney;
         // Clears Main.isInit and calls Main.SendLogin(): the first song request.
         std::function<void()> sendLogin;
-        // SongManager: forget the current song and level data; NextError() starts a level.
+        // SongManager: forget the current song and level data.
         std::function<void()> clearCurrentSong;
-        std::function<void()> nextError;
         // Scenes: the loading gate again (loading object on, SongLoad shown), the head of the
         // main scene, the wheel button to GameplayConstants.isOpenWheel, the winners' marquee.
         std::function<void()> showSongLoad;
@@ -50,7 +49,10 @@ public:
             showRewardVideo;
         std::function<bool(const std::string& position, std::function<void()> onClose)>
             showInterstitial;
-        // The strategy-"A" envelope: open the waiting packet, move its icon.
+        // Openings for parts not built yet: the strategy-"A" envelope sets these two (open the
+        // waiting packet, move its icon) when it is created. Above, startMarquee waits for the
+        // winners' marquee, and syncWheelButton for the lucky wheel (until then the song-quiz
+        // setup points it at the main scene's button).
         std::function<void()> openRedPacket;
         std::function<void(float, float, float)> setRedPos;
         // Lives for the module's props (default: the first LivesSystem of the loaded scenes).
@@ -71,8 +73,6 @@ public:
     void SetRedPos(float x, float y, float z);
     // Makes the configuration loader start the module when a configuration has loaded.
     static void InstallConfigHook();
-    // Whether the module will call OnGamePassClick for the pass reply being handled.
-    static bool GamePassClickFollows();
     // The game's texts for the module's windows (also run when this manager wakes).
     static void InitRedPacketDesc();
 

@@ -99,7 +99,10 @@ void RedManagerListener::OnGamePassOpen(bool isSuccess) {
 }
 
 void RedManagerListener::OnGamePassClick() {
-    Run(H().nextError);
+    // The pass whose reward window closed goes on with what its sender gave it.
+    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
+    if (!manager || !manager->RunGamePassNext())
+        engine::Log::Info("OnGamePassClick: no level waits on this window");
     VumoGames::Tracking::DataTrackingManager::trackEvent(
         "OnGamePassClick", {{"levelId", std::to_string(RealLevelId())}});
 }

@@ -8,6 +8,7 @@
 #include "game/GuessSongScene.h"
 #include "game/Main.h"
 #include "game/MainScene.h"
+#include "game/RedManager.h"
 #include "game/SongManager.h"
 #include "game/SongPoolManager.h"
 
@@ -63,7 +64,8 @@ void ScenesManager::OpenFillGameScene(std::function<void()> error) {
 }
 
 void ScenesManager::OpenFillGameSceneHandler() {
-    if (hooks().setRedPos) hooks().setRedPos(gameSceneRedPos);
+    if (RedManager* red = RedManager::Instance())
+        red->SetRedPos(gameSceneRedPos.x, gameSceneRedPos.y, gameSceneRedPos.z);
     if (hooks().stopMarquee) hooks().stopMarquee();
     if (BackgroundMusic* music = BackgroundMusic::Instance()) music->Suspend();
     if (MainScene* main = MainScene::Instance()) main->SetState(false);
@@ -79,7 +81,8 @@ void ScenesManager::CloseFillGameScene() {
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
     }
-    if (hooks().setRedPos) hooks().setRedPos(mainSceneRedPos);
+    if (RedManager* red = RedManager::Instance())
+        red->SetRedPos(mainSceneRedPos.x, mainSceneRedPos.y, mainSceneRedPos.z);
     if (GameplayConstants::isOpenRedEnvelope && hooks().startMarquee) hooks().startMarquee();
     if (BackgroundMusic* music = BackgroundMusic::Instance()) music->Continue();
     if (SongManager* songs = SongManager::Instance()) songs->StopClip();

@@ -11,10 +11,9 @@ class ScenesManager : public engine::Component {
 public:
     static ScenesManager* Instance() { return instance_.Get(); }
 
-    // What the switch asks of the red-packet module and the winners' marquee; set by the game.
+    // Openings for the winners' marquee of the scene effects: it sets them when it is built;
+    // until then the switch skips them.
     struct Hooks {
-        std::function<void(engine::Vec3)> setRedPos;  // RedManager.SetRedPos
-        std::function<void()> showRed;                // RedManager.ShowRed
         std::function<void()> stopMarquee, startMarquee;
     };
     static Hooks& hooks();

@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
@@ -186,7 +187,9 @@ void SongManager::ReleaseLoader(int level, bool isNew) {
         syncPlaySongStart = false;
     }
     SongPoolManager* pool = SongPoolManager::Instance();
-    if (curLevelData && isNew) curLevelData.reset();
+    // Kept data of another level (a retry after the move to the next one failed) is not this
+    // level's: its choices and clip would play under the wrong caption.
+    if (curLevelData && (isNew || curLevelData->passID != level)) curLevelData.reset();
     if (!curLevelData && pool && !pool->levelQueue.empty())
         curLevelData = pool->GetLevelData(level);
     if (curLevelData) {
@@ -195,13 +198,17 @@ void SongManager::ReleaseLoader(int level, bool isNew) {
         engine::Log::Info("======curSongData Error=======");
         Track("curSongData_Error");
     }
-    if (curSong && isNew) {
+    if (curSong && (isNew || curSong->passID != level)) {
         if (pool) pool->Delete(std::to_string(curSong->passID));
         curSong.reset();
     }
     if (!curSong && pool && !pool->SongQueue.empty()) curSong = pool->GetSongData(level);
     if (curSong) {
         SongPlayHandler(curSong->levelClip);
+    } else if (pool && pool->IsRefused(level)) {
+        // No clip will come for this level: the player retries instead of waiting for ever.
+        engine::Log::Error(engine::Str("Level ", level, " has no playable clip"));
+        ShowLoadFailure();
     } else {
         syncPlaySong_ = StartRoutine(SyncPlaySong(), "SongManager.SyncPlaySong");
         Track("curSong_Error");
@@ -214,6 +221,11 @@ engine::Routine SongManager::SyncPlaySong() {
     while (true) {
         co_await engine::WaitSeconds{3};
         SongPoolManager* pool = SongPoolManager::Instance();
+        if (pool && pool->IsRefused(curLevel)) {
+            syncPlaySongStart = false;
+            ShowLoadFailure();
+            co_return;
+        }
         if (!pool || pool->SongQueue.empty()) continue;
         if (auto song = pool->GetSongData(curLevel)) {
             curSong = song;
@@ -370,6 +382,9 @@ void SongManager::SendAnswer() {
             },
             [self, token] {
                 if (self) self->OnPassFailed(token);
+            },
+            [self, token] {
+                if (self) self->MoveOn(token);
             });
     }
     StopRoutine(syncGamePass_);
@@ -399,9 +414,19 @@ void SongManager::OnPassReply(uint64_t token, GameNet::GCGamePassExpand* reply) 
     // The quiz's handling has its own guard: the red-packet side may hold no login record.
     try {
         GamePassHandler(*reply);
+        // A pass or a skip moves on once the module is done with the reply.
+        if (reply->lifeState != 3 && (reply->result == 1 || reply->result == 2))
+            moveOnToken_ = token;
     } catch (const std::exception& e) {
         engine::Log::Error(engine::Str("SongManager.GamePassHandler: ", e.what()));
     }
+}
+
+void SongManager::MoveOn(uint64_t token) {
+    // Once per answer, and only for the answer the quiz took the verdict of.
+    if (token == 0 || token != moveOnToken_) return;
+    moveOnToken_ = 0;
+    NextError();
 }
 
 void SongManager::StopSyncGamePass() {
@@ -440,14 +465,12 @@ void SongManager::GamePassHandler(const GameNet::GCGamePassExpand& reply) {
         case 1: {
             if (main && gameWinWindowData)
                 main->Statistics(gameWinWindowData->songName, main->reallevelId);
-            // The reward window's close starts the next level; without such a window the quiz
-            // must move on itself.
-            if (!RedManager::GamePassClickFollows()) NextError();
+            // The next level starts with the pass's continuation: when the reward window
+            // closes, or at once when none follows.
             break;
         }
         case 2:
             if (main) main->NextLevel();
-            NextError();
             break;
         default:
             break;
@@ -510,6 +533,10 @@ void SongManager::NextError() {
         if (GuessSongScene* scene = GuessSongScene::Instance()) scene->StartFillingGame(true);
         return;
     }
+    ShowLoadFailure();
+}
+
+void SongManager::ShowLoadFailure() {
     engine::Handle<SongManager> self(this);
     ShowWindow(
         WindowType::TipsWindow,
@@ -530,8 +557,8 @@ bool SongManager::Tips() {
     }
     if (others.empty()) return false;
     SongTips = true;
-    std::uniform_int_distribution<size_t> pick(0, std::min<size_t>(1, others.size() - 1));
-    if (SoundItem* item = Item(others[pick(random)])) item->SetExclude();
+    if (SoundItem* item = Item(others[engine::Random::Index(std::min<size_t>(2, others.size()))]))
+        item->SetExclude();
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -36,7 +35,9 @@ class SongManager : public engine::Component {
 public:
     static SongManager* Instance() { return instance_.Get(); }
 
-    // The strategy-"A" red envelope's checks (set while it exists) and the spectrum bars.
+    // Openings for parts not built yet, skipped while unset: the strategy-"A" red envelope sets
+    // its two checks when it is created, the spectrum bars of the scene effects take the
+    // playing source.
     struct Hooks {
         std::function<void()> checkRedPacket;
         // True when a pending cash packet opened; `next` runs when it closes.
@@ -76,6 +77,8 @@ public:
     // Reloads the level (the watchdog fired or the transport failed).
     void MsgFailAction();
     void NextError();
+    // The tips window "网络加载失败请重新尝试"; its button loads the level again.
+    void ShowLoadFailure();
     bool Tips();
     void SetPause(bool state);
     void SetVolume(bool state);
@@ -92,8 +95,6 @@ public:
     // Whether the answer sent last is still awaited.
     bool AwaitingVerdict() const { return passToken_ != 0; }
 
-    std::mt19937 random{std::random_device{}()};
-
     void Awake() override;
     void OnDestroy() override;
     void Reflect(engine::FieldVisitor& v) override;
@@ -109,6 +110,9 @@ private:
     void SendAnswer();
     void OnPassReply(uint64_t token, GameNet::GCGamePassExpand* reply);
     void OnPassFailed(uint64_t token);
+    // The continuation of the pass sent with `token`: the next level, once, after a pass or a
+    // skip.
+    void MoveOn(uint64_t token);
     engine::Routine SyncPlaySong();
     engine::Routine CountDown();
     engine::Routine Watchdog(uint64_t token, float seconds);
@@ -129,5 +133,6 @@ private:
     engine::TweenRef arm_;
     uint64_t passToken_ = 0;  // the answer awaited; 0 when none
     uint64_t nextToken_ = 0;
+    uint64_t moveOnToken_ = 0;  // the answer whose verdict moves the quiz on
     bool initialised_ = false;
 };

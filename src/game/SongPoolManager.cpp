@@ -34,6 +34,14 @@ void SongPoolManager::AddGuessList(const std::string& reservePassList) {
     if (!engine::Json::Read(reservePassList, list)) return;
     for (auto& item : list) {
         if (HasLevel(item.passID)) continue;
+        // A name that could reach outside the clip folders is never loaded; its level could
+        // only wait for a clip that does not come.
+        if (!SongDataManager::IsValidFileName(item.fileName)) {
+            engine::Log::Error(engine::Str("Song ", item.passID, ": refused clip file name"));
+            refused_.insert(item.passID);
+            continue;
+        }
+        refused_.erase(item.passID);
         auto level = std::make_shared<SongLevelData>();
         level->passID = item.passID;
         level->names = std::move(item.names);
@@ -81,6 +89,7 @@ void SongPoolManager::Empty() {
     levelQueue.clear();
     SongQueue.clear();
     failures_.clear();
+    refused_.clear();
 }
 
 engine::Routine SongPoolManager::WaitForSong(int passID,
@@ -89,6 +98,7 @@ engine::Routine SongPoolManager::WaitForSong(int passID,
         co_await engine::WaitSeconds{3};
         auto* pool = SongPoolManager::Instance();
         if (!pool) continue;
+        if (pool->IsRefused(passID)) co_return;
         if (auto song = pool->GetSongData(passID)) {
             if (found) found(std::move(song));
             co_return;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -39,6 +40,8 @@ public:
     void AgainLoadSong(std::shared_ptr<Song> song);
     void Empty();
     void Song_Change_Type(int) {}
+    // The level's clip name was refused: no clip will ever come for it, so it is not queued.
+    bool IsRefused(int passID) const { return refused_.contains(passID); }
 
     // Looks for the song of `passID` every 3 seconds until it is queued, takes it out and
     // hands it to `found`. Run it on the component that waits.
@@ -55,4 +58,5 @@ private:
     engine::Routine RetryLater(std::shared_ptr<Song> song, float seconds);
 
     std::unordered_map<int, int> failures_;  // failed attempts per level id
+    std::unordered_set<int> refused_;        // levels listed with a refused clip name
 };

@@ -222,7 +222,6 @@ void InstallSongQuizHooks() {
     red.clearCurrentSong = [] {
         if (SongManager* songs = SongManager::Instance()) songs->Empty();
     };
-    red.nextError = modes.songNextError;
     red.showSongLoad = [] {
         ScenesManager* scenes = ScenesManager::Instance();
         if (engine::GameObject* load = scenes ? scenes->loadScene.Get() : nullptr)
@@ -249,12 +248,6 @@ void InstallSongQuizHooks() {
     red.showInterstitial = [](const std::string& position, std::function<void()> onClose) {
         PuzzleADManager* ads = PuzzleADManager::Instance();
         return ads && ads->ShowInterstitialVideo(position, std::move(onClose));
-    };
-    ScenesManager::hooks().setRedPos = [](engine::Vec3 p) {
-        if (RedManager* manager = RedManager::Instance()) manager->SetRedPos(p.x, p.y, p.z);
-    };
-    ScenesManager::hooks().showRed = [] {
-        if (RedManager* manager = RedManager::Instance()) manager->ShowRed();
     };
 
     OnlineRewardBtn::countSink = [](int count) {

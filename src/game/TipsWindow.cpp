@@ -53,11 +53,12 @@ void TipsWindow::OnReconnection() {
 
 void TipsWindow::OnNext() {
     if (call) {
-        // Taken first: the action may show this window again with a new one.
+        // Closed first: the action may show this window again with a new one (a retry that
+        // fails the same way), which must stay up.
         auto action = std::move(call);
         call = nullptr;
-        action();
         CloseTips();
+        action();
         return;
     }
     auto& hooks = SongModeHooks::Get();

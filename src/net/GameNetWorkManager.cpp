@@ -9,6 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "framework/GameUtils.h"
 #include "net/GCHandler.h"
@@ -38,11 +39,9 @@ UrlList& Urls() {
 
 void GameNetWorkManager::SetUrl(std::span<const std::string> balancedUrl) {
     if (balancedUrl.empty()) return;
-    static std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<size_t> pick(0, balancedUrl.size() - 1);
     UrlList& list = Urls();
     list.urls.assign(balancedUrl.begin(), balancedUrl.end());
-    list.index = pick(random);
+    list.index = engine::Random::Index(balancedUrl.size());
     BaseUrl() = list.urls[list.index];
 }
 

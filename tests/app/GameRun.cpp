@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
+#include "engine/core/Random.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,8 @@
 namespace gametest {
 
 void GameRun::Open(const std::string& dataDir, const std::string& overlayDir) {
+    // Each run draws the same rivals, bubbles and server picks.
+    engine::Random::Seed(1);
     GameBrisko::Game::Common::GameplayConstants::Reset();
     SongModeHooks::Reset();
     VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::ResetInstance();

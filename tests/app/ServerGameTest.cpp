@@ -12,9 +12,14 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "analytics/DataTracker.h"
+#include "analytics/DataTrackingManager.h"
 #include "app/GameRun.h"
+#include "cashRedPacket/core/CGBase.h"
 #include "cashRedPacket/core/GCNewLogin.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
+#include "cashRedPacket/core/RedPacketGlobalConfig.h"
+#include "cashRedPacket/core/RedPacketWindowOpener.h"
 #include "cashRedPacket/ui/Red2CashTopPlane.h"
 #include "cashRedPacket/ui/RedPacketTipsManager.h"
 #include "engine/audio/AudioSource.h"
@@ -489,5 +494,219 @@ TEST_F(ServerGameTest, WithoutAReplyTheWatchdogReloadsAndALateReplyIsIgnored) {
     ASSERT_TRUE(PumpUntil([] { return Window(kReward) != nullptr; }, 3));
     EXPECT_EQ(Main::instance()->reallevelId, 2);
 }
+
+TEST_F(ServerGameTest, ALevelWithARefusedClipNameOffersTheRetryInsteadOfWaiting) {
+    StartToFirstLevel();
+    Pass skip;
+    skip.result = 2;
+    skip.levelId = 3;
+    Json refused = Level(3, {"A3", "B3", "C3"});
+    refused["fileName"] = "../LocalMusic/0_1";
+    skip.levels = Json::array({refused});
+    red.Script(kPassPath, {200, skip.Body(), {}});
+    ASSERT_TRUE(AnswerWith(1));
+    ASSERT_TRUE(PumpUntil([] { return Shown(WindowType::TipsWindow); }, 3));
+    EXPECT_EQ(GameRun::TextOf("Windows(Clone)/TipsWindow(Clone)/Panel/ContentText"),
+              "网络加载失败请重新尝试");
+    game.Seconds(0.6f);
+
+    // Its button loads the level again, which fails the same way: the window comes back, and
+    // nothing waits for a clip in the background.
+    ASSERT_TRUE(game.Tap("Windows(Clone)/TipsWindow(Clone)/Panel/NextError/NextBtn"));
+    Pump(1);
+    EXPECT_TRUE(Shown(WindowType::TipsWindow));
+    Pump(10);
+    EXPECT_FALSE(SongManager::Instance()->syncPlaySongStart);
+    EXPECT_EQ(clips.Requests("../LocalMusic/0_1"), 0);
+    EXPECT_TRUE(Rejections().empty()) << Rejections();
+}
+
+// Every level start of the quiz, as the game reports it.
+class LevelStarts : public VumoGames::Tracking::DataTracker {
+public:
+    std::vector<int> levels;
+    void init(const std::string&) override {}
+    void login() override {}
+    void trackEvent(const std::string& name, const std::string&,
+                    const VumoGames::Tracking::TrackParams* p,
+                    const VumoGames::Tracking::TrackParams*) override {
+        if (name != "Level" || !p) return;
+        if (const std::string* id = VumoGames::Tracking::FindParam(*p, "levelId"))
+            levels.push_back(std::stoi(*id));
+    }
+    void trackLevel(const std::string&, const std::string&) override {}
+    void userSet(const std::string&) override {}
+};
+
+enum class PassKind { RewardWindow, NoReward, Skip, Refused, NetworkError };
+
+struct FlowCase {
+    std::string strategy;
+    PassKind kind;
+    bool waitsForWindow;  // the next level starts only when the reward window closes
+    const char* name;
+};
+
+std::string FlowName(const ::testing::TestParamInfo<FlowCase>& info) {
+    return info.param.strategy + "_" + info.param.name;
+}
+
+class LevelFlowTest : public ServerGameTest, public ::testing::WithParamInterface<FlowCase> {
+protected:
+    LevelStarts starts;
+    vumo::cashRedPacket::RedPacketWindowArgs standIn;  // the strategy-"C"/"D" window's arguments
+    bool standInOpen = false;
+
+    void TearDown() override {
+        VumoGames::Tracking::DataTrackingManager::UnregisterAll();
+        ServerGameTest::TearDown();
+    }
+
+    void StartAt(const std::string& strategy) {
+        if (strategy == "A") {
+            // Late enough for the stand-in envelope below to be in place.
+            nlohmann::ordered_json registration = {{"indulgeState", false},
+                                                   {"userType", "A"},
+                                                   {"userEntity", Json{{"id", kPlayerId}}.dump()},
+                                                   {"subModuleList", Json::array()},
+                                                   {"sub_user_type", "A1"},
+                                                   {"failTips", ""}};
+            red.Script("/register", {200, registration.dump(), std::chrono::milliseconds(1500)});
+        } else {
+            red.ScriptRegister(strategy, Json{{"id", kPlayerId},
+                                              {"currentMoney", 1.5},
+                                              {"token", kToken},
+                                              {"totalPassCount", 7},
+                                              {"maxPassId", 1}}
+                                             .dump());
+        }
+        red.ScriptTables(strategy, "{}");
+        songs.Script(
+            kSongPath,
+            {200,
+             SongList(1, Json::array({Level(1, {"A1", "B1", "C1"}), Level(2, {"A2", "B2", "C2"})})),
+             {}});
+        Open();
+        // The reward windows of strategies "C" and "D" stand in here for the real ones.
+        using vumo::cashRedPacket::RedPacketWindowOpener;
+        for (const char* window : {"Red3GetRedPacketRewardWindow", "Red4GetCashRewardWindow"})
+            RedPacketWindowOpener::SetOpenHook(
+                window, [this](const vumo::cashRedPacket::RedPacketWindowArgs& args) {
+                    standIn = args;
+                    standInOpen = true;
+                });
+        ASSERT_TRUE(game.EnterMainScene());
+        if (strategy == "A") {
+            // The strategy-"A" envelope stands in too: after its own login it tells the game.
+            ASSERT_TRUE(PumpUntil([] { return GlobalRedPacketManager::Instance() != nullptr; }, 2));
+            GlobalRedPacketManager::Instance()->hooks.redEnvelopeInit =
+                [loggedIn = false](vumo::cashRedPacket::RedPacketListener* listener) mutable {
+                    if (loggedIn || !listener) return;
+                    loggedIn = true;
+                    vumo::cashRedPacket::CGBase::SetUserId(kPlayerId);
+                    listener->onInitSuccess(nullptr);
+                };
+        }
+        ASSERT_TRUE(QuizAt(1)) << Rejections();
+        if (strategy == "B") {
+            ASSERT_TRUE(PumpUntil([] { return Window("Red2GoalTipWindow") != nullptr; }, 2));
+            game.Seconds(0.5f);
+            ASSERT_TRUE(TapInWindow("Red2GoalTipWindow", "Panel/CloseBtn"));
+        }
+        Pump(1);
+        ASSERT_TRUE(VumoGames::Tracking::DataTrackingManager::RegisterTracker(starts));
+    }
+
+    bool WindowUp(const std::string& strategy) const {
+        return strategy == "C" || strategy == "D" ? standInOpen : Window(kReward) != nullptr;
+    }
+    // The player closes the reward window once it lets them.
+    void CloseWindow(const std::string& strategy) {
+        if (strategy == "D") {
+            // What the strategy-"D" window does as it closes.
+            standInOpen = false;
+            vumo::cashRedPacket::RedPacketGlobalConfig::OnGamePassClick();
+            if (standIn.closeAction) standIn.closeAction();
+            return;
+        }
+        // Without a reward its one button goes on; with one the close waits three seconds.
+        if (WindowActive(kReward, "Panel/AdRewardBtn") &&
+            !WindowActive(kReward, "Panel/ImageCloseCount")) {
+            ASSERT_TRUE(TapInWindow(kReward, "Panel/AdRewardBtn"));
+            return;
+        }
+        Pump(3.1f);
+        ASSERT_TRUE(TapInWindow(kReward, "Panel/TextCloseBtn"));
+    }
+};
+
+TEST_P(LevelFlowTest, ExactlyOneLevelStartsWhenTheWindowClosesOrAtOnce) {
+    const FlowCase& c = GetParam();
+    StartAt(c.strategy);
+    Pass pass;
+    pass.levels = Json::array({Level(3, {"A3", "B3", "C3"})});
+    int next = 2;
+    switch (c.kind) {
+        case PassKind::RewardWindow:
+            red.Script(kPassPath, {200, pass.Body(), {}});
+            break;
+        case PassKind::NoReward:
+            pass.redMoney = 0;
+            red.Script(kPassPath, {200, pass.Body(), {}});
+            break;
+        case PassKind::Skip:
+            pass.result = 2;
+            red.Script(kPassPath, {200, pass.Body(), {}});
+            break;
+        case PassKind::Refused:
+            red.Script(kPassPath, {200, "TIPS:请稍后再试", {}});
+            next = 1;  // the same level once more
+            break;
+        case PassKind::NetworkError:
+            red.Script(kPassPath, {500, "", {}});
+            next = 1;
+            break;
+    }
+    ASSERT_TRUE(AnswerWith(1));
+    if (c.waitsForWindow) {
+        ASSERT_TRUE(PumpUntil([&] { return WindowUp(c.strategy); }, 3));
+        Pump(1);
+        EXPECT_TRUE(starts.levels.empty()) << "nothing starts behind the reward window";
+        EXPECT_EQ(GameRun::TextOf(std::string(kQuiz) + "/Top/Level"), "第1关");
+        CloseWindow(c.strategy);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !starts.levels.empty(); }, 8)) << Rejections();
+    if (!c.waitsForWindow) {
+        EXPECT_FALSE(Window(kReward)) << "no window holds the quiz";
+    }
+    ASSERT_TRUE(QuizAt(next));
+    Pump(3);
+    EXPECT_EQ(starts.levels, std::vector<int>{next});
+    EXPECT_FALSE(SongManager::Instance()->AwaitingVerdict());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StrategiesAndPasses, LevelFlowTest,
+    ::testing::Values(FlowCase{"A", PassKind::RewardWindow, true, "RewardWindow"},
+                      FlowCase{"A", PassKind::NoReward, false, "NoReward"},
+                      FlowCase{"A", PassKind::Skip, false, "Skip"},
+                      FlowCase{"A", PassKind::Refused, false, "Refused"},
+                      FlowCase{"A", PassKind::NetworkError, false, "NetworkError"},
+                      FlowCase{"B", PassKind::RewardWindow, true, "RewardWindow"},
+                      FlowCase{"B", PassKind::NoReward, true, "NoReward"},
+                      FlowCase{"B", PassKind::Skip, false, "Skip"},
+                      FlowCase{"B", PassKind::Refused, false, "Refused"},
+                      FlowCase{"B", PassKind::NetworkError, false, "NetworkError"},
+                      FlowCase{"C", PassKind::RewardWindow, false, "RewardWindow"},
+                      FlowCase{"C", PassKind::NoReward, false, "NoReward"},
+                      FlowCase{"C", PassKind::Skip, false, "Skip"},
+                      FlowCase{"C", PassKind::Refused, false, "Refused"},
+                      FlowCase{"C", PassKind::NetworkError, false, "NetworkError"},
+                      FlowCase{"D", PassKind::RewardWindow, true, "RewardWindow"},
+                      FlowCase{"D", PassKind::NoReward, false, "NoReward"},
+                      FlowCase{"D", PassKind::Skip, false, "Skip"},
+                      FlowCase{"D", PassKind::Refused, false, "Refused"},
+                      FlowCase{"D", PassKind::NetworkError, false, "NetworkError"}),
+    FlowName);
 
 }  // namespace

@@ -86,7 +86,6 @@ protected:
         h.setTotalPassCount = [this](int n) { Record("setTotalPassCount:" + std::to_string(n)); };
         h.sendLogin = [this] { Record("sendLogin"); };
         h.clearCurrentSong = [this] { Record("clearCurrentSong"); };
-        h.nextError = [this] { Record("nextError"); };
         h.showSongLoad = [this] { Record("showSongLoad"); };
         h.syncWheelButton = [this](bool on) { Record(on ? "wheel:on" : "wheel:off"); };
         h.startMarquee = [this] { Record("startMarquee"); };
@@ -180,15 +179,13 @@ TEST_F(RedManagerTest, QuizPassIsSignedHandledByTheModuleFirstAndTheCloseMovesTh
                                                {"lifeState", 0}}
                                               .dump(),
                                           {}});
-    bool follows = false;
     manager.SendGamePass<GameNet::GCGamePassExpand>(
         std::make_shared<GameNet::CGGamePassExpand>(12, 12, 1),
         [&](GameNet::GCGamePassExpand* reply) {
             ASSERT_TRUE(reply);
             Record("quiz:" + std::to_string(reply->levelId));
-            follows = RedManager::GamePassClickFollows();
         },
-        [&] { Record("fail"); });
+        [&] { Record("fail"); }, [&] { Record("next"); });
     ASSERT_TRUE(PumpUntil([&] { return Has("quiz:13") || Has("fail"); }));
     EXPECT_TRUE(server->Rejections().empty()) << server->Rejections().front();
     auto body = Json::parse(server->RequestsTo("//b/signature/pass").at(0).body);
@@ -196,14 +193,16 @@ TEST_F(RedManagerTest, QuizPassIsSignedHandledByTheModuleFirstAndTheCloseMovesTh
     EXPECT_EQ(body["maxPassId"], 12);
     // The level counter moves with the reply; the reward window opens before the quiz runs.
     std::vector<std::string> expected = {"nextLevel", "Red2GetCashRewardWindow", "quiz:13"};
+    // The continuation waits for the window.
     EXPECT_EQ(calls, expected);
-    EXPECT_TRUE(follows);
     EXPECT_EQ(prefs::GetInt("Game_Pass_3"), 1);  // the once-only tracking step of level 3
 
-    // Closing the reward window starts the next level.
+    // Closing the reward window runs the pass's continuation, once.
     calls.clear();
     RedPacketGlobalConfig::OnGamePassClick();
-    EXPECT_EQ(calls, std::vector<std::string>{"nextError"});
+    EXPECT_EQ(calls, std::vector<std::string>{"next"});
+    RedPacketGlobalConfig::OnGamePassClick();
+    EXPECT_EQ(calls, std::vector<std::string>{"next"});
 }
 
 TEST_F(RedManagerTest, ListenerAnswersTheModulesCalls) {

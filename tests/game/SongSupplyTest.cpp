@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/web/WebService.h"
@@ -146,7 +147,15 @@ TEST_F(SongSupplyTest, UnsafeFileNamesAreRefused) {
         StepFor(2);
         EXPECT_FALSE(Pool().HasSong());
         EXPECT_FALSE(fs::exists(CacheFile(3)));
+        // Its level is not queued to wait for a clip that never comes.
+        EXPECT_FALSE(Pool().HasLevel(3));
+        EXPECT_TRUE(Pool().IsRefused(3));
     }
+    Pool().AddGuessList(GuessList(3, "fine"));
+    EXPECT_FALSE(Pool().IsRefused(3)) << "listed again with a sound name";
+    EXPECT_TRUE(Pool().HasLevel(3));
+    Pool().Empty();
+    EXPECT_FALSE(Pool().IsRefused(3));
     EXPECT_TRUE(SongDataManager::IsValidFileName("Ab_9-" + std::string(59, 'z')));
 }
 
@@ -239,7 +248,7 @@ TEST_F(SongSupplyTest, MissingSongIsPolledEveryThreeSeconds) {
 
 TEST_F(SongSupplyTest, OfflineLevelsPlayTheirTitleThenRandomOnes) {
     auto& local = *LocalSongPoolManager::Instance();
-    local.random.seed(7);
+    engine::Random::Seed(7);
     int clips = 0;
     for (int level : {0, 1, 4, 10, 11, 12, 40}) {
         SCOPED_TRACE(level);

@@ -96,15 +96,21 @@ public:
                       const std::map<std::string, std::string>* parameters = nullptr);
 
     // ---- Game passes ----
+    // Every pass takes `next`, what the sender does once the pass is over: it runs when the
+    // reward window that tells the host OnGamePassClick closes, and at once when the reply opens
+    // no such window or the request fails. It runs at most once; a reply the server refuses
+    // ("TIPS") runs nothing, and the sender's own time-out covers it.
     // A pass of the module's own buttons: nothing is sent under anti-addiction.
-    void SendGamePass(int maxPassId, int playerLevel, std::function<void()> msgFailAction = {});
+    void SendGamePass(int maxPassId, int playerLevel, std::function<void()> msgFailAction = {},
+                      std::function<void()> next = {});
     // The quiz's pass: the reward handling runs first, in its own guard, then `onReceive` with
-    // the reply as a T (null when it is none). `gamePassClickFollows` tells `onReceive` whether
-    // the module will call the host's OnGamePassClick for this reply. Each pass in flight gets
-    // the reply to its own answer.
+    // the reply as a T (null when it is none), then `next` unless a reward window keeps it.
     template <class T>
     void SendGamePass(std::shared_ptr<CGGamePass> gamePass, std::function<void(T*)> onReceive,
-                      std::function<void()> msgFailAction = {});
+                      std::function<void()> msgFailAction = {}, std::function<void()> next = {});
+    // Runs the `next` a closed reward window kept; false when none waits. The host's
+    // OnGamePassClick calls it.
+    bool RunGamePassNext();
     // Strategy "D" with the lucky packet on: the packet window sends the pass itself.
     void SendDUserLuckGamePass(int maxPassId, int playerLevel, std::function<void()> closeAction,
                                std::function<void()> msgFailAction = {});
@@ -128,7 +134,6 @@ public:
     std::shared_ptr<engine::Sprite> GetCashSpriteByMoney(double money) const;
     static int CashSpriteIndex(double money);
 
-    bool gamePassClickFollows = false;  // for the pass reply being handled
     std::vector<std::shared_ptr<engine::Sprite>> cashSprites;
 
     // ---- Countdown timers ----
@@ -213,7 +218,12 @@ private:
     void StartTimer(std::shared_ptr<CountData>& timer, int64_t seconds, CountType type,
                     int extraParams, const char* logText);
     void StartLoginTimers();
-    void ReceiveGamePassGuarded(GCBase& reply);
+    bool ReceiveGamePassGuarded(GCBase& reply);
+    // Handles a pass reply for a sender: `next` is kept for the reward window, or run.
+    void FinishGamePass(GCBase& reply, const std::shared_ptr<std::function<void()>>& next,
+                        const std::function<void()>& onReceive);
+    static void RunOnce(std::function<void()>& next);
+    std::function<void()> pendingGamePassNext_;  // the pass whose reward window is open
     engine::Routine DelayedGamePassWindows();
 
     static void CallHook(const std::function<void()>& hook) {
@@ -243,13 +253,20 @@ private:
 template <class T>
 void GlobalRedPacketManager::SendGamePass(std::shared_ptr<CGGamePass> gamePass,
                                           std::function<void(T*)> onReceive,
-                                          std::function<void()> msgFailAction) {
+                                          std::function<void()> msgFailAction,
+                                          std::function<void()> next) {
     if (!gamePass) return;
-    gamePass->OnError(std::move(msgFailAction));
+    auto once = std::make_shared<std::function<void()>>(std::move(next));
+    gamePass->OnError([fail = std::move(msgFailAction), once] {
+        if (fail) fail();
+        RunOnce(*once);
+    });
     gamePass->OnReply([self = engine::Handle<GlobalRedPacketManager>(this),
-                       onReceive = std::move(onReceive)](GCGamePass& reply) {
-        if (GlobalRedPacketManager* manager = self.Get()) manager->ReceiveGamePassGuarded(reply);
-        if (onReceive) onReceive(dynamic_cast<T*>(&reply));
+                       onReceive = std::move(onReceive), once](GCGamePass& reply) {
+        if (GlobalRedPacketManager* manager = self.Get())
+            manager->FinishGamePass(reply, once, [&] {
+                if (onReceive) onReceive(dynamic_cast<T*>(&reply));
+            });
     });
     gamePass->SendMessage(5000);
 }

@@ -43,14 +43,44 @@ void OnDoubleReward(GCDoubleReward& reply) {
 }  // namespace
 
 void GlobalRedPacketManager::SendGamePass(int maxPassId, int playerLevel,
-                                          std::function<void()> msgFailAction) {
+                                          std::function<void()> msgFailAction,
+                                          std::function<void()> next) {
     if (IndulgeBlocked()) return;
     auto pass = std::make_shared<CGGamePass>(maxPassId, playerLevel);
-    pass->OnError(std::move(msgFailAction));
-    pass->OnReply([self = engine::Handle<GlobalRedPacketManager>(this)](GCGamePass& reply) {
-        if (self) self->ReceiveGamePass(reply);
+    auto once = std::make_shared<std::function<void()>>(std::move(next));
+    pass->OnError([fail = std::move(msgFailAction), once] {
+        if (fail) fail();
+        RunOnce(*once);
+    });
+    pass->OnReply([self = engine::Handle<GlobalRedPacketManager>(this), once](GCGamePass& reply) {
+        if (self) self->FinishGamePass(reply, once, {});
     });
     pass->SendMessage(5000);
+}
+
+void GlobalRedPacketManager::RunOnce(std::function<void()>& next) {
+    if (!next) return;
+    auto run = std::move(next);
+    next = nullptr;
+    run();
+}
+
+void GlobalRedPacketManager::FinishGamePass(GCBase& reply,
+                                            const std::shared_ptr<std::function<void()>>& next,
+                                            const std::function<void()>& onReceive) {
+    // Closing an older reward window runs that pass's own `next` first.
+    const bool windowFollows = ReceiveGamePassGuarded(reply);
+    if (windowFollows && *next) pendingGamePassNext_ = [next] { RunOnce(*next); };
+    if (onReceive) onReceive();
+    if (!windowFollows) RunOnce(*next);
+}
+
+bool GlobalRedPacketManager::RunGamePassNext() {
+    if (!pendingGamePassNext_) return false;
+    auto next = std::move(pendingGamePassNext_);
+    pendingGamePassNext_ = nullptr;
+    next();
+    return true;
 }
 
 void GlobalRedPacketManager::SendDUserLuckGamePass(int maxPassId, int playerLevel,
@@ -70,19 +100,18 @@ void GlobalRedPacketManager::SendDUserLuckGamePass(int maxPassId, int playerLeve
     SendGamePass(maxPassId, playerLevel, std::move(msgFailAction));
 }
 
-void GlobalRedPacketManager::ReceiveGamePassGuarded(GCBase& reply) {
+bool GlobalRedPacketManager::ReceiveGamePassGuarded(GCBase& reply) {
     // The quiz's own handling follows; a fault in the reward part must not hold the game up.
     try {
-        ReceiveGamePass(reply);
+        return ReceiveGamePass(reply);
     } catch (const std::exception& e) {
-        gamePassClickFollows = false;
         engine::Log::Error(engine::Str("捕获到消息错误,类型为:", FullTypeNameOf<GCGamePass>()));
         engine::Log::Error(e.what());
     }
+    return false;
 }
 
 bool GlobalRedPacketManager::ReceiveGamePass(GCBase& base) {
-    gamePassClickFollows = false;
     auto* reply = dynamic_cast<GCGamePass*>(&base);
     if (!reply) throw std::runtime_error("reply of an unexpected type");
     if (reply->result == 2) return false;
@@ -141,7 +170,6 @@ bool GlobalRedPacketManager::ReceiveGamePass(GCBase& base) {
         clickFollows = opened && strategy != GCRegister::C_USER;
     }
     GamePassCountChangeEvent.BroadCastEvent();
-    gamePassClickFollows = clickFollows;
     return clickFollows;
 }
 

@@ -12,6 +12,7 @@
 #include "cashRedPacket/core/RedPacketWindowOpener.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "framework/GameUtils.h"
 #include "framework/config/AppConfig.h"
 
@@ -51,9 +52,7 @@ void RedPacketGlobalConfig::InitConfig(RedPacketListener* listener) {
         engine::Log::Error("红包服务器地址为空, 红包模块未启动");
         return;
     }
-    static std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<size_t> pick(0, urls.size() - 1);
-    serverUrl = urls[pick(random)];
+    serverUrl = urls[engine::Random::Index(urls.size())];
 
     RedPacketNetworkManager::AddErrorHandler(&RedPacketGlobalConfig::OnNetworkError);
     GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();

@@ -10,6 +10,7 @@
 #include "cashRedPacket/ui/RedPacketSoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/Layout.h"
 #include "engine/tween/TransformTweens.h"
@@ -20,13 +21,8 @@ namespace vumo::cashRedPacket {
 
 namespace {
 
-std::mt19937& Random() {
-    static std::mt19937 random{std::random_device{}()};
-    return random;
-}
-
 int RandomInt(int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(Random());
+    return engine::Random::Range(low, high);
 }
 
 // The curve bends through a point near the middle of the screen, shifted sideways by a

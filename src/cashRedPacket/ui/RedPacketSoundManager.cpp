@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -101,10 +102,8 @@ void RedPacketSoundManager::PlayRandomBGMusic() {
         engine::GameObject* holder = engine::GameObject::Create("bgMusicSource", kept);
         bgMusicSource = engine::Handle<engine::AudioSource>(NewSource(*holder));
     }
-    static std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<size_t> pick(0, bgMusicAudioClips.size() - 1);
     engine::AudioSource* source = bgMusicSource.Get();
-    source->clip = bgMusicAudioClips[pick(random)];
+    source->clip = bgMusicAudioClips[engine::Random::Index(bgMusicAudioClips.size())];
     source->loop = true;
     source->volume = 0.5f;
     source->Play();

@@ -5,6 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Application.h"
@@ -17,8 +18,7 @@ namespace {
 constexpr const char* kUserLabel = "userLabel";
 
 int RandomPercent() {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, 99)(engine);
+    return engine::Random::Range(0, 99);
 }
 
 }  // namespace

@@ -121,14 +121,16 @@ protected:
         server.Script(kPassPath, {200, reply.dump(), {}});
         manager.SendGamePass<GCQuizPass>(
             std::make_shared<CGQuizPass>(12, 2),
-            [this, &manager](GCQuizPass* r) {
+            [this](GCQuizPass* r) {
                 host.calls.push_back("onReceive");
                 received = r;
-                followsSeen = manager.gamePassClickFollows;
                 levelSeen = r ? r->levelId : -1;
             },
-            [this] { host.calls.push_back("fail"); });
-        return PumpUntil([&] { return Contains("onReceive") || Contains("fail"); });
+            [this] { host.calls.push_back("fail"); }, [this] { host.calls.push_back("next"); });
+        const bool done = PumpUntil([&] { return Contains("onReceive") || Contains("fail"); });
+        // A continuation still waiting is one the reward window's close runs.
+        followsSeen = done && !Contains("next");
+        return done;
     }
 
     bool Contains(const std::string& call) const {
@@ -154,12 +156,12 @@ struct PassCase {
     double reward;
     int totalPassCount;
     std::vector<std::string> windows;  // what opens
-    bool clickFollows;                 // OnGamePassClick will come from the module
+    bool clickFollows;                 // the continuation waits for OnGamePassClick
 };
 
 class GamePassCaseTest : public GamePassTest, public ::testing::WithParamInterface<PassCase> {};
 
-TEST_P(GamePassCaseTest, RewardHandlingRunsBeforeTheQuizAndSaysWhetherTheQuizMovesOn) {
+TEST_P(GamePassCaseTest, RewardHandlingRunsBeforeTheQuizAndTheContinuationRunsOnce) {
     const PassCase& c = GetParam();
     GlobalRedPacketManager& manager = Login(c.strategy);
     int countEvents = 0, moneyEvents = 0;
@@ -180,6 +182,15 @@ TEST_P(GamePassCaseTest, RewardHandlingRunsBeforeTheQuizAndSaysWhetherTheQuizMov
     EXPECT_EQ(levelSeen, 12);
     EXPECT_EQ(OpenedNames(), c.windows);
     EXPECT_EQ(followsSeen, c.clickFollows);
+    // At once it runs after the quiz's handler; a waiting one runs at the window's close, once.
+    if (!c.clickFollows) {
+        auto quizAt = std::find(host.calls.begin(), host.calls.end(), "onReceive");
+        auto nextAt = std::find(host.calls.begin(), host.calls.end(), "next");
+        EXPECT_LT(quizAt, nextAt);
+    }
+    EXPECT_EQ(manager.RunGamePassNext(), c.clickFollows);
+    EXPECT_FALSE(manager.RunGamePassNext());
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "next"), 1);
     const bool handled = c.result != 2;
     auto open = std::find(host.calls.begin(), host.calls.end(), "OnGamePassOpen");
     auto quiz = std::find(host.calls.begin(), host.calls.end(), "onReceive");
@@ -249,6 +260,11 @@ TEST_F(GamePassTest, NetworkFailureCallsTheFailActionOnceWithoutResend) {
     Pump(120);
     EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "fail"), 1);
     EXPECT_FALSE(Contains("onReceive"));
+    // The sender's continuation follows its fail action, once.
+    ASSERT_EQ(std::count(host.calls.begin(), host.calls.end(), "next"), 1);
+    EXPECT_LT(std::find(host.calls.begin(), host.calls.end(), "fail"),
+              std::find(host.calls.begin(), host.calls.end(), "next"));
+    EXPECT_FALSE(manager.RunGamePassNext());
     EXPECT_EQ(tips, std::vector<std::string>{"网络连接失败!"});
 }
 
