@@ -17,7 +17,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIService.h"
-#include "game/blast/BlastRandom.h"
 #include "game/blast/EnergySystem.h"
 #include "game/blast/GameManager.h"
 #include "game/blast/ItemSpawner.h"
@@ -93,7 +92,6 @@ int main(int argc, char** argv) {
     auto dir = std::filesystem::temp_directory_path() /
                ("songquiz-blast-figures-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
-    blast::BlastRandom::Seed(7);
     gametest::GameRun game;
     game.Open(dir.string());
     engine::PlayerPrefs::SetInt("HIGHEST_LEVEL", 18);

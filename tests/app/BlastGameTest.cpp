@@ -21,7 +21,6 @@
 #include "engine/ui/UIService.h"
 #include "game/Main.h"
 #include "game/SongManager.h"
-#include "game/blast/BlastRandom.h"
 #include "game/blast/Booster.h"
 #include "game/blast/CurrencyManager.h"
 #include "game/blast/EnergySystem.h"
@@ -65,10 +64,7 @@ struct BlastGameTest : ::testing::Test {
         engine::SetNowOverride(std::nullopt);
         std::filesystem::remove_all(dir);
     }
-    void Open() {
-        BlastRandom::Seed(20240501);
-        game.Open((dir / "data").string(), (dir / "overlay").string());
-    }
+    void Open() { game.Open((dir / "data").string(), (dir / "overlay").string()); }
 
     // Home, the main screen, the quiz, then the quiz's switch.
     bool EnterBlast() {
@@ -86,14 +82,14 @@ struct BlastGameTest : ::testing::Test {
         if (!game.Tap(At("Map/Levels/Level" + std::to_string(level)))) return false;
         return game.Until([] { return LevelManager::instance()->levelCardShown(); }, 2);
     }
-    // The board filled and at rest, taps allowed.
+    // The board filled and at rest, taps allowed; false once the level has ended.
     bool BoardReady() {
-        return game.Until(
-            [] {
-                auto* gm = GameManager::instance();
-                return gm && gm->TapsAllowed() && gm->world()->awakeBodyCount() == 0;
-            },
-            20);
+        auto ready = [] {
+            auto* gm = GameManager::instance();
+            return gm && gm->TapsAllowed() && gm->world()->awakeBodyCount() == 0;
+        };
+        game.Until([&] { return ready() || Gm().HasEnded(); }, 20);
+        return ready();
     }
     bool Play(int level) {
         return OpenCard(level) && game.Tap(At("LevelWindow/Panel/Play")) && BoardReady();

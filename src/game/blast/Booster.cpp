@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/MessageHandler.h"
-#include "game/blast/BlastRandom.h"
 #include "game/blast/CurrencyManager.h"
 #include "game/blast/GameManager.h"
 #include "game/blast/ItemSpawner.h"
@@ -154,7 +154,7 @@ engine::Routine Booster::Shuffle() {
             body->SetBodyType(engine::Rigidbody2D::BodyType::Static);
     // Every item takes another's place (one cycle through all of them).
     for (int i = int(targets.size()) - 1; i > 0; --i)
-        std::swap(targets[size_t(i)], targets[size_t(BlastRandom::Range(0, i - 1))]);
+        std::swap(targets[size_t(i)], targets[size_t(engine::Random::Range(0, i - 1))]);
     for (float t = 0; t < 1;) {
         co_await engine::NextFrame{};
         t = std::min(1.f, t + engine::Time::deltaTime() / board::kShuffleSeconds);

@@ -4,12 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/layout/Layout.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/blast/BlastRandom.h"
 #include "game/blast/Booster.h"
 #include "game/blast/EnergySystem.h"
 #include "game/blast/LevelLayout.h"
@@ -144,6 +144,14 @@ void GameManager::DecreaseTargetCollection(int id) {
     if (TargetUI* t = Target(id)) t->DecreaseItemNum();
 }
 
+int GameManager::Remaining(int id) const {
+    LevelLayout* layout = layout_.Get();
+    if (!layout || layout->gameType == GameType::Score || id < 0 || id >= layout->targetCount)
+        return 0;
+    TargetUI* t = Target(id);
+    return t ? std::max(0, t->remainingItemNum) : 0;
+}
+
 void GameManager::IncreaseScore() {
     currentScore += 10;
 }
@@ -175,7 +183,7 @@ engine::Routine GameManager::FillUp(int prevProgression) {
 
 engine::GameObject* GameManager::GetRandomExplosion() const {
     if (explosionEffects.empty()) return nullptr;
-    return explosionEffects[size_t(BlastRandom::Range(0, int(explosionEffects.size()) - 1))];
+    return explosionEffects[size_t(engine::Random::Range(0, int(explosionEffects.size()) - 1))];
 }
 
 void GameManager::ShowExplosion(engine::Vec2 units) {

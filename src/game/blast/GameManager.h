@@ -58,6 +58,8 @@ public:
     void CheckTargetDone();
     bool IsTargetCompleted() const;
     void DecreaseTargetCollection(int id);
+    // How many more of target kind `id` the level needs (0 for a kind it does not count).
+    int Remaining(int id) const;
     void IncreaseScore();
     void DoFillUp();
     engine::GameObject* GetRandomExplosion() const;

@@ -26,6 +26,7 @@ public:
 private:
     static inline engine::Handle<ItemSpawner> instance_;
     bool filling_ = false;
+    int created_ = 0;
 };
 
 }  // namespace blast
