@@ -4,7 +4,7 @@ set -euo pipefail
 need=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
       libsdl2-image-dev libcurl4-openssl-dev nlohmann-json3-dev libssl-dev libsqlite3-dev
       libkissfft-dev fonts-wqy-microhei libcpp-httplib-dev libgtest-dev libbenchmark-dev
-      clang libclang-rt-14-dev)
+      libbox2d-dev clang libclang-rt-14-dev)
 [ "${1:-}" = "--with-tools" ] && need+=(sox lame)
 missing=()
 for p in "${need[@]}"; do

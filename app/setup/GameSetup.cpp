@@ -25,6 +25,7 @@
 #include "game/RedManager.h"
 #include "game/ScenesManager.h"
 #include "game/SongQuizSetup.h"
+#include "game/blast/BlastScene.h"
 #include "net/GCData.h"
 #include "net/GameNetWorkManager.h"
 #include "net/NetComponents.h"
@@ -79,6 +80,7 @@ void RegisterAllComponents() {
     vumo::cashRedPacket::RegisterRed2UiComponents();
     RegisterGameWindowComponents();
     RegisterSongQuizComponents();
+    blast::RegisterBlastComponents();
     engine::ComponentFactory::Register<EngineDemo>("EngineDemo");
 }
 
@@ -96,6 +98,7 @@ std::string RegisterScenes(engine::Runtime& runtime) {
         engine::Layout::Instantiate("Scenes/Home");
     });
     scenes.Register("MainScene", [](engine::Scene&) { BuildMainScene(); });
+    blast::RegisterBlastScene(scenes);
     return "Home";
 }
 

@@ -14,7 +14,7 @@ uint64_t g_generation = 0;
 
 struct TimeState {
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;
-    double time = 0, unscaledTime = 0, realtime = 0;
+    double time = 0, unscaledTime = 0, realtime = 0, fixedTime = 0;
     int frameCount = 0;
     bool inFixedUpdate = false;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
@@ -51,6 +51,9 @@ void SetTimeScale(float scale) {
 }
 float fixedDeltaTime() {
     return g_time.fixedDeltaTime;
+}
+double fixedTime() {
+    return g_time.fixedTime;
 }
 void SetFixedDeltaTime(float step) {
     g_time.fixedDeltaTime = std::max(0.0001f, step);
@@ -179,13 +182,17 @@ void Engine::Step(float dt) {
     while (fixedAccumulator_ >= g_time.fixedDeltaTime && fixedSteps < 8) {
         fixedAccumulator_ -= g_time.fixedDeltaTime;
         ++fixedSteps;
+        g_time.fixedTime += g_time.fixedDeltaTime;
         g_time.inFixedUpdate = true;
         ForEachEnabled([](Component* c) {
             if (c->started_) c->FixedUpdate();
         });
         g_time.inFixedUpdate = false;
     }
-    if (fixedSteps == 8) fixedAccumulator_ = 0;  // never spiral after a long stall
+    if (fixedSteps == 8) {  // never spiral after a long stall
+        fixedAccumulator_ = 0;
+        g_time.fixedTime = g_time.time;
+    }
 
     ForEachEnabled([](Component* c) {
         if (c->started_) c->Update();

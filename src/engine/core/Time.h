@@ -10,6 +10,9 @@ double realtimeSinceStartup();  // wall time (manual clock: the sum of unscaled 
 float timeScale();
 void SetTimeScale(float scale);
 float fixedDeltaTime();
+// Scaled time at the end of the last fixed step; time() - fixedTime() is how far the frame runs
+// ahead of the fixed steps (for interpolating what they move).
+double fixedTime();
 void SetFixedDeltaTime(float step);
 int frameCount();
 

@@ -258,7 +258,10 @@ private:
         SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         if (!texture) {
             SDL_SetRenderDrawColor(renderer_, rgba.r, rgba.g, rgba.b, rgba.a);
+            // An opaque fill needs no blending: software fills it several times faster.
+            if (rgba.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(renderer_, &dst);
+            if (rgba.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             return true;
         }
         float w = float(b.texture->width()), h = float(b.texture->height());

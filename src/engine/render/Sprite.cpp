@@ -40,11 +40,16 @@ int QueryInt(std::string_view query, std::string_view key, int fallback, int lo,
     return std::clamp(v, lo, hi);
 }
 
+// The colour a shape is filled with: white (for tinting) unless "fill=#RRGGBB[AA]" bakes one in.
+thread_local Color g_fill = Color::White();
+
 uint32_t WhiteWithAlpha(float coverage) {
-    return 0xFFFFFF00u | uint32_t(Clamp01(coverage) * 255.f + 0.5f);
+    Color c = g_fill;
+    c.a *= Clamp01(coverage);
+    return c.ToRgba8();
 }
 
-// Fills a size x size white texture whose alpha is coverage(pixel centre, y up).
+// Fills a size x size texture whose alpha is coverage(pixel centre, y up).
 template <class F>
 std::shared_ptr<Texture> WhiteShape(int width, int height, F coverage) {
     std::vector<uint32_t> px(size_t(width) * height);
@@ -57,8 +62,14 @@ std::shared_ptr<Texture> WhiteShape(int width, int height, F coverage) {
 std::shared_ptr<Sprite> MakeShape(std::string_view name, std::string_view query) {
     std::shared_ptr<Texture> texture;
     SpriteBorder border;
+    g_fill = Color::White();
+    if (std::string_view fill = QueryValue(query, "fill");
+        !fill.empty() && !ParseHtmlColor(fill, g_fill)) {
+        Log::Warning(Str("Sprite: bad fill colour in '", query, "'"));
+        g_fill = Color::White();
+    }
     if (name == "rect") {
-        texture = Texture::FromPixels(4, 4, std::vector<uint32_t>(16, 0xFFFFFFFFu));
+        texture = Texture::FromPixels(4, 4, std::vector<uint32_t>(16, g_fill.ToRgba8()));
     } else if (name == "roundrect") {
         int r = QueryInt(query, "r", 16, 1, 512);
         int size = 2 * r + 2;
@@ -69,8 +80,8 @@ std::shared_ptr<Sprite> MakeShape(std::string_view name, std::string_view query)
         });
         border = {fr, fr, fr, fr};
     } else if (name == "circle" || name == "ring") {
-        constexpr int kSize = 128;
-        constexpr float kR = kSize / 2.f;
+        const int kSize = QueryInt(query, "size", 128, 8, 1024);
+        const float kR = kSize / 2.f;
         float inner = name == "ring" ? kR - float(QueryInt(query, "w", 8, 1, 64)) : -1.f;
         texture = WhiteShape(kSize, kSize, [=](float x, float y) {
             float d = std::hypot(x - kR, y - kR);
@@ -78,8 +89,8 @@ std::shared_ptr<Sprite> MakeShape(std::string_view name, std::string_view query)
             return inner < 0 ? outside : outside * Clamp01(d - inner + 0.5f);
         });
     } else if (name == "triangle") {
-        constexpr int kSize = 128;
-        constexpr float kS = kSize;
+        const int kSize = QueryInt(query, "size", 128, 8, 1024);
+        const float kS = float(kSize);
         // Edges as inward unit normals n and offsets c: inside where n.p + c >= 0.
         float len = std::hypot(kS, kS / 2);
         float nx = kS / len, ny = (kS / 2) / len;
@@ -88,6 +99,34 @@ std::shared_ptr<Sprite> MakeShape(std::string_view name, std::string_view query)
             float left = nx * x - ny * y;           // edge (0,0)-(S/2,S)
             float right = -nx * (x - kS) - ny * y;  // edge (S,0)-(S/2,S)
             return std::min({bottom, left, right}) + 0.5f;
+        });
+    } else if (name == "polygon" || name == "star") {
+        // A regular polygon or star with a corner at the top, n corners (points).
+        const int kSize = QueryInt(query, "size", 128, 8, 1024);
+        const float kR = kSize / 2.f - 1;
+        bool star = name == "star";
+        int n = QueryInt(query, "n", star ? 5 : 6, 3, 12);
+        int corners = star ? 2 * n : n;
+        float inner = kR * float(QueryInt(query, "inner", 45, 10, 95)) / 100.f;
+        std::vector<Vec2> pts;
+        for (int i = 0; i < corners; ++i) {
+            float a = 1.5707964f + 6.2831855f * float(i) / float(corners);
+            float r = star && (i % 2) ? inner : kR;
+            pts.push_back({kSize / 2.f + r * std::cos(a), kSize / 2.f + r * std::sin(a)});
+        }
+        texture = WhiteShape(kSize, kSize, [&](float x, float y) {
+            // Signed distance to the outline: even-odd inside test, nearest edge.
+            bool inside = false;
+            float best = 1e9f;
+            for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+                Vec2 a = pts[j], b = pts[i];
+                if ((b.y > y) != (a.y > y) && x < (a.x - b.x) * (y - b.y) / (a.y - b.y) + b.x)
+                    inside = !inside;
+                Vec2 ab = a - b, pb = Vec2{x, y} - b;
+                float t = Clamp01((pb.x * ab.x + pb.y * ab.y) / (ab.x * ab.x + ab.y * ab.y));
+                best = std::min(best, (pb - ab * t).Length());
+            }
+            return (inside ? best : -best) + 0.5f;
         });
     } else if (name == "gradient") {
         int size = QueryInt(query, "size", 64, 4, 4096);

@@ -31,8 +31,12 @@ public:
     // resources) or a procedural shape:
     //   "shape:rect", "shape:roundrect?r=24", "shape:circle", "shape:ring?w=8",
     //   "shape:gradient?from=#RRGGBBAA&to=#RRGGBBAA&dir=v" (optional size: "&size=64"),
-    //   "shape:triangle" (pointing up).
-    // Shapes are white (tinted by the vertex colour) with antialiased edges. A roundrect of
+    //   "shape:triangle" (pointing up), "shape:polygon?n=6" and "shape:star?n=5&inner=45" (a
+    //   corner at the top; inner: the star's inner radius in percent of the outer). Circles,
+    //   rings, triangles, polygons and stars are 128 pixels square, or "&size=N"; a sprite drawn
+    //   at its own size costs the software renderer least.
+    // Shapes are white (tinted by the vertex colour) with antialiased edges, or take the colour
+    // of "&fill=#RRGGBB[AA]" (untinted sprites draw fastest in software). A roundrect of
     // radius r is (2r+2) pixels square with an r-pixel border on every side, for nine-slicing.
     // A gradient runs from `from` at the top (dir=v) or left (dir=h) to `to`.
     // Any source may end in "?border=N" or "?border=left,bottom,right,top" to set the border.

@@ -89,6 +89,7 @@ void UIService::InjectPlatformEvents(const PlatformEvents& events) {
                 break;
         }
     }
+    if (events.back) InjectBack();
 }
 
 Vec2 UIService::CenterOf(const GameObject& go) {
@@ -165,6 +166,10 @@ void UIService::RebuildLayout() {
 void UIService::PreUpdate() {
     ++frame_;
     UpdateRootCanvases();
+    if (backPending_) {
+        backPending_ = false;
+        onBack.Invoke();
+    }
     size_t due = 0;
     while (due < queue_.size() && queue_[due].frame <= frame_) ++due;
     if (due > 0) {

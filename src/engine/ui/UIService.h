@@ -10,6 +10,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Platform.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -41,6 +42,10 @@ public:
     void InjectBackspace(int count = 1);
     void InjectSubmit();
     void InjectEditKey(EditKey key);
+    // The platform's back action (Escape on the desktop, a phone's back button): onBack runs
+    // at the start of the next frame.
+    void InjectBack() { backPending_ = true; }
+    UiEvent<> onBack;
     // Pointer events and the typing (text and editing keys, in order) of one Platform::Poll.
     void InjectPlatformEvents(const PlatformEvents& events);
 
@@ -93,6 +98,7 @@ private:
     DrawList drawList_;
     DrawList drawnList_;  // what the renderer shows now
     bool redraw_ = true;
+    bool backPending_ = false;
 };
 
 // Registers every UI component type with the component factory (safe to call again).
