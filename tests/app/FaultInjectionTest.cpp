@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "ServerOverlay.h"
 #include "app/GameRun.h"
 #include "cashRedPacket/core/CGBase.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
@@ -36,6 +37,8 @@
 #include "net/GameNetWorkManager.h"
 
 using gametest::GameRun;
+using gametest::ReadFile;
+using gametest::WriteFile;
 using Json = nlohmann::json;
 using Fault = fakes::FaultInjector::Fault;
 
@@ -53,16 +56,6 @@ constexpr int kLevels = 30;
 // What the game takes for a balance; anything else in a reply is no balance.
 constexpr double kMaxMoney = 1e7;
 constexpr int64_t kMaxGold = 1'000'000'000;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 Json Level(int id) {
     std::string n = std::to_string(id);
@@ -115,16 +108,12 @@ protected:
 
     void SetUp() override {
         std::filesystem::remove_all(dir);
-        std::string mp3 = ReadFile(std::filesystem::path(SONGQUIZ_SOURCE_DIR) /
-                                   "assets/StreamingAssets/LocalMusic/0_2.text");
+        std::string mp3 = gametest::ShippedClip();
         ASSERT_FALSE(mp3.empty());
         for (int id = 1; id <= kLevels + 3; ++id) clips.Put("clip" + std::to_string(id), mp3);
         songs.SetPlayerId(kPlayerId);
         WriteOverlay();
-        fakes::FakeAdAdapter::Install({"fakea"});
-        auto& net = fakes::FakeAdAdapter::Network("fakea");
-        net.reward.loaded = net.interstitial.loaded = true;
-        net.reward.show = net.interstitial.show = {fakes::FakeAdAdapter::Ending::Completed, 3};
+        gametest::InstallFakeAdNetwork();
     }
     void TearDown() override {
         game.Close();
@@ -133,29 +122,11 @@ protected:
         std::filesystem::remove_all(dir);
     }
 
+    // The operator's resources: release mode, the red-packet module on, the fakes' addresses,
+    // the fake ad network and the test signing key.
     void WriteOverlay() {
-        auto assets = std::filesystem::path(SONGQUIZ_SOURCE_DIR) / "assets/Resources/Configs";
-        Json app = Json::parse(ReadFile(assets / "AppConfig.json"));
-        app["vumoMd5Key"] = kSignKey;
-        app["applicationID"] = kPackage;
-        app["clipHostURL"] = clips.BaseUrl();
-        WriteFile(dir / "overlay/Configs/AppConfig.json", app.dump(1));
-        Json configs = Json::parse(ReadFile(assets / "GameConfig/GameConfig.json"));
-        Json& c = configs["configs"][0];
-        c["Release"] = true;
-        c["isOpenAI"] = false;
-        c["isOpenNewAI"] = false;
-        c["redPacketConfig"] = {{"isOpenRedEnvelope", true},
-                                {"redPacketServerUrl", {red.BaseUrl()}}};
-        c["adConfigs"] = Json::array({{{"adID", "fakea"},
-                                       {"enableInterstitial", true},
-                                       {"enableReward", true},
-                                       {"enableBanner", true},
-                                       {"enableNative", false},
-                                       {"rewardID", "fakea-reward"},
-                                       {"interstitialID", "fakea-inter"},
-                                       {"bannerID", "fakea-banner"}}});
-        WriteFile(dir / "overlay/Configs/GameConfig/GameConfig.json", configs.dump(1));
+        gametest::WriteServerOverlay(dir / "overlay",
+                                     {kSignKey, kPackage, clips.BaseUrl(), red.BaseUrl()});
     }
 
     // A server that keeps the account: every pass pays 0.25 yuan, every fourth 30 gold, and

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "ServerOverlay.h"
 #include "analytics/DataTracker.h"
 #include "analytics/DataTrackingManager.h"
 #include "app/GameRun.h"
@@ -45,6 +46,8 @@
 #include "support/WindowStandIns.h"
 
 using gametest::GameRun;
+using gametest::ReadFile;
+using gametest::WriteFile;
 using Json = nlohmann::json;
 using vumo::cashRedPacket::GlobalRedPacketManager;
 
@@ -58,16 +61,6 @@ constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
 constexpr const char* kPassPath = "//b/signature/pass";
 constexpr const char* kSongPath = "/song/get/song";
 constexpr const char* kReward = "Red2GetCashRewardWindow";
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // One level of a reserve list, its clip named after the level.
 Json Level(int id, const std::vector<std::string>& names) {
@@ -126,16 +119,12 @@ protected:
 
     void SetUp() override {
         std::filesystem::remove_all(dir);
-        mp3 = ReadFile(std::filesystem::path(SONGQUIZ_SOURCE_DIR) /
-                       "assets/StreamingAssets/LocalMusic/0_2.text");
+        mp3 = gametest::ShippedClip();
         ASSERT_FALSE(mp3.empty());
         for (int id = 1; id <= 6; ++id) clips.Put("clip" + std::to_string(id), mp3);
         songs.SetPlayerId(kPlayerId);
         WriteOverlay();
-        fakes::FakeAdAdapter::Install({"fakea"});
-        auto& net = fakes::FakeAdAdapter::Network("fakea");
-        net.reward.loaded = net.interstitial.loaded = true;
-        net.reward.show = net.interstitial.show = {fakes::FakeAdAdapter::Ending::Completed, 3};
+        gametest::InstallFakeAdNetwork();
     }
     void TearDown() override {
         game.Close();
@@ -147,28 +136,8 @@ protected:
     // The operator's resources: release mode, the red-packet module on, the fakes' addresses,
     // the fake ad network and the test signing key.
     void WriteOverlay() {
-        auto assets = std::filesystem::path(SONGQUIZ_SOURCE_DIR) / "assets/Resources/Configs";
-        Json app = Json::parse(ReadFile(assets / "AppConfig.json"));
-        app["vumoMd5Key"] = kSignKey;
-        app["applicationID"] = kPackage;
-        app["clipHostURL"] = clips.BaseUrl();
-        WriteFile(dir / "overlay/Configs/AppConfig.json", app.dump(1));
-        Json configs = Json::parse(ReadFile(assets / "GameConfig/GameConfig.json"));
-        Json& c = configs["configs"][0];
-        c["Release"] = true;
-        c["isOpenAI"] = false;
-        c["isOpenNewAI"] = false;
-        c["redPacketConfig"] = {{"isOpenRedEnvelope", true},
-                                {"redPacketServerUrl", {red.BaseUrl()}}};
-        c["adConfigs"] = Json::array({{{"adID", "fakea"},
-                                       {"enableInterstitial", true},
-                                       {"enableReward", true},
-                                       {"enableBanner", true},
-                                       {"enableNative", false},
-                                       {"rewardID", "fakea-reward"},
-                                       {"interstitialID", "fakea-inter"},
-                                       {"bannerID", "fakea-banner"}}});
-        WriteFile(dir / "overlay/Configs/GameConfig/GameConfig.json", configs.dump(1));
+        gametest::WriteServerOverlay(dir / "overlay",
+                                     {kSignKey, kPackage, clips.BaseUrl(), red.BaseUrl()});
     }
 
     void ScriptLogin() {

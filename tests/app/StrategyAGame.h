@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "ServerOverlay.h"
 #include "app/GameRun.h"
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
@@ -35,6 +36,8 @@
 namespace strategya {
 
 using gametest::GameRun;
+using gametest::ReadFile;
+using gametest::WriteFile;
 using Json = nlohmann::json;
 using vumo::cashRedPacket::RedEnvelopeManager;
 
@@ -46,16 +49,6 @@ inline constexpr const char* kPassPath = "//b/signature/pass";
 inline constexpr const char* kSongPath = "/song/get/song";
 inline constexpr const char* kLookAd = "/look/ad/v2";
 inline constexpr const char* kCash = "/cash/v2";
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 inline Json Level(int id) {
     std::string n = std::to_string(id);
@@ -123,15 +116,11 @@ protected:
 
     void SetUp() override {
         std::filesystem::remove_all(dir);
-        std::string mp3 = ReadFile(std::filesystem::path(SONGQUIZ_SOURCE_DIR) /
-                                   "assets/StreamingAssets/LocalMusic/0_2.text");
+        std::string mp3 = gametest::ShippedClip();
         ASSERT_FALSE(mp3.empty());
         for (int id = 1; id <= 12; ++id) clips.Put("clip" + std::to_string(id), mp3);
         songs.SetPlayerId(kPlayerId);
-        fakes::FakeAdAdapter::Install({"fakea"});
-        auto& net = fakes::FakeAdAdapter::Network("fakea");
-        net.reward.loaded = net.interstitial.loaded = true;
-        net.reward.show = net.interstitial.show = {fakes::FakeAdAdapter::Ending::Completed, 3};
+        gametest::InstallFakeAdNetwork();
         vumo::cashRedPacket::GCLogin::Instance.reset();
         RedEnvelopeManager::isShow = false;
         engine::AndroidBridge::RegisterStatic("cn.vumo.plugin.GamePlugin", "GetLanguage",
@@ -151,30 +140,14 @@ protected:
     }
 
     void WriteOverlay() {
-        auto assets = std::filesystem::path(SONGQUIZ_SOURCE_DIR) / "assets/Resources/Configs";
-        Json app = Json::parse(ReadFile(assets / "AppConfig.json"));
-        app["vumoMd5Key"] = kSignKey;
-        app["applicationID"] = kPackage;
-        app["clipHostURL"] = clips.BaseUrl();
-        WriteFile(dir / "overlay/Configs/AppConfig.json", app.dump(1));
-        Json configs = Json::parse(ReadFile(assets / "GameConfig/GameConfig.json"));
-        Json& c = configs["configs"][0];
-        c["Release"] = true;
-        c["isOpenAI"] = false;
-        c["isOpenNewAI"] = newRivals;
-        c["CPLevelInterval"] = 1000;
-        Json rp = redConfig;
-        rp["redPacketServerUrl"] = {red.BaseUrl()};
-        c["redPacketConfig"] = rp;
-        c["adConfigs"] = Json::array({{{"adID", "fakea"},
-                                       {"enableInterstitial", true},
-                                       {"enableReward", true},
-                                       {"enableBanner", true},
-                                       {"enableNative", false},
-                                       {"rewardID", "fakea-reward"},
-                                       {"interstitialID", "fakea-inter"},
-                                       {"bannerID", "fakea-banner"}}});
-        WriteFile(dir / "overlay/Configs/GameConfig/GameConfig.json", configs.dump(1));
+        gametest::WriteServerOverlay(
+            dir / "overlay", {kSignKey, kPackage, clips.BaseUrl(), red.BaseUrl()}, [this](Json& c) {
+                c["isOpenNewAI"] = newRivals;
+                c["CPLevelInterval"] = 1000;
+                Json rp = redConfig;
+                rp["redPacketServerUrl"] = {red.BaseUrl()};
+                c["redPacketConfig"] = rp;
+            });
     }
 
     // Registration (with `record`, or none), the song list, up to level 1 on screen.
