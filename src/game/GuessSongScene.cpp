@@ -8,6 +8,7 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "framework/ui/Windows.h"
 #include "game/ADBubbleManager.h"
 #include "game/GameplayConstants.h"
 #include "game/Main.h"
@@ -75,8 +76,7 @@ void GuessSongScene::OpenOther() {
 }
 
 void GuessSongScene::CashHandler() {
-    // The wallet window belongs to the red-packet screens; it is reached from their planes.
-    engine::Log::Info("GuessSongScene.CashHandler");
+    vumo::uiframework::Windows::Open("Red2WalletWindow");
 }
 
 void GuessSongScene::AgainHandler() {

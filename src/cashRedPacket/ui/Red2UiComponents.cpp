@@ -1,6 +1,8 @@
 #include "cashRedPacket/ui/Red2UiComponents.h"
 
 #include "cashRedPacket/ui/Red2AutoWindow.h"
+#include "cashRedPacket/ui/Red2CashRecordListItem.h"
+#include "cashRedPacket/ui/Red2CashRecordWindow.h"
 #include "cashRedPacket/ui/Red2CashTopPlane.h"
 #include "cashRedPacket/ui/Red2FirstRewardWindow.h"
 #include "cashRedPacket/ui/Red2GetADRewardWindow.h"
@@ -10,6 +12,8 @@
 #include "cashRedPacket/ui/Red2ImageFrameAnim.h"
 #include "cashRedPacket/ui/Red2RedPoint.h"
 #include "cashRedPacket/ui/Red2TipsWindow.h"
+#include "cashRedPacket/ui/Red2WalletGoalItem.h"
+#include "cashRedPacket/ui/Red2WalletWindow.h"
 #include "cashRedPacket/ui/RedPacketImageManager.h"
 #include "cashRedPacket/ui/RedPacketRedMoveManager.h"
 #include "cashRedPacket/ui/RedPacketTipsManager.h"
@@ -26,6 +30,8 @@ void RegisterRed2UiComponents() {
     Register<Red2GoldTopPlane>("Red2GoldTopPlane");
     Register<Red2RedPoint>("Red2RedPoint");
     Register<Red2ImageFrameAnim>("Red2ImageFrameAnim");
+    Register<Red2WalletGoalItem>("Red2WalletGoalItem");
+    Register<Red2CashRecordListItem>("Red2CashRecordListItem");
     using vumo::uiframework::RegisterWindow;
     RegisterWindow<Red2GetCashRewardWindow>();
     RegisterWindow<Red2GetADRewardWindow>();
@@ -33,6 +39,8 @@ void RegisterRed2UiComponents() {
     RegisterWindow<Red2GoalTipWindow>();
     RegisterWindow<Red2TipsWindow>();
     RegisterWindow<Red2AutoWindow>();
+    RegisterWindow<Red2WalletWindow>();
+    RegisterWindow<Red2CashRecordWindow>();
     RedPacketTipsManager::redPointCenterSink = [](engine::GameObject* center) {
         if (!center) return;
         if (RedPacketRedMoveManager* flight = RedPacketRedMoveManager::Instance())
