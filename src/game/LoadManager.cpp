@@ -90,6 +90,14 @@ void LoadManager::ShowLoadProgress(float value) {
     if (auto* bar = gameStartLoad.Get()) bar->SetValue(bar->value + value);
 }
 
+void LoadManager::Loading(bool show, LoadingType type) {
+    if (LoadManager* load = Instance()) show ? load->ShowLoadType(type) : load->HideLoadType(type);
+}
+
+void LoadManager::AddProgress(float value) {
+    if (LoadManager* load = Instance()) load->ShowLoadProgress(value);
+}
+
 engine::Routine LoadManager::FakeProgress() {
     float timer = 0;
     while (true) {

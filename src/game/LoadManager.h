@@ -27,6 +27,11 @@ public:
     void HideHandler();
     void ShowLoadProgress(float value);
 
+    // Shows or hides the step `type` on the loading screen (made when the scene has none).
+    static void Loading(bool show, LoadingType type);
+    // Adds `value` to the loading screen's bar.
+    static void AddProgress(float value);
+
     // The percentage as "#.##" followed by "%" ("12.5%", "100%", "%" for 0).
     static std::string Percent(float fraction);
     // The gate: in debug mode at once, in release mode with the level's data and the login.

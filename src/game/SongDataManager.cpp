@@ -12,24 +12,13 @@
 #include "engine/resources/Application.h"
 #include "engine/web/WebRequest.h"
 #include "game/GameplayConstants.h"
+#include "game/LoadManager.h"
+#include "game/Main.h"
 
 namespace fs = std::filesystem;
 using GameBrisko::Game::Common::GameplayConstants;
 
 namespace {
-
-int CurrentLevelId() {
-    auto& hook = SongDataManager::Hooks().currentLevelId;
-    return hook ? hook() : 0;
-}
-
-void Run(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-
-void ShowProgress(float progress) {
-    if (auto& hook = SongDataManager::Hooks().showLoadProgress) hook(progress);
-}
 
 // Lists "*.jpg" of `dir` and deletes those whose name up to the first "." is a number below
 // `levelId`. Runs on a pool thread; touches nothing but the files.
@@ -53,9 +42,9 @@ void CleanUp(const std::string& dir, int levelId) {
 
 }  // namespace
 
-SongSupplyHooks& SongDataManager::Hooks() {
-    static SongSupplyHooks hooks;
-    return hooks;
+int SongDataManager::CurrentLevelId() {
+    Main* main = Main::instance();
+    return main ? main->reallevelId : 0;
 }
 
 bool SongDataManager::IsValidFileName(std::string_view name) {
@@ -148,9 +137,9 @@ engine::Routine SongDataManager::LoadRoutine(std::shared_ptr<Song> song, SongAct
     const std::string cache = CacheFile(std::to_string(song->passID));
     for (const std::string* path : {&local, &cache}) {
         if (!fs::is_regular_file(*path, ec)) continue;
-        if (!GameplayConstants::isSongLoad) Run(Hooks().showSongLoad);
+        if (!GameplayConstants::isSongLoad) LoadManager::Loading(true, LoadingType::SongLoad);
         co_await LoadClip(*path, &clip);
-        if (!GameplayConstants::isSongLoad) ShowProgress(1);
+        if (!GameplayConstants::isSongLoad) LoadManager::AddProgress(1);
         if (clip) {
             song->levelClip = std::move(clip);
             if (call) call(song);
@@ -160,7 +149,7 @@ engine::Routine SongDataManager::LoadRoutine(std::shared_ptr<Song> song, SongAct
         if (path == &cache) fs::remove(cache, ec);
     }
 
-    if (!GameplayConstants::isNetworkLoad) Run(Hooks().showNetworkLoad);
+    if (!GameplayConstants::isNetworkLoad) LoadManager::Loading(true, LoadingType::NetworkLoad);
     fs::create_directories(cachePath, ec);
     auto request = engine::WebRequest::Get(song->url);
     request->timeoutSeconds = DownloadTimeoutSeconds;
@@ -169,10 +158,10 @@ engine::Routine SongDataManager::LoadRoutine(std::shared_ptr<Song> song, SongAct
     request->SetOwner(this);
     request->Send();
     while (!request->IsDone()) {
-        if (!GameplayConstants::isNetworkLoad) ShowProgress(request->progress());
+        if (!GameplayConstants::isNetworkLoad) LoadManager::AddProgress(request->progress());
         co_await engine::NextFrame{};
     }
-    if (song->passID == CurrentLevelId()) Run(Hooks().hideNetworkLoad);
+    if (song->passID == CurrentLevelId()) LoadManager::Loading(false, LoadingType::NetworkLoad);
     long status = request->responseCode();
     if (request->result() != engine::WebResult::Success || status < 200 || status > 299) {
         engine::Log::Error(engine::Str("Download Error:", request->error(), " (", status, ")"));

@@ -17,15 +17,6 @@ namespace engine {
 class AudioClip;
 }
 
-// What the supply needs from the start-up flow (Main's current level, the loading bar); an
-// unset hook is skipped (the level id then counts as 0).
-struct SongSupplyHooks {
-    std::function<int()> currentLevelId;
-    std::function<void()> showSongLoad, hideSongLoad;
-    std::function<void()> showNetworkLoad, hideNetworkLoad;
-    std::function<void(float)> showLoadProgress;
-};
-
 class SongDataManager : public SingletonBehaviour<SongDataManager> {
 public:
     using SongAction = std::function<void(std::shared_ptr<Song>)>;
@@ -33,7 +24,8 @@ public:
     static inline int64_t MaxClipBytes = 16 * 1024 * 1024;  // a larger body fails the download
     static constexpr int DownloadTimeoutSeconds = 5;
 
-    static SongSupplyHooks& Hooks();
+    // The level the player is on (Main's), 0 without a Main.
+    static int CurrentLevelId();
     // Server file names that may become paths: [A-Za-z0-9_-]{1,64}.
     static bool IsValidFileName(std::string_view name);
 

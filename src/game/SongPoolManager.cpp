@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapper.h"
+#include "game/LoadManager.h"
 #include "game/SongDataManager.h"
 #include "net/GCData.h"
 
@@ -128,9 +129,7 @@ void SongPoolManager::OnLoaded(std::shared_ptr<Song> song) {
     failures_.erase(song->passID);
     int id = song->passID;
     SongQueue.push_back(std::move(song));
-    auto& hooks = SongDataManager::Hooks();
-    if (hooks.currentLevelId && id == hooks.currentLevelId() && hooks.hideSongLoad)
-        hooks.hideSongLoad();
+    if (id == SongDataManager::CurrentLevelId()) LoadManager::Loading(false, LoadingType::SongLoad);
 }
 
 void SongPoolManager::OnFailed(std::shared_ptr<Song> song) {

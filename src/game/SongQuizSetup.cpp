@@ -18,7 +18,6 @@
 #include "game/MainScene.h"
 #include "game/RedManager.h"
 #include "game/ScenesManager.h"
-#include "game/SongDataManager.h"
 #include "game/SongManager.h"
 #include "net/GameNetWorkManager.h"
 
@@ -26,14 +25,6 @@ using GameBrisko::Game::Common::GameplayConstants;
 using VumoGames::ad::AdManager;
 
 namespace {
-
-LoadManager* Load() {
-    return LoadManager::Instance();
-}
-
-void Loading(bool show, LoadingType type) {
-    if (LoadManager* load = Load()) show ? load->ShowLoadType(type) : load->HideLoadType(type);
-}
 
 // Strategy "A"'s envelope in the quiz, the scenes and the ad pacing; each call skips while the
 // envelope does not exist.
@@ -57,7 +48,9 @@ void InstallRedEnvelopeOpenings() {
         RedEnvelopeManager* envelope = RedEnvelopeManager::Instance();
         return envelope && envelope->CheckRedPacketNew(std::move(next));
     };
-    GameplayConstants::openings().envelopeMoney = [] { return RedEnvelopeManager::GetPlayerMoney(); };
+    GameplayConstants::openings().envelopeMoney = [] {
+        return RedEnvelopeManager::GetPlayerMoney();
+    };
 }
 
 }  // namespace
@@ -79,8 +72,8 @@ void RegisterSongQuizComponents() {
 
 void InstallSongQuizHooks() {
     GameConfigHooks& config = GameConfigManager::Hooks();
-    config.showConfigLoad = [] { Loading(true, LoadingType::ConfigLoad); };
-    config.hideConfigLoad = [] { Loading(false, LoadingType::ConfigLoad); };
+    config.showConfigLoad = [] { LoadManager::Loading(true, LoadingType::ConfigLoad); };
+    config.hideConfigLoad = [] { LoadManager::Loading(false, LoadingType::ConfigLoad); };
     config.setServerUrls = [](const std::vector<std::string>& urls) {
         if (!urls.empty()) GameNet::GameNetWorkManager::SetUrl(urls);
     };
@@ -93,19 +86,6 @@ void InstallSongQuizHooks() {
         if (base.back() != '/') base += '/';
         SongPoolManager::ClipHostUrl = base;
     }
-
-    auto& supply = SongDataManager::Hooks();
-    supply.currentLevelId = [] {
-        Main* main = Main::instance();
-        return main ? main->reallevelId : 0;
-    };
-    supply.showSongLoad = [] { Loading(true, LoadingType::SongLoad); };
-    supply.hideSongLoad = [] { Loading(false, LoadingType::SongLoad); };
-    supply.showNetworkLoad = [] { Loading(true, LoadingType::NetworkLoad); };
-    supply.hideNetworkLoad = [] { Loading(false, LoadingType::NetworkLoad); };
-    supply.showLoadProgress = [](float value) {
-        if (LoadManager* load = Load()) load->ShowLoadProgress(value);
-    };
 
     RedManager::InstallConfigHook();
     InstallRedEnvelopeOpenings();

@@ -7,18 +7,25 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioService.h"
+#include "engine/core/ComponentFactory.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/layout/Layout.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIService.h"
 #include "engine/web/WebService.h"
 #include "fakes/ClipHost.h"
 #include "game/GameplayConstants.h"
+#include "game/LoadManager.h"
 #include "game/LocalSongPoolManager.h"
 #include "game/SongDataManager.h"
 #include "game/SongPoolManager.h"
+#include "game/StartUp.h"
 
 namespace fs = std::filesystem;
+using GameBrisko::Game::Common::GameplayConstants;
 
 namespace {
 
@@ -46,20 +53,33 @@ protected:
                     ("songquiz-supply-" + std::to_string(::getpid()) + "-" +
                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     engine::Engine engine{{.manualClock = true}};
-    int currentLevel = 1;
+    Main* main = nullptr;         // holds the level the player is on
+    LoadManager* load = nullptr;  // the loading screen, as the scene builds it
     std::string mp3 = ReadFile(kClips + "/LocalMusic/0_2.text");
 
     void SetUp() override {
         fs::remove_all(data);
-        engine::InstallResources({.dataDir = data.string(), .streamingDir = kClips});
+        engine::InstallResources({.assetsDir = std::string(SONGQUIZ_SOURCE_DIR) + "/assets",
+                                  .dataDir = data.string(),
+                                  .streamingDir = kClips});
         engine::InstallWeb(engine);
         engine::InstallAudio(engine, true);
+        GameplayConstants::Reset();
+        // The debug gate: the loading screen closes as soon as its step ends, without a login.
+        GameplayConstants::Release = false;
         SongPoolManager::ClipHostUrl = host.BaseUrl();
-        SongDataManager::Hooks().currentLevelId = [this] { return currentLevel; };
+        main = gamefakes::MakeMain();
+        main->reallevelId = 1;
+        engine::RegisterUiComponents();
+        engine::ComponentFactory::Register<LoadManager>("LoadManager");
+        engine::GameObject* loading = engine::Layout::Instantiate("Scenes/Loading");
+        ASSERT_NE(loading, nullptr);
+        load = loading->GetComponent<LoadManager>();
+        ASSERT_EQ(load, LoadManager::Instance());
         ASSERT_FALSE(mp3.empty());
     }
     void TearDown() override {
-        SongDataManager::Hooks() = {};
+        GameplayConstants::Reset();
         SongPoolManager::ClipHostUrl.clear();
         SongDataManager::MaxClipBytes = 16 * 1024 * 1024;
         engine::InstallResources({});
@@ -68,6 +88,8 @@ protected:
     }
 
     SongPoolManager& Pool() { return *SongPoolManager::Instance(); }
+    bool LoadingShown() const { return load->gameObject().activeSelf(); }
+    std::string LoadingCaption() const { return load->caption->text; }
     std::string CacheFile(int id) {
         return (data / "Music" / (std::to_string(id) + ".jpg")).string();
     }
@@ -101,13 +123,17 @@ TEST_F(SongSupplyTest, BuiltInClipIsNeitherDownloadedNorCached) {
     EXPECT_FALSE(fs::exists(CacheFile(7)));
     ASSERT_TRUE(Pool().HasLevelData(7));
     EXPECT_EQ(Pool().GetLevelData(7)->names, (std::vector<std::string>{"a", "b", "c"}));
+    // Read from disk with the song step on the loading screen, which stays up: the player is
+    // on level 1, not 7.
+    EXPECT_EQ(LoadingCaption(), "音乐资源准备中");
+    EXPECT_FALSE(GameplayConstants::isSongLoad);
+    StepFor(0.3);
+    EXPECT_TRUE(LoadingShown());
 }
 
 TEST_F(SongSupplyTest, DownloadIsCachedUnderTheLevelIdAndReusedFromThere) {
     host.Put("clip42", mp3);
-    bool hidden = false;
-    SongDataManager::Hooks().hideSongLoad = [&] { hidden = true; };
-    currentLevel = 42;
+    main->reallevelId = 42;
     Pool().AddGuessList(GuessList(42, "clip42"));
     ASSERT_TRUE(StepUntil([&] { return Pool().HasSong(); }));
     auto song = Pool().GetSongData(42);
@@ -115,7 +141,13 @@ TEST_F(SongSupplyTest, DownloadIsCachedUnderTheLevelIdAndReusedFromThere) {
     EXPECT_EQ(song->url, host.BaseUrl() + "song/clips/clip42.mp3");
     EXPECT_EQ(host.Requests("clip42"), 1);
     EXPECT_EQ(ReadFile(CacheFile(42)), mp3);
-    EXPECT_TRUE(hidden);
+    // The player's level has its clip: the download and song steps end and the loading
+    // screen closes.
+    EXPECT_EQ(LoadingCaption(), "资源准备中");
+    EXPECT_TRUE(GameplayConstants::isNetworkLoad);
+    EXPECT_TRUE(GameplayConstants::isSongLoad);
+    StepFor(0.3);
+    EXPECT_FALSE(LoadingShown());
 
     // Listed again after the quiz took it: found in the cache, not fetched again.
     Pool().GetLevelData(42);
@@ -208,9 +240,9 @@ TEST_F(SongSupplyTest, DamagedCacheFileIsDeletedAndFetchedAgain) {
 TEST_F(SongSupplyTest, CleanUpRemovesPassedLevelsOnly) {
     for (std::string name : {"1.jpg", "5.jpg", "6.jpg", "10.jpg", "abc.jpg", "3.txt"})
         WriteFile((data / "Music" / name).string(), "x");
-    currentLevel = 6;
+    main->reallevelId = 6;
     SongDataManager::Instance()->Init();
-    currentLevel = 100;  // read once, when the clean-up starts
+    main->reallevelId = 100;  // read once, when the clean-up starts
     engine.Pool().WaitIdle();
     std::vector<std::string> left;
     for (auto& e : fs::directory_iterator(data / "Music")) left.push_back(e.path().filename());
