@@ -15,7 +15,14 @@ for variant in release sanitize; do
   echo "== $variant tests"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300 | tee "$dir.ctest.log"
 done
 echo "== fuzz"
 FUZZ_BUILD_DIR=build-ci-fuzz bash scripts/fuzz.sh
+# One closing line for both builds' test runs.
+passed=0 failed=0
+for log in build-ci-release.ctest.log build-ci-sanitize.ctest.log; do
+  read -r f t < <(sed -nE 's/.*tests passed, ([0-9]+) tests failed out of ([0-9]+).*/\1 \2/p' "$log" | tail -n 1)
+  passed=$((passed + t - f)) failed=$((failed + f))
+done
+echo "tests: $passed passed, $failed failed"
