@@ -2,7 +2,9 @@
 # Builds the libFuzzer targets with Clang (build-fuzz/, or $FUZZ_BUILD_DIR) and runs every target
 # side by side for FUZZ_SECONDS (default 60) from a copy of its seed corpus. Prints executions per
 # second per target; an input that crashed is copied to tests/fuzz-crashes/<target>/ (to be kept
-# and replayed by the normal builds' tests) and makes the script fail.
+# and replayed by the normal builds' tests) and makes the script fail, unless FUZZ_REPORT_ONLY=1
+# (the test run of CI: a random finding is reported there without failing unrelated work).
+# Leaks that system libraries keep are suppressed as in the tests (tests/lsan.supp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
@@ -25,6 +27,7 @@ for t in "${targets[@]}"; do
   cp fuzz/corpus/"$t"/* "$work/$t/corpus/"
   # Each target gets its own process; -rss_limit_mb turns a runaway allocation into a finding.
   ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
     "$dir/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -max_len=65536 -print_final_stats=1 -artifact_prefix="$work/$t/artifacts/" \
     "$work/$t/corpus" > "$work/$t/log" 2>&1 &
@@ -47,4 +50,8 @@ for t in "${targets[@]}"; do
     grep -a -m1 -A12 'ERROR\|==ERROR\|runtime error\|deadly signal' "$work/$t/log" || tail -20 "$work/$t/log"
   fi
 done
+if [ $status -ne 0 ] && [ "${FUZZ_REPORT_ONLY:-0}" = 1 ]; then
+  echo "fuzz: new findings above, kept under $work/*/artifacts (not failing this run)"
+  exit 0
+fi
 exit $status

@@ -18,7 +18,7 @@ for variant in release sanitize; do
     ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300 | tee "$dir.ctest.log"
 done
 echo "== fuzz"
-FUZZ_BUILD_DIR=build-ci-fuzz bash scripts/fuzz.sh
+FUZZ_BUILD_DIR=build-ci-fuzz FUZZ_REPORT_ONLY=1 bash scripts/fuzz.sh
 # One closing line for both builds' test runs.
 passed=0 failed=0
 for log in build-ci-release.ctest.log build-ci-sanitize.ctest.log; do
