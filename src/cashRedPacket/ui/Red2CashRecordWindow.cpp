@@ -18,11 +18,7 @@ void Red2CashRecordWindow::OnLoadSuccess() {
         if (Red2CashRecordWindow* window = self.Get()) window->CloseWindow();
     });
     if (engine::ScrollRect* view = c->listScrollRect.Get()) {
-        auto* list = view->gameObject().GetComponent<SameItemListManager>();
-        if (!list) list = view->gameObject().AddComponent<SameItemListManager>();
-        list->sameItemCount = 1;
-        list->InitData(view, false);
-        sameItemSizeListManager_ = list;
+        sameItemSizeListManager_ = SameItemListManager::AttachTo(*view);
     }
     std::make_shared<CGMoneyRecord>()
         ->SendMessage(kTimeoutMs)

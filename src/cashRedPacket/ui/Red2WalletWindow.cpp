@@ -47,11 +47,7 @@ void Red2WalletWindow::OnLoadSuccess() {
     Track("OpenWalletWindow");
     Red2WalletWindowCtrl* c = ctrl();
     if (engine::ScrollRect* view = c->listScrollRect.Get()) {
-        auto* list = view->gameObject().GetComponent<SameItemListManager>();
-        if (!list) list = view->gameObject().AddComponent<SameItemListManager>();
-        list->sameItemCount = 1;
-        list->InitData(view, false);
-        sameItemSizeListManager_ = list;
+        sameItemSizeListManager_ = SameItemListManager::AttachTo(*view);
     }
     c->backBtn->onClick.AddListener([] {
         Track("WalletCloseBtnClick");

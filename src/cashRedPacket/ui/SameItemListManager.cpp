@@ -127,6 +127,14 @@ void SameItemListManager::Reflect(engine::FieldVisitor& v) {
     v.Field("isRewind", isRewind);
 }
 
+SameItemListManager* SameItemListManager::AttachTo(engine::ScrollRect& view, int itemsPerRow) {
+    auto* list = view.gameObject().GetComponent<SameItemListManager>();
+    if (!list) list = view.gameObject().AddComponent<SameItemListManager>();
+    list->sameItemCount = itemsPerRow;
+    list->InitData(&view, false);
+    return list;
+}
+
 void SameItemListManager::InitData(engine::ScrollRect* rect, bool rewind) {
     Unhook();
     isRewind = rewind;

@@ -3,8 +3,7 @@
 // view (and one more) have a live item; items that leave the view go back to a process-wide
 // pool, keyed by the layout they were built from, and come back for rows that enter it.
 //
-//   auto* list = scroll->gameObject().AddComponent<SameItemListManager>();
-//   list->InitData(scroll, false);
+//   SameItemListManager* list = SameItemListManager::AttachTo(*scroll);
 //   for (auto& record : records)
 //       list->AddListItem(std::make_shared<ListData>("Prefabs/Red2CashRecordListItem", 120.f));
 //   list->InitList();
@@ -100,6 +99,9 @@ public:
 
     // Binds to the view: anchors its content and follows its scrolling.
     void InitData(engine::ScrollRect* rect, bool rewind);
+    // The list on the view's object (added when there is none), bound to the view with
+    // `itemsPerRow` items a row.
+    static SameItemListManager* AttachTo(engine::ScrollRect& view, int itemsPerRow = 1);
     // Appends a row, indexed by its position.
     void AddListItem(std::shared_ptr<ListData> data);
     // Removes a row (an index beyond the rows is ignored) and renders again.
