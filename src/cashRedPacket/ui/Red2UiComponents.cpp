@@ -1,7 +1,9 @@
 #include "cashRedPacket/ui/Red2UiComponents.h"
 
 #include "cashRedPacket/ui/Red2AutoWindow.h"
+#include "cashRedPacket/ui/Red2BindWXWindow.h"
 #include "cashRedPacket/ui/Red2CashTopPlane.h"
+#include "cashRedPacket/ui/Red2ConvertGoldWindow.h"
 #include "cashRedPacket/ui/Red2FirstRewardWindow.h"
 #include "cashRedPacket/ui/Red2GetADRewardWindow.h"
 #include "cashRedPacket/ui/Red2GetCashRewardWindow.h"
@@ -10,6 +12,8 @@
 #include "cashRedPacket/ui/Red2ImageFrameAnim.h"
 #include "cashRedPacket/ui/Red2RedPoint.h"
 #include "cashRedPacket/ui/Red2TipsWindow.h"
+#include "cashRedPacket/ui/Red2WithdrawItem.h"
+#include "cashRedPacket/ui/Red2WithdrawWindow.h"
 #include "cashRedPacket/ui/RedPacketImageManager.h"
 #include "cashRedPacket/ui/RedPacketRedMoveManager.h"
 #include "cashRedPacket/ui/RedPacketTipsManager.h"
@@ -26,6 +30,7 @@ void RegisterRed2UiComponents() {
     Register<Red2GoldTopPlane>("Red2GoldTopPlane");
     Register<Red2RedPoint>("Red2RedPoint");
     Register<Red2ImageFrameAnim>("Red2ImageFrameAnim");
+    Register<Red2WithdrawItem>("Red2WithdrawItem");
     using vumo::uiframework::RegisterWindow;
     RegisterWindow<Red2GetCashRewardWindow>();
     RegisterWindow<Red2GetADRewardWindow>();
@@ -33,6 +38,9 @@ void RegisterRed2UiComponents() {
     RegisterWindow<Red2GoalTipWindow>();
     RegisterWindow<Red2TipsWindow>();
     RegisterWindow<Red2AutoWindow>();
+    RegisterWindow<Red2WithdrawWindow>();
+    RegisterWindow<Red2BindWXWindow>();
+    RegisterWindow<Red2ConvertGoldWindow>();
     RedPacketTipsManager::redPointCenterSink = [](engine::GameObject* center) {
         if (!center) return;
         if (RedPacketRedMoveManager* flight = RedPacketRedMoveManager::Instance())
