@@ -14,9 +14,11 @@
 #include "cashRedPacket/ui/Red2TipsWindow.h"
 #include "cashRedPacket/ui/Red2WithdrawItem.h"
 #include "cashRedPacket/ui/Red2WithdrawWindow.h"
+#include "cashRedPacket/ui/RedPacketFangChenMiWindow.h"
 #include "cashRedPacket/ui/RedPacketImageManager.h"
 #include "cashRedPacket/ui/RedPacketRedMoveManager.h"
 #include "cashRedPacket/ui/RedPacketTipsManager.h"
+#include "cashRedPacket/ui/RedRainCountWindow.h"
 #include "engine/core/ComponentFactory.h"
 #include "engine/core/GameObject.h"
 
@@ -41,6 +43,8 @@ void RegisterRed2UiComponents() {
     RegisterWindow<Red2WithdrawWindow>();
     RegisterWindow<Red2BindWXWindow>();
     RegisterWindow<Red2ConvertGoldWindow>();
+    RegisterWindow<RedPacketFangChenMiWindow>();
+    RegisterWindow<RedRainCountWindow>();
     RedPacketTipsManager::redPointCenterSink = [](engine::GameObject* center) {
         if (!center) return;
         if (RedPacketRedMoveManager* flight = RedPacketRedMoveManager::Instance())
