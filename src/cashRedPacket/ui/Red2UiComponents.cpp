@@ -14,9 +14,13 @@
 #include "cashRedPacket/ui/Red2TipsWindow.h"
 #include "cashRedPacket/ui/Red2WithdrawItem.h"
 #include "cashRedPacket/ui/Red2WithdrawWindow.h"
+#include "cashRedPacket/ui/RedPacketCanvasFix.h"
+#include "cashRedPacket/ui/RedPacketCircleImage.h"
+#include "cashRedPacket/ui/RedPacketDelayCloseBtn.h"
 #include "cashRedPacket/ui/RedPacketFangChenMiWindow.h"
 #include "cashRedPacket/ui/RedPacketImageManager.h"
 #include "cashRedPacket/ui/RedPacketRedMoveManager.h"
+#include "cashRedPacket/ui/RedPacketSelfRotate.h"
 #include "cashRedPacket/ui/RedPacketTipsManager.h"
 #include "cashRedPacket/ui/RedRainCountWindow.h"
 #include "engine/core/ComponentFactory.h"
@@ -33,6 +37,10 @@ void RegisterRed2UiComponents() {
     Register<Red2RedPoint>("Red2RedPoint");
     Register<Red2ImageFrameAnim>("Red2ImageFrameAnim");
     Register<Red2WithdrawItem>("Red2WithdrawItem");
+    Register<RedPacketDelayCloseBtn>("RedPacketDelayCloseBtn");
+    Register<RedPacketCanvasFix>("RedPacketCanvasFix");
+    Register<RedPacketSelfRotate>("RedPacketSelfRotate");
+    Register<RedPacketCircleImage>("RedPacketCircleImage");
     using vumo::uiframework::RegisterWindow;
     RegisterWindow<Red2GetCashRewardWindow>();
     RegisterWindow<Red2GetADRewardWindow>();
