@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Red2UiTestSupport.h"
+#include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GCInitModel.h"
 #include "cashRedPacket/ui/Red2CashTopPlane.h"
 #include "cashRedPacket/ui/Red2WithdrawItem.h"
@@ -195,6 +196,96 @@ TEST_F(Red2WithdrawWindowTest, AReplyAfterTheWindowClosedStillBooksTheMoney) {
     ASSERT_TRUE(PumpUntil([&] { return Login().currentMoney == 1.0; }));
     EXPECT_TRUE(Login().checkCashIdList(6));
     ASSERT_TRUE(PumpUntil([&] { return DailyTaskRequests() > tasksBefore; }));
+}
+
+// What a chosen tier explains and what the withdraw button would say, by strategy.
+TEST_F(Red2WithdrawWindowTest, TheExplanationFollowsTheStrategysConditions) {
+    struct Case {
+        const char* name;
+        const char* strategy;
+        std::vector<NewCash1Template> tiers;
+        std::function<void(GCNewLogin&)> login;
+        int chosen;
+        std::string tips, requirement;
+        const char* description = nullptr;  // the server's description shown, if any
+    };
+    auto tier = [](int id, int type0, int value0, int type1 = 0, int value1 = 0) {
+        NewCash1Template t = Tier(id, 1, 1, 0);
+        t.conditionType0 = type0;
+        t.conditionValue0 = value0;
+        t.conditionType1 = type1;
+        t.conditionValue1 = value1;
+        t.surplusCount = 1;
+        return t;
+    };
+    const std::vector<Case> cases = {
+        {"D: two login conditions",
+         "D",
+         {tier(0, 3, 7, 4, 10)},
+         [](GCNewLogin& l) {
+             l.cumulateLoginDays = 3;
+             l.totalLoginDays = 5;
+         },
+         0,
+         "再登录5天后可提现",
+         "连续登录<color=#FF0000>3/7</color>天,累计登录<color=#FF0000>5/10</color>天"},
+        {"C: days of login",
+         "C",
+         {tier(0, 4, 3)},
+         [](GCNewLogin&) {},
+         0,
+         "3日登录后可提现",
+         "3日登录后可提现"},
+        {"C: an earlier tier first",
+         "C",
+         {tier(0, 3, 0), tier(1, 3, 0)},
+         [](GCNewLogin&) {},
+         1,
+         "请先提现前面的档位",
+         "请先提现前面的档位"},
+        {"B: the server's description past its end",
+         "B",
+         {Tier(0, 0.3, 1, 0), Tier(1, 0.3, 1, 0), Tier(2, 0.3, 1, 0), Tier(3, 0.3, 1, 0),
+          Tier(4, 0.3, 1, 0)},
+         [](GCNewLogin&) {},
+         4,
+         "",
+         "",
+         "second 10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGBase::SetUserStrategy(c.strategy);
+        auto tables = std::make_shared<GCInitModel>();
+        tables->cashPage = c.tiers;
+        tables->cashConditionDesc = {"first {0}", "second {0}"};
+        GCInitModel::SetGcInitModel(tables);
+        GCRegister::Instance = std::make_shared<GCRegister>();
+        GCRegister::Instance->cashPage = c.tiers;
+        GCNewLogin fresh;
+        fresh.currentMoney = 2;
+        fresh.openId = "wx";
+        fresh.totalPassCount = 10;
+        Login() = fresh;
+        c.login(Login());
+        manager->canCashList.clear();
+        ASSERT_TRUE(Open());
+        ASSERT_NE(Item(c.chosen), nullptr);
+        Item(c.chosen)->ExecuteClickAction();
+        Step();
+        EXPECT_EQ(Item(c.chosen)->cashTips, c.tips);
+        if (!c.requirement.empty()) {
+            EXPECT_TRUE(Active(kWindow, "Panel/Explain/Newbie"));
+            EXPECT_EQ(TextOf(kWindow, "Panel/Explain/Newbie/Desc"), c.requirement);
+        }
+        if (c.description) {
+            EXPECT_TRUE(Active(kWindow, "Panel/ExplainDesc"));
+            EXPECT_EQ(TextOf(kWindow, "Panel/ExplainDesc/Text"), c.description);
+        }
+        vumo::uiframework::Windows::Close(kWindow);
+        Advance(0.3f);
+    }
+    GCRegister::Instance.reset();
 }
 
 }  // namespace
