@@ -15,6 +15,7 @@
 #include "cashRedPacket/ui/Red2WithdrawItem.h"
 #include "cashRedPacket/ui/Red2WithdrawWindow.h"
 #include "cashRedPacket/ui/RedPacketCanvasFix.h"
+#include "cashRedPacket/ui/RedPacketChangeSubCanvas.h"
 #include "cashRedPacket/ui/RedPacketCircleImage.h"
 #include "cashRedPacket/ui/RedPacketDelayCloseBtn.h"
 #include "cashRedPacket/ui/RedPacketFangChenMiWindow.h"
@@ -41,6 +42,7 @@ void RegisterRed2UiComponents() {
     Register<RedPacketCanvasFix>("RedPacketCanvasFix");
     Register<RedPacketSelfRotate>("RedPacketSelfRotate");
     Register<RedPacketCircleImage>("RedPacketCircleImage");
+    Register<RedPacketChangeSubCanvas>("RedPacketChangeSubCanvas");
     using vumo::uiframework::RegisterWindow;
     RegisterWindow<Red2GetCashRewardWindow>();
     RegisterWindow<Red2GetADRewardWindow>();

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "ads/AdManager.h"
 #include "cashRedPacket/core/CGBase.h"
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GCInitModel.h"
@@ -99,6 +100,15 @@ DCondition DescribeDCondition(int type, int value, const GCNewLogin& login) {
 
 void Red2WithdrawWindow::OnLoadSuccess() {
     WindowBase::OnLoadSuccess();
+    using VumoGames::ad::AdManager;
+    if (AdManager::IsInstantiated()) {
+        AdManager* ads = AdManager::Instance();
+        if (ads->isShowBanner) {
+            isHideBanner = true;
+            ads->hideBanner();
+        }
+        if (ads->isShowingNative) ads->hideNative();
+    }
     Red2WithdrawWindowCtrl* c = ctrl();
     bool haveGold = RedPacketGlobalConfig::HaveGold();
     SetActive(c->onlyMoneyObj, !haveGold);
@@ -163,6 +173,9 @@ void Red2WithdrawWindow::RefreshData() {
 
 void Red2WithdrawWindow::OnClose() {
     WindowBase::OnClose();
+    using VumoGames::ad::AdManager;
+    if (isHideBanner && AdManager::IsInstantiated()) AdManager::Instance()->showBannerAd();
+    isHideBanner = false;
     subscriptions_.clear();
 }
 

@@ -47,6 +47,7 @@ private:
 
     std::vector<engine::Handle<Red2WithdrawItem>> _withdrawItems;
     engine::Handle<Red2WithdrawItem> lastChose_;
+    bool isHideBanner = false;
     bool isFirstOpen = true;
     bool isWithdrawPending_ = false;
     std::vector<vumo::uiframework::FEventConnection> subscriptions_;

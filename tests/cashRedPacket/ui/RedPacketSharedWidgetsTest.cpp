@@ -5,6 +5,7 @@
 #include "cashRedPacket/ui/RedPacketCircleImage.h"
 #include "cashRedPacket/ui/RedPacketDelayCloseBtn.h"
 #include "cashRedPacket/ui/RedPacketSelfRotate.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -100,6 +101,21 @@ TEST_F(RedPacketSharedWidgetsTest, CircleShapesHaveTheirRimPointsAndTriangles) {
         }
         engine::Destroy(root);
     }
+}
+
+TEST_F(RedPacketSharedWidgetsTest, AnOwnLayerDrawsTenAboveTheCanvasItLiesIn) {
+    engine::GameObject* root = engine::Layout::InstantiateText(R"({
+        "name": "Window", "components": [{"component": "Canvas", "sortingOrder": 40}],
+        "children": [{"name": "Panel", "children": [
+            {"name": "Effect", "components": [{"component": "RedPacketChangeSubCanvas"}]}]}]})");
+    ASSERT_NE(root, nullptr);
+    engine::GameObject* effect = root->FindChild("Panel/Effect");
+    ASSERT_NE(effect, nullptr);
+    auto* canvas = effect->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->overrideSorting);
+    Step(2);
+    EXPECT_EQ(canvas->sortingOrder, 50);
 }
 
 }  // namespace
