@@ -288,5 +288,40 @@ TEST_F(Red2WithdrawWindowTest, TheExplanationFollowsTheStrategysConditions) {
     GCRegister::Instance.reset();
 }
 
+TEST_F(Red2WithdrawWindowTest, TheTimedOffersCountDownWithTheirShareOfTheWindowGone) {
+    struct Case {
+        int exchangeCashTime;  // minutes; 0 leaves the fills empty rather than dividing by it
+        float lotteryFill, chanceFill;
+    };
+    for (Case c : {Case{5, 0.6f, 0.8f}, Case{0, 0.f, 0.f}}) {
+        SCOPED_TRACE(c.exchangeCashTime);
+        Login().surplusCashDrawTime = 120;
+        Login().exchangeCashTime = c.exchangeCashTime;
+        Login().cashChanceData = CashChance{.startTime = 0, .surplusTime = 60, .count = 0.5};
+        manager->InitCashChanceData();
+        ASSERT_TRUE(Open());
+        Advance(1.1f);
+        ASSERT_NE(manager->cashLotteryData, nullptr);
+        ASSERT_NE(manager->cashChanceData, nullptr);
+        EXPECT_TRUE(Active(kWindow, "Panel/LotteryPlane"));
+        EXPECT_EQ(TextOf(kWindow, "Panel/LotteryPlane/Desc"),
+                  "本次提现机会即将消失,剩余:" + manager->cashLotteryData->countStr);
+        EXPECT_EQ(TextOf(kWindow, "Panel/LotteryPlane/LotteryBtn/BtnDesc"), "抽取金额");
+        EXPECT_NEAR(Get<engine::Image>(kWindow, "Panel/LotteryPlane/Value")->fillAmount,
+                    c.lotteryFill, 0.02f);
+        EXPECT_TRUE(Active(kWindow, "Panel/ChancePlane"));
+        EXPECT_EQ(TextOf(kWindow, "Panel/ChancePlane/Desc"),
+                  "可提现0.50元，" + manager->cashChanceData->countStr + "后消失");
+        EXPECT_NEAR(Get<engine::Image>(kWindow, "Panel/ChancePlane/Value")->fillAmount,
+                    c.chanceFill, 0.02f);
+        // The chance runs out: its plane goes.
+        manager->cashChanceData->OverTime();
+        Step();
+        EXPECT_FALSE(Active(kWindow, "Panel/ChancePlane"));
+        vumo::uiframework::Windows::Close(kWindow);
+        Advance(0.3f);
+    }
+}
+
 }  // namespace
 }  // namespace red2test
