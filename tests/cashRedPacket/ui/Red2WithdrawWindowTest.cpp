@@ -323,5 +323,13 @@ TEST_F(Red2WithdrawWindowTest, TheTimedOffersCountDownWithTheirShareOfTheWindowG
     }
 }
 
+TEST_F(Red2WithdrawWindowTest, TheServersDescriptionIsAPatternOfItsOwnShownAsTyped) {
+    GCInitModel::gcInitModel().cashConditionDesc = {"%s%n{3}<color=#00FF00>已通关{0}首</color>"};
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(Active(kWindow, "Panel/ExplainDesc"));
+    EXPECT_EQ(TextOf(kWindow, "Panel/ExplainDesc/Text"),
+              "%s%n{3}&lt;color=#00FF00>已通关10首&lt;/color>");
+}
+
 }  // namespace
 }  // namespace red2test
