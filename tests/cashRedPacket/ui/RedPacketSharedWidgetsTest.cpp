@@ -1,6 +1,7 @@
 // The shared widgets: the close button that counts 3, 2, 1 first, the scaler's match by screen
 // shape, the turning element, and the circle shapes of an image.
 #include "Red2UiTestSupport.h"
+#include "cashRedPacket/ui/Red1GetCashChoseItem.h"
 #include "cashRedPacket/ui/RedPacketCanvasFix.h"
 #include "cashRedPacket/ui/RedPacketCircleImage.h"
 #include "cashRedPacket/ui/RedPacketDelayCloseBtn.h"
@@ -116,6 +117,37 @@ TEST_F(RedPacketSharedWidgetsTest, AnOwnLayerDrawsTenAboveTheCanvasItLiesIn) {
     EXPECT_TRUE(canvas->overrideSorting);
     Step(2);
     EXPECT_EQ(canvas->sortingOrder, 50);
+}
+
+TEST_F(RedPacketSharedWidgetsTest, AmountButtonsShowTheirMultipleOfTheGivenAmount) {
+    struct Case {
+        int id, base;
+        std::string shown;
+    };
+    for (Case c : {Case{0, 100, "20元"}, Case{1, 200, "40元"}, Case{2, 300, "60元"},
+                   Case{3, 500, "100元"}, Case{7, 0, "0元"}}) {
+        SCOPED_TRACE(c.id);
+        engine::GameObject* root = engine::Layout::InstantiateText(R"({
+            "name": "Amount", "components": [{"component": "Red1GetCashChoseItem",
+                "numText": "Num", "cornBg": "Corn", "choseBg": "Chose", "clickBtn": "Btn"}],
+            "children": [{"name": "Num", "components": [{"component": "Text"}]},
+                         {"name": "Corn"}, {"name": "Chose"},
+                         {"name": "Btn", "components": [{"component": "Image"},
+                                                        {"component": "Button"}]}]})");
+        ASSERT_NE(root, nullptr);
+        auto* item = root->GetComponent<Red1GetCashChoseItem>();
+        ASSERT_NE(item, nullptr);
+        int clicked = -1;
+        item->Init(c.id, [&](Red1GetCashChoseItem* it) { clicked = it->id; });
+        EXPECT_EQ(item->cashNum, c.base);
+        EXPECT_EQ(item->cornBg->activeSelf(), c.id == 0);
+        item->SetChoseState(true, 20);
+        EXPECT_EQ(item->numText->text, c.shown);
+        EXPECT_TRUE(item->choseBg->activeSelf());
+        item->clickBtn->onClick.Invoke();
+        EXPECT_EQ(clicked, c.id);
+        engine::Destroy(root);
+    }
 }
 
 }  // namespace
