@@ -166,5 +166,21 @@ TEST_F(Red2BindAndConvertTest, ANetworkFailureLetsThePlayerConvertAgain) {
     EXPECT_EQ(server.RequestsTo(kConvert).size(), 1u);
 }
 
+TEST_F(Red2BindAndConvertTest, AConversionAnsweredAfterTheWindowClosedStillBooksBothBalances) {
+    Login().currentGold = 100000;
+    Login().currentMoney = 1;
+    server.Script(
+        kConvert,
+        {200,
+         Json{{"result", true}, {"currentGold", 0}, {"currentMoney", 2}, {"redMoney", 1}}.dump(),
+         std::chrono::milliseconds(200)});
+    ASSERT_TRUE(OpenWindow("Red2ConvertGoldWindow"));
+    ASSERT_TRUE(Tap("Red2ConvertGoldWindow", "Panel/ConvertBtn"));
+    vumo::uiframework::Windows::Close("Red2ConvertGoldWindow");
+    ASSERT_TRUE(PumpUntil([&] { return Login().currentGold == 0; }));
+    EXPECT_DOUBLE_EQ(Login().currentMoney, 2);
+    EXPECT_EQ(server.RequestsTo(kConvert).size(), 1u);
+}
+
 }  // namespace
 }  // namespace red2test
