@@ -331,5 +331,35 @@ TEST_F(Red2WithdrawWindowTest, TheServersDescriptionIsAPatternOfItsOwnShownAsTyp
               "%s%n{3}&lt;color=#00FF00>已通关10首&lt;/color>");
 }
 
+TEST_F(Red2WithdrawWindowTest, UsedTiersAreGreyReadWithdrawnAndCannotBeTapped) {
+    struct Case {
+        const char* strategy;
+        std::string cashed;
+        int surplus;
+    };
+    for (Case c : {Case{"B", "[5]", 1}, Case{"C", "[5]", 1}, Case{"D", "[]", 0}}) {
+        SCOPED_TRACE(c.strategy);
+        CGBase::SetUserStrategy(c.strategy);
+        NewCash1Template used = Tier(5, 0.3, 1, 0);
+        used.surplusCount = c.surplus;
+        auto tables = std::make_shared<GCInitModel>();
+        tables->cashPage = {used};
+        GCInitModel::SetGcInitModel(tables);
+        GCRegister::Instance = std::make_shared<GCRegister>();
+        GCRegister::Instance->cashPage = tables->cashPage;
+        Login().cashedIdList = c.cashed;
+        ASSERT_TRUE(Open());
+        Red2WithdrawItem* item = Item(0);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->tips->text, "已提现");
+        EXPECT_TRUE(item->cornBg->gameObject().activeSelf());
+        EXPECT_FALSE(item->clickBtn->interactable);
+        EXPECT_NE(item->cornBg->color, engine::Color::Rgba8(0xE5, 0x39, 0x35));
+        vumo::uiframework::Windows::Close(kWindow);
+        Advance(0.3f);
+    }
+    GCRegister::Instance.reset();
+}
+
 }  // namespace
 }  // namespace red2test
