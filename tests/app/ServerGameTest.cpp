@@ -22,7 +22,10 @@
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "cashRedPacket/ui/Red2CashTopPlane.h"
+#include "cashRedPacket/ui/Red2WithdrawItem.h"
 #include "cashRedPacket/ui/RedPacketTipsManager.h"
+#include "engine/android/AndroidBridge.h"
+#include "engine/android/AndroidJavaObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -726,3 +729,127 @@ INSTANTIATE_TEST_SUITE_P(
     FlowName);
 
 }  // namespace
+
+TEST_F(ServerGameTest, TheCashBarWithdrawsTheChosenTierOnceAndAsksForTheDailyTasksAgain) {
+    red.ScriptRegister("B", Json{{"id", kPlayerId},
+                                 {"currentMoney", 1.5},
+                                 {"token", kToken},
+                                 {"totalPassCount", 7},
+                                 {"maxPassId", 1},
+                                 {"openId", "wx-open-id"},
+                                 {"cashedIdList", "[]"}}
+                                .dump());
+    red.ScriptTables(
+        "B",
+        Json{{"cashPage",
+              Json::array({{{"id", 0}, {"cashAmount", 0.3}, {"cashType", 1}},
+                           {{"id", 1}, {"cashAmount", 1}, {"cashType", 3}, {"needClock", 5}}})}}
+            .dump());
+    songs.Script(kSongPath, {200, SongList(1, Json::array({Level(1, {"A1", "B1", "C1"})})), {}});
+    Open();
+    ASSERT_TRUE(game.EnterMainScene());
+    ASSERT_TRUE(QuizAt(1)) << Rejections();
+    ASSERT_TRUE(PumpUntil([] { return Window("Red2GoalTipWindow") != nullptr; }, 2));
+    game.Seconds(0.5f);
+    ASSERT_TRUE(TapInWindow("Red2GoalTipWindow", "Panel/CloseBtn"));
+    ASSERT_TRUE(PumpUntil([] { return Window("Red2GoalTipWindow") == nullptr; }, 2));
+    game.Seconds(0.5f);
+
+    auto* bar = vumo::cashRedPacket::Red2CashTopPlane::Newest();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->mainBtn.Get(), nullptr);
+    ASSERT_TRUE(game.runtime->ui().Tap(&bar->mainBtn->gameObject()));
+    ASSERT_TRUE(PumpUntil([] { return Window("Red2WithdrawWindow") != nullptr; }, 2));
+    game.Seconds(0.4f);
+    auto* item = InWindow("Red2WithdrawWindow", "Panel/CashList/Item0")
+                     ->GetComponent<vumo::cashRedPacket::Red2WithdrawItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isBeChose);
+    EXPECT_EQ(WindowText("Red2WithdrawWindow", "Panel/OnlyMoney/Balance"),
+              "<size=66>￥</size>1.50");
+
+    red.Script("/wechat/cash", {200,
+                                Json{{"result", true},
+                                     {"payResult", true},
+                                     {"currentMoney", 1.2},
+                                     {"cashedIdList", "[0]"},
+                                     {"clockedCashIdList", "[]"}}
+                                    .dump(),
+                                {}});
+    auto dailyTasks = [this] {
+        size_t n = 0;
+        for (auto& r : red.RequestsTo("/new/achieve"))
+            if (Json::parse(r.body).value("type", 0) == 1) ++n;
+        return n;
+    };
+    const size_t tasksBefore = dailyTasks();
+    ASSERT_TRUE(TapInWindow("Red2WithdrawWindow", "Panel/GetCashBtn"));
+    ASSERT_TRUE(PumpUntil([] { return Window("Red2TipsWindow") != nullptr; }, 3)) << Rejections();
+    auto sent = red.RequestsTo("/wechat/cash");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Json::parse(sent[0].body)["cashId"], 0);
+    EXPECT_EQ(WindowText("Red2TipsWindow", "Panel/TipsText"), "提现成功");
+    EXPECT_EQ(WindowText("Red2WithdrawWindow", "Panel/OnlyMoney/Balance"),
+              "<size=66>￥</size>1.20");
+    EXPECT_EQ(WindowText("Red2WithdrawWindow", "Panel/CashList/Item0/Corner/Tips"), "已提现");
+    ASSERT_TRUE(PumpUntil([&] { return dailyTasks() > tasksBefore; }, 2)) << Rejections();
+    EXPECT_TRUE(Rejections().empty()) << Rejections();
+}
+
+TEST_F(ServerGameTest, BindingFromTheWithdrawWindowLogsInAgainAndTheWindowShowsTheAccount) {
+    namespace bridge = engine::AndroidBridge;
+    constexpr const char* kPlugin = "cn.vumo.plugin.WeChatPlugin";
+    struct Reset {
+        ~Reset() { engine::AndroidBridge::Reset(); }
+    } reset;
+    std::string state, receiver;
+    bridge::RegisterStatic(
+        kPlugin, "getInstance", [kPlugin](const std::vector<engine::JavaValue>&) {
+            return engine::JavaValue(std::make_shared<engine::AndroidJavaObject>(kPlugin));
+        });
+    bridge::RegisterStatic(kPlugin, "IsWechatInstalled", [](const std::vector<engine::JavaValue>&) {
+        return engine::JavaValue(true);
+    });
+    bridge::RegisterStatic(kPlugin, "LoginWechat", [&](const std::vector<engine::JavaValue>& a) {
+        state = a.at(1).AsString();
+        receiver = a.at(2).AsString();
+        return engine::JavaValue();
+    });
+    StartToFirstLevel();
+    auto* bar = vumo::cashRedPacket::Red2CashTopPlane::Newest();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(game.runtime->ui().Tap(&bar->mainBtn->gameObject()));
+    ASSERT_TRUE(PumpUntil([] { return Window("Red2WithdrawWindow") != nullptr; }, 2));
+    game.Seconds(0.4f);
+    EXPECT_TRUE(WindowActive("Red2WithdrawWindow", "Panel/Account/BindWXBtn"));
+
+    ASSERT_TRUE(TapInWindow("Red2WithdrawWindow", "Panel/Account/BindWXBtn"));
+    ASSERT_TRUE(PumpUntil([] { return Window("Red2BindWXWindow") != nullptr; }, 2));
+    game.Seconds(0.4f);
+    ASSERT_TRUE(TapInWindow("Red2BindWXWindow", "Panel/BindBtn"));
+    ASSERT_FALSE(receiver.empty());
+
+    red.Script("/bind/wechat", {200, Json{{"bindIcon", ""}, {"oldUserId", kPlayerId}}.dump(), {}});
+    red.ScriptRegister("B", Json{{"id", kPlayerId},
+                                 {"currentMoney", 1.5},
+                                 {"token", kToken},
+                                 {"totalPassCount", 7},
+                                 {"maxPassId", 1},
+                                 {"openId", "wx-open-id"},
+                                 {"nickName", "<b>小明</b>"}}
+                                .dump());
+    red.ScriptTables("B", "{}");
+    const size_t registrations = red.RequestsTo("/register").size();
+    std::thread([&] {
+        bridge::SendMessage(receiver, "LoginCallback",
+                            Json{{"code", "wx-code"}, {"state", state}}.dump());
+    }).join();
+    ASSERT_TRUE(PumpUntil([] { return Window("Red2BindWXWindow") == nullptr; }, 2));
+    ASSERT_TRUE(PumpUntil([&] { return red.RequestsTo("/register").size() > registrations; }, 3))
+        << Rejections();
+    EXPECT_EQ(red.RequestsTo("/bind/wechat").size(), 1u);
+    ASSERT_TRUE(PumpUntil(
+        [] { return !WindowActive("Red2WithdrawWindow", "Panel/Account/BindWXBtn"); }, 3));
+    EXPECT_EQ(WindowText("Red2WithdrawWindow", "Panel/Account/WXName"), "&lt;b>小明&lt;/b>");
+    EXPECT_TRUE(Rejections().empty()) << Rejections();
+}

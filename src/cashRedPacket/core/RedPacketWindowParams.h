@@ -61,4 +61,9 @@ struct Red3ImageTipParams {
     std::string tipType{};
 };
 
+// The cash lottery opened from the withdraw window's offer (1) or elsewhere.
+struct Red2ChanceLotteryParams {
+    int type = 0;
+};
+
 }  // namespace vumo::cashRedPacket

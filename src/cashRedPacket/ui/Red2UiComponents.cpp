@@ -1,9 +1,11 @@
 #include "cashRedPacket/ui/Red2UiComponents.h"
 
 #include "cashRedPacket/ui/Red2AutoWindow.h"
+#include "cashRedPacket/ui/Red2BindWXWindow.h"
 #include "cashRedPacket/ui/Red2CashRecordListItem.h"
 #include "cashRedPacket/ui/Red2CashRecordWindow.h"
 #include "cashRedPacket/ui/Red2CashTopPlane.h"
+#include "cashRedPacket/ui/Red2ConvertGoldWindow.h"
 #include "cashRedPacket/ui/Red2FirstRewardWindow.h"
 #include "cashRedPacket/ui/Red2GetADRewardWindow.h"
 #include "cashRedPacket/ui/Red2GetCashRewardWindow.h"
@@ -14,9 +16,18 @@
 #include "cashRedPacket/ui/Red2TipsWindow.h"
 #include "cashRedPacket/ui/Red2WalletGoalItem.h"
 #include "cashRedPacket/ui/Red2WalletWindow.h"
+#include "cashRedPacket/ui/Red2WithdrawItem.h"
+#include "cashRedPacket/ui/Red2WithdrawWindow.h"
+#include "cashRedPacket/ui/RedPacketCanvasFix.h"
+#include "cashRedPacket/ui/RedPacketChangeSubCanvas.h"
+#include "cashRedPacket/ui/RedPacketCircleImage.h"
+#include "cashRedPacket/ui/RedPacketDelayCloseBtn.h"
+#include "cashRedPacket/ui/RedPacketFangChenMiWindow.h"
 #include "cashRedPacket/ui/RedPacketImageManager.h"
 #include "cashRedPacket/ui/RedPacketRedMoveManager.h"
+#include "cashRedPacket/ui/RedPacketSelfRotate.h"
 #include "cashRedPacket/ui/RedPacketTipsManager.h"
+#include "cashRedPacket/ui/RedRainCountWindow.h"
 #include "engine/core/ComponentFactory.h"
 #include "engine/core/GameObject.h"
 
@@ -32,6 +43,12 @@ void RegisterRed2UiComponents() {
     Register<Red2ImageFrameAnim>("Red2ImageFrameAnim");
     Register<Red2WalletGoalItem>("Red2WalletGoalItem");
     Register<Red2CashRecordListItem>("Red2CashRecordListItem");
+    Register<Red2WithdrawItem>("Red2WithdrawItem");
+    Register<RedPacketDelayCloseBtn>("RedPacketDelayCloseBtn");
+    Register<RedPacketCanvasFix>("RedPacketCanvasFix");
+    Register<RedPacketSelfRotate>("RedPacketSelfRotate");
+    Register<RedPacketCircleImage>("RedPacketCircleImage");
+    Register<RedPacketChangeSubCanvas>("RedPacketChangeSubCanvas");
     using vumo::uiframework::RegisterWindow;
     RegisterWindow<Red2GetCashRewardWindow>();
     RegisterWindow<Red2GetADRewardWindow>();
@@ -41,6 +58,11 @@ void RegisterRed2UiComponents() {
     RegisterWindow<Red2AutoWindow>();
     RegisterWindow<Red2WalletWindow>();
     RegisterWindow<Red2CashRecordWindow>();
+    RegisterWindow<Red2WithdrawWindow>();
+    RegisterWindow<Red2BindWXWindow>();
+    RegisterWindow<Red2ConvertGoldWindow>();
+    RegisterWindow<RedPacketFangChenMiWindow>();
+    RegisterWindow<RedRainCountWindow>();
     RedPacketTipsManager::redPointCenterSink = [](engine::GameObject* center) {
         if (!center) return;
         if (RedPacketRedMoveManager* flight = RedPacketRedMoveManager::Instance())
