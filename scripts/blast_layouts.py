@@ -460,8 +460,8 @@ def scene():
     return root
 
 
-def level(i, spec):
-    kind, moves, target, items, kinds, pct = spec
+def level(i, level_desc):
+    kind, moves, target, items, kinds, pct = level_desc
     c = {"component": "LevelLayout", "allMoves": moves, "gameType": kind}
     if kind == "Score":
         c.update(scoreToReach=target, targetNums=[], targetCount=0)
@@ -481,5 +481,5 @@ def write(path, doc):
 
 if __name__ == "__main__":
     write(os.path.join(OUT, "BlastGame.layout"), scene())
-    for i, spec in enumerate(LEVELS):
-        write(os.path.join(OUT, "Levels", f"Level{i + 1:02d}.layout"), level(i, spec))
+    for i, level_desc in enumerate(LEVELS):
+        write(os.path.join(OUT, "Levels", f"Level{i + 1:02d}.layout"), level(i, level_desc))
