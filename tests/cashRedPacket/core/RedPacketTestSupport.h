@@ -35,6 +35,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/web/WebService.h"
 #include "fakes/RedPacketServer.h"
+#include "support/QuietRedPacketListener.h"
 #include "support/WindowStandIns.h"
 
 namespace rptest {
@@ -44,9 +45,8 @@ using namespace vumo::cashRedPacket;
 inline constexpr const char* kSignKey = "test-sign-key";
 inline constexpr const char* kPackage = "com.test.songquiz";
 
-class TestListener : public RedPacketListener {
+class TestListener : public testsupport::QuietRedPacketListener {
 public:
-    RedPacketConfig config;
     std::vector<std::string> calls;
     int initSuccess = 0;
     int64_t initSuccessId = -1;
@@ -57,33 +57,11 @@ public:
         calls.push_back("onInitSuccess");
         if (auto* record = dynamic_cast<GCNewLogin*>(login)) initSuccessId = record->id;
     }
-    void onRedPacketOpenCount() override {}
-    void onRedPacketCloseCount() override {}
     void OnGamePassOpen(bool) override { calls.push_back("OnGamePassOpen"); }
     void OnGamePassClick() override { calls.push_back("OnGamePassClick"); }
-    void onShowWaitOpen() override {}
-    void onCloseWaitOpen() override {}
-    bool ShowRewardAD(const std::string&, std::shared_ptr<VumoGames::ad::AdShowListener>,
-                      bool) override {
-        return false;
-    }
-    bool ShowInterstitialAD(const std::string&,
-                            std::shared_ptr<VumoGames::ad::AdShowListener>) override {
-        return false;
-    }
-    bool isOpenNativeAD() override { return false; }
     void OnReLogin() override { calls.push_back("OnReLogin"); }
-    void OnLoadWXHeadIcon(std::shared_ptr<engine::Sprite>) override {}
     void OnMoneyChange() override { calls.push_back("OnMoneyChange"); }
     void OnGoldChange() override { calls.push_back("OnGoldChange"); }
-    void OnGoalTipsWindowCLose() override {}
-    const RedPacketConfig& GetRedPacketConfig() override { return config; }
-    void OnPlaySound(RedPacketSoundEnum) override {}
-    bool can888Show() override { return true; }
-    void AddProps(int, int) override {}
-    int GetPlayerLevel() override { return 1; }
-    int GetPlayerPassNum() override { return 1; }
-    bool isGameSoundMute() override { return false; }
 };
 
 class RedPacketTest : public ::testing::Test {

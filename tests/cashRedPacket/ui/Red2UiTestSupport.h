@@ -38,6 +38,7 @@
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/ResourcesMgr.h"
 #include "framework/ui/Windows.h"
+#include "support/QuietRedPacketListener.h"
 
 namespace red2test {
 
@@ -59,9 +60,8 @@ inline Subscription RecordMoneyChanges(std::vector<std::string>& into) {
         GCNewLogin::currMoneyChange.Subscribe([&into] { into.push_back("money"); }));
 }
 
-class HostListener : public RedPacketListener {
+class HostListener : public testsupport::QuietRedPacketListener {
 public:
-    RedPacketConfig config;
     std::vector<std::string> calls;
     std::vector<std::string> adPositions;
     std::vector<bool> adTips;
@@ -69,14 +69,7 @@ public:
     std::shared_ptr<VumoGames::ad::AdShowListener> lastAd;
     int sounds = 0;
 
-    void onOpen() override {}
-    void onInitSuccess(GCBase*) override {}
-    void onRedPacketOpenCount() override {}
-    void onRedPacketCloseCount() override {}
-    void OnGamePassOpen(bool) override {}
     void OnGamePassClick() override { calls.push_back("OnGamePassClick"); }
-    void onShowWaitOpen() override {}
-    void onCloseWaitOpen() override {}
     bool ShowRewardAD(const std::string& position,
                       std::shared_ptr<VumoGames::ad::AdShowListener> listener,
                       bool needTips) override {
@@ -86,23 +79,8 @@ public:
         if (adsCloseAtOnce && listener) listener->onClose(position, 0);
         return true;
     }
-    bool ShowInterstitialAD(const std::string&,
-                            std::shared_ptr<VumoGames::ad::AdShowListener>) override {
-        return false;
-    }
-    bool isOpenNativeAD() override { return false; }
-    void OnReLogin() override {}
-    void OnLoadWXHeadIcon(std::shared_ptr<engine::Sprite>) override {}
-    void OnMoneyChange() override {}
-    void OnGoldChange() override {}
     void OnGoalTipsWindowCLose() override { calls.push_back("OnGoalTipsWindowCLose"); }
-    const RedPacketConfig& GetRedPacketConfig() override { return config; }
     void OnPlaySound(RedPacketSoundEnum) override { ++sounds; }
-    bool can888Show() override { return true; }
-    void AddProps(int, int) override {}
-    int GetPlayerLevel() override { return 1; }
-    int GetPlayerPassNum() override { return 1; }
-    bool isGameSoundMute() override { return false; }
 };
 
 class Red2UiTest : public ::testing::Test {

@@ -41,6 +41,7 @@
 #include "fakes/RedPacketServer.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/config/AppConfig.h"
+#include "support/QuietRedPacketListener.h"
 
 namespace envelopetest {
 
@@ -51,9 +52,8 @@ inline constexpr const char* kSignKey = "envelope-test-key";
 inline constexpr const char* kPackage = "com.test.envelope";
 inline constexpr int kPlayerId = 7300;
 
-class EnvelopeHost : public RedPacketListener {
+class EnvelopeHost : public testsupport::QuietRedPacketListener {
 public:
-    RedPacketConfig config;
     std::vector<std::string> calls;
     bool openAtOnce = true;  // the host's gate (an ad) passes at once
 
@@ -68,31 +68,8 @@ public:
     void onInitSuccess(GCBase*) override { calls.push_back("onInitSuccess"); }
     void onRedPacketOpenCount() override { calls.push_back("onRedPacketOpenCount"); }
     void onRedPacketCloseCount() override { calls.push_back("onRedPacketCloseCount"); }
-    void OnGamePassOpen(bool) override {}
-    void OnGamePassClick() override {}
     void onShowWaitOpen() override { calls.push_back("onShowWaitOpen"); }
     void onCloseWaitOpen() override { calls.push_back("onCloseWaitOpen"); }
-    bool ShowRewardAD(const std::string&, std::shared_ptr<VumoGames::ad::AdShowListener>,
-                      bool) override {
-        return false;
-    }
-    bool ShowInterstitialAD(const std::string&,
-                            std::shared_ptr<VumoGames::ad::AdShowListener>) override {
-        return false;
-    }
-    bool isOpenNativeAD() override { return false; }
-    void OnReLogin() override {}
-    void OnLoadWXHeadIcon(std::shared_ptr<engine::Sprite>) override {}
-    void OnMoneyChange() override {}
-    void OnGoldChange() override {}
-    void OnGoalTipsWindowCLose() override {}
-    const RedPacketConfig& GetRedPacketConfig() override { return config; }
-    void OnPlaySound(RedPacketSoundEnum) override {}
-    bool can888Show() override { return true; }
-    void AddProps(int, int) override {}
-    int GetPlayerLevel() override { return 1; }
-    int GetPlayerPassNum() override { return 1; }
-    bool isGameSoundMute() override { return false; }
 };
 
 inline std::string LoginRecord(double sumCash, bool hasRedPacket = false, int cashLimit = 0) {
