@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "engine/core/Random.h"
 #include "engine/json/JsonMapper.h"
@@ -60,6 +63,15 @@ bool GameRun::Until(const std::function<bool()>& done, float maxSeconds, float d
     for (float t = 0; t < maxSeconds; t += dt) {
         if (done()) return true;
         runtime->Step(dt);
+    }
+    return done();
+}
+
+bool GameRun::UntilServed(const std::function<bool()>& done, float maxSeconds, int pauseMs) {
+    for (float t = 0; t < maxSeconds; t += 1.f / 60) {
+        if (done()) return true;
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
     }
     return done();
 }

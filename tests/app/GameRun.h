@@ -21,6 +21,8 @@ struct GameRun {
     void Seconds(float s, float dt = 1.f / 60) { Frames(int(s / dt + 0.5f), dt); }
     // Steps until `done` holds; false after `maxSeconds` of game time.
     bool Until(const std::function<bool()>& done, float maxSeconds, float dt = 1.f / 60);
+    // The same with a short real pause after each frame, so loopback servers can answer.
+    bool UntilServed(const std::function<bool()>& done, float maxSeconds, int pauseMs = 3);
     bool Tap(const std::string& path);
     static engine::GameObject* Find(const std::string& path);
     static std::string TextOf(const std::string& path);

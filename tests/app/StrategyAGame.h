@@ -164,12 +164,7 @@ protected:
     }
 
     bool PumpUntil(const std::function<bool()>& done, float maxSeconds) {
-        for (float t = 0; t < maxSeconds; t += 1.f / 60) {
-            if (done()) return true;
-            game.Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
-        }
-        return done();
+        return game.UntilServed(done, maxSeconds);
     }
     void Pump(float seconds) {
         PumpUntil([] { return false; }, seconds);
