@@ -8,6 +8,8 @@
 
 namespace fakes {
 
+class FaultInjector;
+
 class ClipHost {
 public:
     ClipHost();
@@ -19,6 +21,8 @@ public:
     // The next `times` requests for `name` answer `status` with a short body.
     void FailNext(const std::string& name, int times, int status = 500);
     int Requests(const std::string& name) const;
+    // Breaks a share of the replies from now on (see FaultInjector).
+    void InjectFaults(std::shared_ptr<FaultInjector> faults);
 
 private:
     struct State;
