@@ -34,8 +34,10 @@ void Red2CashRecordListItem::Reflect(engine::FieldVisitor& v) {
 }
 
 std::string Red2CashRecordListItem::DateText(const MoneyRecordEntity& entry) {
+    // Hours on the 12-hour clock without a marker: the record list has always read so, and
+    // what reads these rows relies on it.
     return engine::FormatDateTime(GlobalRedPacketManager::ConvertTimeMillis(entry.createTime),
-                                  "yyyy-M-d HH:mm:ss");
+                                  "yyyy-M-d hh:mm:ss");
 }
 
 std::string Red2CashRecordListItem::NumText(const MoneyRecordEntity& entry) {

@@ -471,15 +471,30 @@ void Parse(std::string_view text, const TextStyle& style, State& st) {
 
 struct Metrics {
     float width = 0, height = 0;
+    bool splitWord = false;  // a word of letters was wider than a line and broke inside
 };
 
-// Breaks the glyphs into lines at '\n' and, when `maxWidth` is finite, at the width.
-Metrics LayoutLines(const TextStyle& style, int baseSize, float maxWidth, State& st) {
+// Shrinking that keeps text whole: every size, markup sizes too, is scaled by the same factor,
+// at most down to this one; text that needs more keeps its size and breaks or truncates.
+constexpr int kMinScalePercent = 75;
+
+int ScaledSize(int size, int percent) {
+    return percent == 100 ? size : std::max(kMinSize, int(std::lround(size * percent / 100.0)));
+}
+
+int SpanSize(const Span& s, int baseSize, int percent) {
+    return s.size < 0 ? baseSize : ScaledSize(s.size, percent);
+}
+
+// Breaks the glyphs into lines at '\n' and, when `maxWidth` is finite, at the width. Markup
+// sizes are scaled by `percent`; `baseSize` is used as given.
+Metrics LayoutLines(const TextStyle& style, int baseSize, float maxWidth, State& st,
+                    int percent = 100) {
     int path = st.PathId(style.font);
     st.spanFonts.resize(st.spans.size());
     for (size_t i = 0; i < st.spans.size(); ++i) {
         const Span& s = st.spans[i];
-        st.spanFonts[i] = st.FontId(path, s.size < 0 ? baseSize : s.size, s.style, 0);
+        st.spanFonts[i] = st.FontId(path, SpanSize(s, baseSize, percent), s.style, 0);
     }
     int baseFont = st.FontId(path, baseSize, style.bold ? kBold : 0, 0);
     for (Glyph& g : st.glyphs) {
@@ -532,6 +547,8 @@ Metrics LayoutLines(const TextStyle& style, int baseSize, float maxWidth, State&
         // Spaces hang past the edge; they are trimmed at the break.
         if (!IsSpace(g.cp) && i > lineStart && width + g.advance > maxWidth) {
             uint32_t at = lastBreak > lineStart ? lastBreak : i;
+            if (lastBreak <= lineStart && !IsCjk(g.cp) && !IsCjk(st.glyphs[i - 1].cp))
+                m.splitWord = true;
             addLine(lineStart, at);
             lineStart = lastBreak = at;
             width = 0;
@@ -584,6 +601,29 @@ void Build(std::string_view text, const TextStyle& style, Rect rect, TextLayoutR
         }
     }
     m = LayoutLines(style, size, maxWidth, st);
+    // A word split in two reads as two words ("Congratulati / ons!"), and truncated lines are
+    // lost: shrink the whole text a little when that keeps it whole.
+    int percent = 100;
+    auto whole = [&](const Metrics& t) {
+        return !t.splitWord && (!style.clipVertical || t.height <= rect.height + 0.5f);
+    };
+    if (!whole(m)) {
+        int lo = kMinScalePercent, hi = 99, best = 0;
+        while (lo <= hi) {
+            int mid = (lo + hi) / 2;
+            if (whole(LayoutLines(style, ScaledSize(size, mid), maxWidth, st, mid))) {
+                best = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        if (best > 0) {
+            percent = best;
+            size = ScaledSize(size, percent);
+        }
+        m = LayoutLines(style, size, maxWidth, st, percent);
+    }
     out.fontSizeUsed = size;
     out.preferredSize = {m.width, m.height};
 
@@ -637,7 +677,7 @@ void Build(std::string_view text, const TextStyle& style, Rect rect, TextLayoutR
             Texture* outline = nullptr;
             if (outlinePx > 0) {
                 const Span& s = st.spans[span];
-                int of = st.FontId(path, s.size < 0 ? size : s.size, s.style, outlinePx);
+                int of = st.FontId(path, SpanSize(s, size, percent), s.style, outlinePx);
                 std::shared_ptr<Texture> o = of >= 0 ? st.RunTexture(of, st.runText) : nullptr;
                 if (o) {
                     outline = o.get();

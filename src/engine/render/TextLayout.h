@@ -70,7 +70,9 @@ struct TextLayoutResult {
 
 namespace TextLayout {
 // `rect` is the text's rectangle relative to its pivot. Sizes in markup and style are clamped
-// to 1..300. Rasterised runs are cached across frames.
+// to 1..300. Latin text wraps at spaces and CJK text between characters; when a word is wider
+// than the rectangle, or truncation would drop lines, the whole text (markup sizes too) is
+// shrunk by up to a quarter if that keeps it whole. Rasterised runs are cached across frames.
 void Build(std::string_view text, const TextStyle& style, Rect rect, TextLayoutResult& out);
 // The size the text needs when wrapped at `width` (width <= 0: no wrapping).
 Vec2 PreferredSize(std::string_view text, const TextStyle& style, float width);

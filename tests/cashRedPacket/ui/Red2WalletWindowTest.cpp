@@ -272,13 +272,24 @@ TEST_F(Red2CashRecordWindowTest, EachTypeShowsItsAmountAndBalance) {
     }
 }
 
-TEST_F(Red2CashRecordWindowTest, DatesUseChinaTimeOnTheTwentyFourHourClock) {
-    // 2026-03-05 14:05:09 in China is 06:05:09 UTC.
-    engine::DateTime utc{.year = 2026, .month = 3, .day = 5, .hour = 6, .minute = 5, .second = 9};
-    MoneyRecordEntity e{1, 1, 1, engine::FromUtc(utc)};
-    EXPECT_EQ(Red2CashRecordListItem::DateText(e), "2026-3-5 14:05:09");
-    e.createTime = engine::FromUtc(engine::DateTime{.year = 2026, .month = 3, .day = 5});
-    EXPECT_EQ(Red2CashRecordListItem::DateText(e), "2026-3-5 08:00:00");
+TEST_F(Red2CashRecordWindowTest, DatesUseChinaTimeOnTheTwelveHourClock) {
+    struct Case {
+        engine::DateTime utc;
+        const char* text;
+    } cases[] = {
+        // 14:05:09 in China is 06:05:09 UTC: afternoon hours count from 1 again.
+        {{.year = 2026, .month = 3, .day = 5, .hour = 6, .minute = 5, .second = 9},
+         "2026-3-5 02:05:09"},
+        {{.year = 2026, .month = 3, .day = 5}, "2026-3-5 08:00:00"},
+        // Midnight and noon in China both read 12.
+        {{.year = 2026, .month = 3, .day = 4, .hour = 16}, "2026-3-5 12:00:00"},
+        {{.year = 2026, .month = 12, .day = 31, .hour = 4, .minute = 59}, "2026-12-31 12:59:00"},
+        {{.year = 2026, .month = 3, .day = 5, .hour = 15, .second = 1}, "2026-3-5 11:00:01"},
+    };
+    for (const Case& c : cases) {
+        MoneyRecordEntity e{1, 1, 1, engine::FromUtc(c.utc)};
+        EXPECT_EQ(Red2CashRecordListItem::DateText(e), c.text);
+    }
 }
 
 TEST_F(Red2CashRecordWindowTest, ClosingBeforeASlowReplyKeepsTheRecordAndListsNothing) {

@@ -80,6 +80,42 @@ TEST(TextLayout, WrapsCjkAnywhereAndLatinAtSpaces) {
     EXPECT_EQ(Tops(Layout("一\n二\n\n三", style)).size(), 3u);
 }
 
+TEST(TextLayout, ShrinksALittleRatherThanSplitAWordOrDropALine) {
+    // The English wait-open panel: at its own sizes the title is wider than the box.
+    const char* panel =
+        "<size=70><color=#F2740E><b>Congratulations!</b></color></size>\n\n<size=40>You've "
+        "received a cash reward!\nWatch the video to claim it</size>";
+    TextStyle style;
+    style.fontSize = 40;
+    style.alignment = TextAnchor::MiddleCenter;
+    style.clipVertical = true;
+    Rect box{-250, -150, 500, 300};
+    TextStyle wide = style;
+    wide.wrap = false;
+    ASSERT_GT(TextLayout::PreferredSize("<size=70><b>Congratulations!</b></size>", wide, 0).x,
+              box.width);
+    auto r = Layout(panel, style, box);
+    // Title, blank line, two lines of text: the title stays one line and nothing is dropped.
+    EXPECT_EQ(Tops(r).size(), 3u);
+    for (const TextQuad& q : r.quads) {
+        EXPECT_GE(q.rect.x, box.x - 1);
+        EXPECT_LE(q.rect.x + q.rect.width, box.x + box.width + 1);
+    }
+    EXPECT_LT(r.fontSizeUsed, 40);
+    EXPECT_GE(r.fontSizeUsed, 30);
+
+    // Text that fits keeps its size; lines still break at spaces.
+    auto fits = Layout("<size=70>Hi</size> there", style, box);
+    EXPECT_EQ(fits.fontSizeUsed, 40);
+
+    // Chinese needs no shrinking: it breaks between characters.
+    TextStyle cjk;
+    cjk.fontSize = 20;
+    auto c = Layout("一二三四五六七八九十", cjk, {0, -500, 100, 500});
+    EXPECT_EQ(c.fontSizeUsed, 20);
+    EXPECT_EQ(Tops(c).size(), 2u);
+}
+
 TEST(TextLayout, AlignmentPlacesTheBlockInTheRect) {
     TextStyle style;
     Rect rect{-100, -50, 200, 100};
