@@ -1,6 +1,7 @@
 // songquiz: the game runner.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -14,13 +15,18 @@
 namespace {
 const char* kHelp =
     "usage: songquiz [options]\n"
+    "Opens a window, so it needs a display (DISPLAY or WAYLAND_DISPLAY); without one, use\n"
+    "--headless.\n"
     "  --headless          no window and no sound device\n"
     "  --frames N          run N frames, then quit\n"
     "  --dt S              with --frames: each frame lasts S seconds of game time (default 1/60)\n"
     "  --screenshot FILE   write the last frame as PNG (software renderer; also headless)\n"
     "  --data-dir DIR      where preferences and the clip cache live\n"
+    "                      (default $XDG_DATA_HOME/songquiz, else ~/.local/share/songquiz)\n"
     "  --resources DIR     operator resources (settings, keys, server addresses), searched first\n"
-    "  --scene NAME        start in this scene (EngineDemo, FrameworkDemo, Home, ...)\n"
+    "  --scene NAME        start in this scene: Home (the default: consent, then the quiz),\n"
+    "                      MainScene (the quiz), Game (the tap-to-blast game), EngineDemo,\n"
+    "                      FrameworkDemo\n"
     "  --seed N            fix the random draws of the game (a replayable run)\n"
     "  --help              this text\n";
 
@@ -32,6 +38,14 @@ struct Args {
     std::string scene;
     int64_t seed = -1;  // none: from the system's entropy
 };
+
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* v = std::getenv(name);
+        if (v && *v) return true;
+    }
+    return false;
+}
 
 bool Parse(int argc, char** argv, Args& a) {
     for (int i = 1; i < argc; ++i) {
@@ -90,7 +104,20 @@ int main(int argc, char** argv) {
     Args args;
     if (!Parse(argc, argv, args)) return 2;
     if (args.seed >= 0) engine::Random::Seed(uint64_t(args.seed));
+    // Without a display the game would run on for ever with no window to close.
+    if (!args.runtime.headless && !HasDisplay()) {
+        std::fputs(
+            "songquiz: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+            "run with --headless\n",
+            stderr);
+        return 1;
+    }
     engine::Runtime runtime(args.runtime);
+    if (!runtime.headless() && !runtime.hasWindow()) {
+        std::fputs("songquiz: no window could be opened on this display; run with --headless\n",
+                   stderr);
+        return 1;
+    }
     songquiz::RegisterAllComponents();
     std::string first = songquiz::RegisterScenes(runtime);
     auto& scenes = runtime.engine().Scenes();

@@ -32,6 +32,7 @@ public:
     Engine& engine() { return *engine_; }
     UIService& ui() { return *ui_; }
     bool headless() const { return options_.headless; }
+    bool hasWindow() const { return window_ != nullptr; }
 
     // One frame; with the manual clock `dt` is its length.
     void Step(float dt = 1.f / 60);
