@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -50,6 +51,28 @@ struct Store {
         sqlite3_close(db);
         upsert = remove = nullptr;
         db = nullptr;
+    }
+
+    // Opens `file` and reads it; SQLITE_OK, or the code of the step that failed.
+    int OpenDb() {
+        int rc =
+            sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        sqlite3_busy_timeout(db, 250);
+        // WAL with full sync: a commit is on disk when it returns, and a crash midway leaves
+        // the previous state intact.
+        bool ok = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL") &&
+                  Exec(
+                      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) "
+                      "WITHOUT ROWID") &&
+                  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)",
+                                     -1, &upsert, nullptr) == SQLITE_OK &&
+                  sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?", -1, &remove, nullptr) ==
+                      SQLITE_OK &&
+                  Load();
+        if (ok) return SQLITE_OK;
+        rc = sqlite3_errcode(db);
+        return rc == SQLITE_OK ? SQLITE_ERROR : rc;
     }
 
     bool Load() {
@@ -143,6 +166,36 @@ struct Store {
     }
 };
 
+// A file that is there but is no store of ours, as opposed to one that cannot be reached now
+// (a busy lock, a missing folder, no permission), which is left alone.
+bool Unreadable(const std::string& file, int error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return true;
+    int primary = error & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Renames `file` (and the journal files beside it) to "<file>.unreadable-<UTC time>"; the new
+// name, or "" when it cannot be moved.
+std::string MoveAside(const std::string& file) {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::string aside = Str(file, ".unreadable-", stamp);
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n)
+        aside = Str(file, ".unreadable-", stamp, "-", n);
+    std::filesystem::rename(file, aside, ec);
+    if (ec) return {};
+    for (const char* sidecar : {"-wal", "-shm"}) {
+        std::string from = file + sidecar;
+        if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, aside + sidecar, ec);
+    }
+    return aside;
+}
+
 Store& GetStore() {
     static Store store;
     return store;
@@ -206,30 +259,31 @@ bool Open(const std::string& file) {
     std::error_code ec;
     if (auto dir = std::filesystem::path(file).parent_path(); !dir.empty())
         std::filesystem::create_directories(dir, ec);
-    bool ok = sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                              nullptr) == SQLITE_OK;
-    if (ok) {
-        sqlite3_busy_timeout(s.db, 250);
-        // WAL with full sync: a commit is on disk when it returns, and a crash midway leaves
-        // the previous state intact.
-        ok = s.Exec("PRAGMA journal_mode=WAL") && s.Exec("PRAGMA synchronous=FULL") &&
-             s.Exec(
-                 "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) "
-                 "WITHOUT ROWID") &&
-             sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)", -1,
-                                &s.upsert, nullptr) == SQLITE_OK &&
-             sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?", -1, &s.remove, nullptr) ==
-                 SQLITE_OK &&
-             s.Load();
+    int error = s.OpenDb();
+    if (error != SQLITE_OK && Unreadable(file, error)) {
+        // What is there can never be read: keep it for whoever wants to look, under a name
+        // that says so, and start afresh rather than run the whole game without saving.
+        std::string reason = s.db ? sqlite3_errmsg(s.db) : "not a file";
+        s.CloseDb();
+        std::string aside = MoveAside(file);
+        if (aside.empty()) {
+            Log::Error(Str("Preferences store ", file, " is unreadable (", reason,
+                           ") and cannot be moved aside"));
+        } else {
+            Log::Error(Str("Preferences store ", file, " is unreadable (", reason,
+                           "); moved it to ", aside, " and started a fresh store"));
+            error = s.OpenDb();
+        }
     }
-    if (!ok) {
+    if (error != SQLITE_OK) {
         Log::Error(Str("Preferences store ", file, " cannot be opened (",
                        s.db ? sqlite3_errmsg(s.db) : "out of memory",
                        "); preferences stay in memory"));
         s.CloseDb();
         s.values.clear();
+        return false;
     }
-    return ok;
+    return true;
 }
 
 void Close() {

@@ -21,7 +21,9 @@ void DeleteAll();
 void Save();
 
 // Opens (creating if needed) the store file and loads every value; false when it cannot be
-// opened, after logging why. Closes any store opened before.
+// opened, after logging why. Something there that is no store (garbage, text, a directory, a
+// damaged file) is moved aside to "<file>.unreadable-<UTC time>", logged, and a fresh store
+// started. Closes any store opened before.
 bool Open(const std::string& file);
 // Commits, closes and forgets the cached values.
 void Close();

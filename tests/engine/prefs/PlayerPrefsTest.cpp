@@ -4,7 +4,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -134,18 +137,85 @@ TEST_F(PlayerPrefsTest, ConcurrentWritersLoseNothing) {
 
 TEST_F(PlayerPrefsTest, AnUnopenableStoreFallsBackToMemory) {
     PlayerPrefs::Close();
-    fs::create_directories(dir / "blocked.sqlite3");  // a directory where the file should be
+    // A file where the store's folder should be: nothing can be created there.
+    fs::create_directories(dir);
+    std::ofstream(dir / "blocked") << "a file";
     int errors = 0;
     int id = Log::AddListener([&](const std::string&, const std::string&, LogLevel level) {
         errors += level == LogLevel::Error;
     });
-    EXPECT_FALSE(PlayerPrefs::Open((dir / "blocked.sqlite3").string()));
+    EXPECT_FALSE(PlayerPrefs::Open((dir / "blocked" / "prefs.sqlite3").string()));
     Log::RemoveListener(id);
     EXPECT_GE(errors, 1);
     EXPECT_FALSE(PlayerPrefs::IsOpen());
     PlayerPrefs::SetInt("x", 4);
     PlayerPrefs::Save();
     EXPECT_EQ(PlayerPrefs::GetInt("x"), 4);
+}
+
+TEST_F(PlayerPrefsTest, AnUnreadableStoreIsMovedAsideAndAFreshOneStarted) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"garbage",
+         [](const fs::path& p) {
+             std::string bytes(4096, '\0');
+             for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 131 + 7);
+             std::ofstream(p, std::ios::binary) << bytes;
+         }},
+        {"text", [](const fs::path& p) { std::ofstream(p) << "num_coins=100\nnum_lives=5\n"; }},
+        {"a directory",
+         [](const fs::path& p) {
+             fs::create_directories(p);
+             std::ofstream(p / "inside") << "kept";
+         }},
+        {"a damaged store",
+         [](const fs::path& p) {
+             {
+                 sqlite3* db = nullptr;
+                 sqlite3_open(p.c_str(), &db);
+                 sqlite3_exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value)", nullptr,
+                              nullptr, nullptr);
+                 sqlite3_close(db);
+             }
+             std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(20);  // the header's page layout bytes
+             f.write("\xff\xff\xff\xff\xff\xff\xff\xff", 8);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerPrefs::Close();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(file);
+        std::vector<std::string> errors;
+        int id = Log::AddListener([&](const std::string& text, const std::string&, LogLevel l) {
+            if (l == LogLevel::Error) errors.push_back(text);
+        });
+        EXPECT_TRUE(PlayerPrefs::Open(file));
+        Log::RemoveListener(id);
+        EXPECT_TRUE(PlayerPrefs::IsOpen());
+
+        // The old file is kept under a name that says what it is, and the log says where.
+        std::vector<fs::path> aside;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().starts_with("prefs.sqlite3.unreadable-"))
+                aside.push_back(e.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find(aside[0].string()) != std::string::npos;
+        }));
+        if (fs::is_directory(aside[0])) EXPECT_TRUE(fs::exists(aside[0] / "inside"));
+
+        // The fresh store saves.
+        PlayerPrefs::SetInt("num_coins", 7);
+        PlayerPrefs::Save();
+        EXPECT_EQ(OnDisk("num_coins"), "7");
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("num_coins"), 7);
+    }
 }
 
 TEST(PrefsInstallTest, DefaultStoreLivesInThePersistentDataPath) {
