@@ -263,6 +263,48 @@ TEST_F(ConfigManagerTest, UnusableDocumentsAreLoggedBySizeAndReasonNotText) {
     }
 }
 
+// A number typed wrong or meant as "never" must not switch off a safeguard: the watchdog of the
+// game pass, lives, offer intervals. Each replaced value is logged with what was given.
+TEST_F(ConfigManagerTest, OutOfRangeNumbersAreClampedAndEachClampIsLogged) {
+    host.Script({{200, R"({"configs":[{"userLabel":"R1","SyncGamePase":2147483647,
+        "MaxLives":0,"musicVolume":7,"adLoadInterval":0,"ReenterAdTime":-5,
+        "adConfigs":[{"adID":"debug","reportInterval":0}],
+        "redPacketConfig":{"getRedPacketWaitInterval":0,"maxSignDay":2147483647,
+                           "red4_ContinuousCloseShowCP":-1,"red4_GamePassOpenWindowInterval":-9}}],
+        "configLoaderTimeout":1e9})"}});
+    LogCapture log;
+    Start(host.Template());
+    ASSERT_TRUE(StepUntil([&] { return !remote.empty(); }));
+    const GameConfig& c = remote[0];
+    struct Case {
+        const char* name;
+        double got, expected;
+        bool logged;
+    } cases[] = {
+        {"SyncGamePase", double(c.SyncGamePase), 60, true},
+        {"MaxLives", double(c.MaxLives), 1, true},
+        {"musicVolume", double(c.musicVolume), 1, true},
+        {"ReenterAdTime", double(c.ReenterAdTime), 0, true},
+        {"reportInterval", double(c.adConfigs.at(0).reportInterval), 1, true},
+        {"getRedPacketWaitInterval", double(c.redPacketConfig.getRedPacketWaitInterval), 1, true},
+        {"maxSignDay", double(c.redPacketConfig.maxSignDay), 1000, true},
+        {"red4_GamePassOpenWindowInterval",
+         double(c.redPacketConfig.red4_GamePassOpenWindowInterval), -1, true},
+        // In range, meanings of their own: no repeated preloads, fire every time.
+        {"adLoadInterval", double(c.adLoadInterval), 0, false},
+        {"red4_ContinuousCloseShowCP", double(c.redPacketConfig.red4_ContinuousCloseShowCP), -1,
+         false},
+        // Untouched values keep their defaults.
+        {"getRedPacketFailInterval", double(c.redPacketConfig.getRedPacketFailInterval), 30, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(k.got, k.expected);
+        EXPECT_EQ(log.Contains(engine::Str("Config ", k.name, " ")), k.logged) << log.All();
+    }
+    EXPECT_TRUE(log.Contains("Config configLoaderTimeout ")) << log.All();
+}
+
 TEST(PickConfigIndexTest, LabelThenRatioThenFirst) {
     auto make = [](std::vector<std::pair<std::string, int>> labels) {
         std::vector<GameConfig> configs;

@@ -1,6 +1,9 @@
 #include "framework/config/AdConfig.h"
 
+#include <limits>
+
 #include "engine/json/JsonMapper.h"
+#include "framework/config/SettingRange.h"
 
 namespace VumoGames::Config {
 
@@ -25,6 +28,13 @@ std::vector<std::string> AdConfig::getInterstitialIDs() const {
 }
 std::vector<std::string> AdConfig::getRewardIDs() const {
     return SplitIds(rewardID);
+}
+
+void AdConfig::ClampRanges() {
+    // 0 or less: no time-out of the source's own.
+    ClampSetting("loadTimeout", loadTimeout, std::numeric_limits<int>::min(), 600);
+    ClampSetting("reportInterval", reportInterval, 1, 24 * 3600);
+    ClampSetting("bannerAutoSwitchInterval", bannerAutoSwitchInterval, 1, 3600);
 }
 
 void AdConfig::Map(engine::JsonMapper& m) {

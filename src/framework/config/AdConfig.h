@@ -50,6 +50,8 @@ struct AdConfig {
     bool checkLoadTimeout() const { return loadTimeout > 0; }
 
     void Map(engine::JsonMapper& m);
+    // Brings the time-outs and intervals into sane ranges, logging each value it replaces.
+    void ClampRanges();
 };
 
 }  // namespace VumoGames::Config

@@ -23,6 +23,7 @@
 #include "framework/config/GameConfigGroup.h"
 #include "framework/config/GameConfigHelper.h"
 #include "framework/config/IGameConfig.h"
+#include "framework/config/SettingRange.h"
 
 namespace VumoGames::Config {
 
@@ -165,6 +166,9 @@ private:
         if (text.empty()) return "empty document";
         if (!engine::Json::Read(text, group)) return "not a configuration document";
         if (group.configs.empty()) return "no configurations in it";
+        ClampSetting("configLoaderTimeout", group.configLoaderTimeout, 0.f, 30.f);
+        if constexpr (requires(T & c) { c.ClampRanges(); })
+            for (T& c : group.configs) c.ClampRanges();
         return nullptr;
     }
 

@@ -37,6 +37,8 @@ public:
     bool showUserAgreement = true;
 
     void Map(engine::JsonMapper& m);
+    // Brings the intervals and counts into sane ranges, logging each value it replaces.
+    void ClampRanges();
 
     std::string getUserLabel() const override { return userLabel; }
     int getLabelRatio() const override { return labelRatio; }

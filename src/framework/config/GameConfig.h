@@ -41,6 +41,9 @@ public:
     float musicVolume = 1;
 
     void Map(engine::JsonMapper& m);
+    // Brings the intervals, counts and volumes of every part into sane ranges, logging each
+    // value it replaces.
+    void ClampRanges();
 };
 
 // Made once in GameConfig.cpp, so callers need not see the loader's template.

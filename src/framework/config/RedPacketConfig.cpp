@@ -1,8 +1,30 @@
 #include "framework/config/RedPacketConfig.h"
 
 #include "engine/json/JsonMapper.h"
+#include "framework/config/SettingRange.h"
 
 namespace vumo::cashRedPacket {
+
+void RedPacketConfig::ClampRanges() {
+    using VumoGames::Config::ClampSetting;
+    constexpr float kDay = 24 * 3600;
+    // Seconds between packet offers: 0 would offer one every frame.
+    ClampSetting("getRedPacketSuccessInterval", getRedPacketSuccessInterval, 1.f, kDay);
+    ClampSetting("getRedPacketFailInterval", getRedPacketFailInterval, 1.f, kDay);
+    ClampSetting("getRedPacketWaitInterval", getRedPacketWaitInterval, 1.f, kDay);
+    ClampSetting("firstRedPacketInterval", firstRedPacketInterval, 1.f, kDay);
+    ClampSetting("redPacketCloseEventNum", redPacketCloseEventNum, 1, 10000);
+    ClampSetting("redPacketOpenEventNum", redPacketOpenEventNum, 1, 10000);
+    ClampSetting("abroadCloseRedCpInterval", abroadCloseRedCpInterval, 0, 10000);
+    ClampSetting("red3_888CheckShowInterval", red3_888CheckShowInterval, 1, int(kDay));
+    ClampSetting("red3_888ShowInterval", red3_888ShowInterval, 0, 1000000);
+    // One row per day of the sign-in calendar.
+    ClampSetting("maxSignDay", maxSignDay, 1, 1000);
+    ClampSetting("red3_normalCloseCPInterval", red3_normalCloseCPInterval, 0, 10000);
+    // Every-n-th settings: -1 means every time and 0 only the first.
+    ClampSetting("red4_GamePassOpenWindowInterval", red4_GamePassOpenWindowInterval, -1, 10000);
+    ClampSetting("red4_ContinuousCloseShowCP", red4_ContinuousCloseShowCP, -1, 10000);
+}
 
 void RedPacketConfig::Map(engine::JsonMapper& m) {
     m("isOpenRedEnvelope", isOpenRedEnvelope);

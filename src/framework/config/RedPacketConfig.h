@@ -58,6 +58,8 @@ struct RedPacketConfig {
     bool red4_OpenLuckRed = true;
 
     void Map(engine::JsonMapper& m);
+    // Brings the intervals and counts into sane ranges, logging each value it replaces.
+    void ClampRanges();
 };
 
 }  // namespace vumo::cashRedPacket
