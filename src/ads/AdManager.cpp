@@ -164,23 +164,33 @@ void AdManager::SetInterstitialCloseAction(std::function<void()> action) {
 void AdManager::doPreloadReward(bool ignoreReady) {
     if (!adAdapterInstance) return;
     if (ignoreReady) engine::Log::Info("doPreloadReward isIgnoreReady");
-    adAdapterInstance->preloadRewardVideoAd(true, std::make_shared<AdLoadListener>(), ignoreReady);
+    auto listener = std::make_shared<AdLoadListener>();
+    listener->resultLog = rewardLoadLog;
+    adAdapterInstance->preloadRewardVideoAd(true, listener, ignoreReady);
 }
 
 void AdManager::doPreloadInterstitial(bool ignoreReady) {
     if (!adAdapterInstance) return;
     if (ignoreReady) engine::Log::Info("doPreloadInterstitial isIgnoreReady");
-    adAdapterInstance->preloadInterstitialAd(1080, 1920, true, std::make_shared<AdLoadListener>(),
-                                             ignoreReady);
+    auto listener = std::make_shared<AdLoadListener>();
+    listener->resultLog = interstitialLoadLog;
+    adAdapterInstance->preloadInterstitialAd(1080, 1920, true, listener, ignoreReady);
 }
+
+namespace {
+std::string CadenceLine(const char* what, int interval) {
+    return interval > 0 ? engine::Str(what, " (every ", interval, " s)") : std::string(what);
+}
+}  // namespace
 
 // A loop rather than a routine nesting itself each interval: the same ticks without a chain of
 // frames that grows for the whole run.
 engine::Routine AdManager::InterstitialCadence() {
     for (;;) {
-        engine::Log::Info("preload Interstitial video!");
-        doPreloadInterstitial(false);
         int interval = gameConfig ? gameConfig->getAdLoadInterval() : 0;
+        interstitialCadenceLog.Info(CadenceLine("preload Interstitial video!", interval));
+        doPreloadInterstitial(false);
+        interval = gameConfig ? gameConfig->getAdLoadInterval() : 0;
         if (interval <= 0) co_return;
         co_await engine::WaitSeconds{float(interval)};
     }
@@ -188,9 +198,10 @@ engine::Routine AdManager::InterstitialCadence() {
 
 engine::Routine AdManager::RewardCadence() {
     for (;;) {
-        engine::Log::Info("preload reward video!");
-        doPreloadReward(false);
         int interval = gameConfig ? gameConfig->getAdLoadInterval() : 0;
+        rewardCadenceLog.Info(CadenceLine("preload reward video!", interval));
+        doPreloadReward(false);
+        interval = gameConfig ? gameConfig->getAdLoadInterval() : 0;
         if (interval <= 0) co_return;
         co_await engine::WaitSeconds{float(interval)};
     }

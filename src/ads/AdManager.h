@@ -15,6 +15,7 @@
 
 #include "ads/IAdAdapter.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "framework/SingletonBehaviour.h"
@@ -135,6 +136,12 @@ private:
     std::optional<AdConfig> firstAdConfig;
     PreSplashAction preSplashAction;
     Actions rewardShowAction, rewardCloseAction, interstitialShowAction, interstitialCloseAction;
+
+    // The cadences preload every few seconds for the whole run: their lines, and the load
+    // results, are said once and again when they change.
+    engine::ChangeLog interstitialCadenceLog, rewardCadenceLog;
+    std::shared_ptr<engine::ChangeLog> interstitialLoadLog = std::make_shared<engine::ChangeLog>();
+    std::shared_ptr<engine::ChangeLog> rewardLoadLog = std::make_shared<engine::ChangeLog>();
 
     engine::Handle<engine::RectTransform> lastNativeRect;
     engine::Handle<engine::Canvas> lastNativeCanvas;

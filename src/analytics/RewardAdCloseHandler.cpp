@@ -98,13 +98,16 @@ void RewardAdCloseHandler::RemoteInit(const IGameConfig& config) {
 void RewardAdCloseHandler::Configure(const IGameConfig& config) {
     if (config.shouldOpenNativeTips()) Tip("提示开启");
     gameConfig = Snapshot(config);
+    nullConfigTold = false;
     OpenRewardAdTimes = Prefs::GetInt(GameUtils::CommonUtils_OpenRewardAdTimes, 0);
     StartCheck();
 }
 
 void RewardAdCloseHandler::CloseHandler() {
     if (!gameConfig) {
-        Tip("GameConfig Error Null");
+        // Said once: until a configuration arrives every rewarded close would repeat it.
+        if (!nullConfigTold) Tip("GameConfig Error Null");
+        nullConfigTold = true;
         return;
     }
     OpenRewardAdTimes = Prefs::GetInt(GameUtils::CommonUtils_OpenRewardAdTimes, 0) + 1;

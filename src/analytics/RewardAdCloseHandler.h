@@ -32,6 +32,7 @@ private:
     void StartReporting();
 
     std::shared_ptr<const VumoGames::Config::IGameConfig> gameConfig;
+    bool nullConfigTold = false;
 };
 
 }  // namespace VumoGames::Tracking

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UIService.h"
+#include "support/LogCapture.h"
 
 #include <thread>
 
@@ -255,6 +256,30 @@ TEST_F(AdManagerTest, PreloadCadenceOnTheManualClock) {
     EXPECT_EQ(a.interstitial.preloads, 2);
     Seconds(8);
     EXPECT_EQ(a.reward.preloads, 4);
+}
+
+// Preloads repeat every few seconds for the whole run; the log says so once and tells only
+// what changes (a source that starts failing, and recovers).
+TEST_F(AdManagerTest, RepeatedPreloadsAreLoggedOnceAndAgainOnAChange) {
+    config->adLoadInterval = 4;
+    LogCapture log;
+    auto& a = FakeAdAdapter::Network("fakea");
+    a.reward.load.outcome = FakeAdAdapter::Load::Succeed;
+    Init({Source("fakea"), Source("fakeb")});
+    Seconds(40);
+    ASSERT_GE(a.reward.preloads, 10);
+    EXPECT_EQ(log.Count("preload reward video!"), 1) << log.All();
+    EXPECT_EQ(log.Count("preload Interstitial video!"), 1) << log.All();
+    const int successes = log.Count("ad load success: fakea");
+    EXPECT_EQ(successes, 1) << log.All();
+
+    a.reward.load.outcome = FakeAdAdapter::Load::Fail;
+    Seconds(20);
+    EXPECT_EQ(log.Count("ad load error: fakea"), 1) << log.All();
+    a.reward.load.outcome = FakeAdAdapter::Load::Succeed;
+    Seconds(20);
+    EXPECT_EQ(log.Count("ad load success: fakea"), successes + 1) << log.All();
+    EXPECT_EQ(log.Count("ad load error: fakea"), 1) << log.All();
 }
 
 TEST_F(AdManagerTest, NoIntervalMeansOnePreloadPerKind) {

@@ -50,6 +50,24 @@ TEST_F(RewardAdCloseHandlerTest, ClosesCountAcrossRunsAndFireTheirStepsOnce) {
     EXPECT_EQ(RewardAdCloseHandler::Instance().OpenRewardAdTimes, 5);
 }
 
+// Until a configuration reaches the handler every rewarded close finds none: the tip says so
+// once, not after every video.
+TEST_F(RewardAdCloseHandlerTest, AMissingConfigurationIsToldOnce) {
+    config->openNativeTips = true;
+    Remote();  // the tips' own switch; the handler itself is not configured
+    auto tips = [] {
+        int n = 0;
+        for (auto& c : engine::AndroidBridge::Calls())
+            n += c.method == "ShowTips" && !c.args.empty() &&
+                 c.args[0].AsString() == "GameConfig Error Null";
+        return n;
+    };
+    auto& handler = RewardAdCloseHandler::Instance();
+    for (int i = 0; i < 4; ++i) handler.CloseHandler();
+    EXPECT_EQ(tips(), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("OpenRewardAdTimes"), 0);
+}
+
 TEST_F(RewardAdCloseHandlerTest, ConfigurationEventsInitialiseTheHandler) {
     RewardAdCloseHandler::StartUp();
     engine::PlayerPrefs::SetInt("OpenRewardAdTimes", 4);

@@ -77,3 +77,26 @@ void Write(LogLevel level, std::string_view text, std::string_view stackTrace) {
 }
 
 }  // namespace engine::Log
+
+namespace engine {
+
+bool ChangeLog::Write(LogLevel level, std::string_view key, std::string_view text) {
+    {
+        std::lock_guard lock(mutex_);
+        auto it = last_.find(key);
+        if (it == last_.end())
+            it = last_.emplace(std::string(key), std::string()).first;
+        else if (it->second == text)
+            return false;
+        it->second.assign(text);
+    }
+    Log::Write(level, text);
+    return true;
+}
+
+void ChangeLog::Reset() {
+    std::lock_guard lock(mutex_);
+    last_.clear();
+}
+
+}  // namespace engine

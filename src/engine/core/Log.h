@@ -1,6 +1,8 @@
 #pragma once
 // Engine log: levels, a global switch, listeners receiving (text, stack trace, level).
 #include <functional>
+#include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -32,5 +34,24 @@ inline void Error(std::string_view text) {
 }
 
 }  // namespace Log
+
+// Says a repeated condition once, and again when it changes: a line is written only when it
+// differs from the last one given to this object under the same key (one key per thing whose
+// state is told, e.g. one ad source). Thread-safe.
+class ChangeLog {
+public:
+    // True when the line was written.
+    bool Write(LogLevel level, std::string_view key, std::string_view text);
+    bool Info(std::string_view text) { return Write(LogLevel::Info, {}, text); }
+    bool Info(std::string_view key, std::string_view text) {
+        return Write(LogLevel::Info, key, text);
+    }
+    // The next line of every key is written whatever it says.
+    void Reset();
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::string, std::less<>> last_;
+};
 
 }  // namespace engine
