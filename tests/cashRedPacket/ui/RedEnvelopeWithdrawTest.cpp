@@ -2,6 +2,7 @@
 // amount plane, the form's checks, the request, its success panel and the record, refusals,
 // failures and the texts typed by the player.
 #include "RedEnvelopeTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace envelopetest {
 namespace {
@@ -12,6 +13,24 @@ constexpr const char* kCash = "/cash/v2";
 
 class RedEnvelopeWithdrawTest : public RedEnvelopeTest {
 protected:
+    // Every level on, so a debug line that carried the typed texts would be seen.
+    void SetUp() override {
+        RedEnvelopeTest::SetUp();
+        engine::Log::SetEnabled(true);
+        log = std::make_unique<LogCapture>();
+    }
+    void TearDown() override {
+        log.reset();
+        RedEnvelopeTest::TearDown();
+    }
+    // The typed account, phone and name go to the server only.
+    void ExpectNotLogged(const std::vector<std::string>& typed) {
+        for (const std::string& t : typed)
+            for (const std::string& line : log->lines)
+                EXPECT_EQ(line.find(t), std::string::npos) << t << " logged in: " << line;
+    }
+    std::unique_ptr<LogCapture> log;
+
     // From the balance icon through the amount plane (first tier) to the form.
     void OpenForm() {
         ASSERT_TRUE(Tap("GetCash"));
@@ -126,6 +145,7 @@ TEST_F(RedEnvelopeWithdrawTest, AValidFormAsksForTheLimitAndShowsTheBoundAccount
     EXPECT_EQ(TextOf("CashRecord/RecordDate"), "日期：2026-12-30 10:05:06");
     EXPECT_EQ(TextOf("CashRecord/RecordID"), "订单号：a1b2c3d4" + std::to_string(kPlayerId));
     EXPECT_EQ(TextOf("CashRecord/RecordCashNum"), "金额：100元");
+    ExpectNotLogged({"pay</b>@example.com", "13800138000", "张三"});
     // What the player typed stays out of the stored preferences.
     engine::PlayerPrefs::Save();
     for (const auto& file : std::filesystem::recursive_directory_iterator(dir / "data")) {
@@ -156,6 +176,7 @@ TEST_F(RedEnvelopeWithdrawTest, ARefusalKeepsTheFormAndAFailureLetsTheNextSubmit
     ASSERT_TRUE(Tap("FillInfo/Submit"));
     ASSERT_TRUE(Sent(kTrigger, 3));
     ASSERT_TRUE(PumpUntil([this] { return toasts.back() == "ERROR"; }));
+    ExpectNotLogged({"pay@example.com", "13800138000", "张三"});
 }
 
 TEST_F(RedEnvelopeWithdrawTest, ASecondSubmitWhileTheFirstIsOnTheWireDoesNothing) {
