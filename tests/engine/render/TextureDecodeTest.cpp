@@ -8,6 +8,7 @@
 
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Texture.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -80,6 +81,70 @@ TEST(TextureDecode, PicturesDeclaringHugeSizesAreRefusedBeforeDecoding) {
     const std::vector<uint8_t> tga = {0, 0, 2, 0, 0, 0,  0, 0, 0, 0, 0,
                                       0, 1, 0, 1, 0, 32, 0, 1, 2, 3, 4};
     EXPECT_EQ(Texture::FromEncoded(tga), nullptr);
+}
+
+std::vector<uint8_t> JpegHeader(uint16_t width, uint16_t height) {
+    return {0xFF,
+            0xD8,
+            0xFF,
+            0xE0,
+            0x00,
+            0x04,
+            0x00,
+            0x00,  // SOI, an empty APP0
+            0xFF,
+            0xC0,
+            0x00,
+            0x11,
+            8,
+            uint8_t(height >> 8),
+            uint8_t(height),
+            uint8_t(width >> 8),
+            uint8_t(width),
+            3,
+            1,
+            0x22,
+            0,
+            2,
+            0x11,
+            1,
+            3,
+            0x11,
+            1};
+}
+
+std::vector<uint8_t> BmpHeader(int32_t width, int32_t height) {
+    std::vector<uint8_t> b(54, 0);
+    b[0] = 'B';
+    b[1] = 'M';
+    b[14] = 40;
+    for (int i = 0; i < 4; ++i) {
+        b[18 + i] = uint8_t(uint32_t(width) >> (8 * i));
+        b[22 + i] = uint8_t(uint32_t(height) >> (8 * i));
+    }
+    b[26] = 1;
+    b[28] = 24;
+    return b;
+}
+
+// Each side within the side limit, the area beyond the area limit: only the area check stops
+// them, and only if the header's size was read right (width and height in their own places).
+TEST(TextureDecode, PicturesOverTheAreaLimitAreRefusedByTheirDeclaredSize) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"png", PngHeader(8000, 3000)},
+        {"jpeg", JpegHeader(8000, 3000)},
+        {"bmp", BmpHeader(8000, 3000)},
+        {"bmp top-down", BmpHeader(8000, -3000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_EQ(Texture::FromEncoded(c.bytes), nullptr);
+        EXPECT_TRUE(log.Contains("picture of 8000x3000 refused (too large)")) << log.All();
+    }
 }
 
 }  // namespace
