@@ -168,6 +168,33 @@ TEST_F(RedPacketTransportTest, ReplySlowerThanTheTimeOutFails) {
     EXPECT_FALSE(RedPacketNetworkManager::HasBufferedMessage());
 }
 
+// Replies are capped at 1 MB: one byte more fails the request at once (its own error action,
+// nothing dispatched) rather than reaching a parser; a reply of exactly the cap is read.
+TEST_F(RedPacketTransportTest, RepliesBeyondOneMegabyteFailAndOneOfExactlyThatIsRead) {
+    GlobalRedPacketManager& manager = Ready(server.BaseUrl());
+    int handled = 0;
+    manager.AddMessageEvent<GCMoneyRecord>([&](GCMoneyRecord&) { ++handled; }, false);
+    struct Case {
+        size_t bytes;
+        bool read;
+    } cases[] = {{size_t(1) << 20, true}, {(size_t(1) << 20) + 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const std::string open = R"({"pad":")", close = R"("})";
+        std::string body = open + std::string(c.bytes - open.size() - close.size(), 'x') + close;
+        ASSERT_EQ(body.size(), c.bytes);
+        server.Script("/money/record", {200, body, {}});
+        int errors = 0, handledBefore = handled;
+        auto record = std::make_shared<CGMoneyRecord>();
+        record->SendMessage(5000).OnError([&] { ++errors; });
+        ASSERT_TRUE(PumpUntil([&] { return errors > 0 || handled > handledBefore; }, 300));
+        Pump(3);
+        EXPECT_EQ(handled - handledBefore, c.read ? 1 : 0);
+        EXPECT_EQ(errors, c.read ? 0 : 1);
+        if (!c.read) EXPECT_TRUE(Logged("larger than")) << "the log says why";
+    }
+}
+
 TEST_F(RedPacketTransportTest, DoubleSlashPathAndNoTokenBeforeASessionHasOne) {
     GlobalRedPacketManager& manager = Ready(server.BaseUrl());
     std::make_shared<CGConvertGold>()->SendMessage(5000);
