@@ -159,6 +159,30 @@ TEST_F(WheelGameTest, ClosingDuringTheSpinOrTheBlinkPaysOnceAndASecondTapIsIgnor
     EXPECT_EQ(Hints() - hints, 2);
 }
 
+// A prize paid at the end of its spin is settled: neither the close button nor the next spin
+// pays it again.
+TEST_F(WheelGameTest, APrizePaidAtTheEndOfItsSpinIsNeverPaidAgain) {
+    OpenWheel();
+    WheelWindow* wheel = Window();
+    ASSERT_NE(wheel, nullptr);
+    const int gold = CoinsSystem::Coins();
+    auto spinToTheEnd = [&](int area) {
+        songs.Script(kTurntable, {200, Turn(area, 3), {}});
+        ASSERT_TRUE(Spin());
+        ASSERT_TRUE(PumpUntil([&] { return wheel->isStart; }, 2));
+        ASSERT_TRUE(PumpUntil([&] { return !wheel->isStart; }, 12));
+        game.Seconds(1.5f);  // the blink, then the prize
+    };
+    spinToTheEnd(6);  // 30 gold
+    EXPECT_EQ(CoinsSystem::Coins() - gold, 30);
+    spinToTheEnd(4);  // 10 gold; the first prize is not paid again before it
+    EXPECT_EQ(CoinsSystem::Coins() - gold, 40);
+    ASSERT_TRUE(game.Tap(std::string(kWindow) + "/Panel/CloseBtn"));
+    game.Seconds(1);
+    EXPECT_EQ(CoinsSystem::Coins() - gold, 40);
+    EXPECT_EQ(tips, (std::vector<std::string>{"恭喜你获得 金币x30", "恭喜你获得 金币x10"}));
+}
+
 TEST_F(WheelGameTest, AFailedRequestFreesTheButtonAndABadTotalIsNotApplied) {
     OpenWheel();
     WheelWindow* wheel = Window();
