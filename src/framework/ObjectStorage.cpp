@@ -101,9 +101,14 @@ void ObjectStorage::MakeDirectory() {
     dirMade = true;
 }
 
+int ObjectStorage::KeyDerivations() const {
+    return pastDerivations + (cipher ? cipher->Derivations() : 0);
+}
+
 Enc* ObjectStorage::Cipher() {
     if (!HasPassword()) return nullptr;
     if (cipher && cipherPassword == PasswordGeneration()) return cipher.get();
+    if (cipher) pastDerivations += cipher->Derivations();
     cipher = std::make_unique<Enc>(Password(), dir);
     cipherPassword = PasswordGeneration();
     // One salt per store: a lost or damaged salt file only costs a new key for new records,
@@ -220,6 +225,7 @@ void ObjectStorage::RemoveAll() {
         fs::remove_all(path, ec);
     }
     dirMade = false;
+    if (cipher) pastDerivations += cipher->Derivations();
     cipher.reset();  // the salt file went with the directory
     MakeDirectory();
 }

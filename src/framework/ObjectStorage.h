@@ -93,6 +93,9 @@ public:
     bool SaveText(std::string_view key, std::string_view json);
     std::optional<std::string> LoadText(std::string_view key);
 
+    // Key derivations this store ran (the costly step), for tests and diagnostics.
+    int KeyDerivations() const;
+
     // The name of the file that keeps the store's key salt.
     static constexpr std::string_view kKeySaltFile = ".keysalt";
 
@@ -109,4 +112,5 @@ private:
     bool dirMade = false;
     std::unique_ptr<Enc> cipher;
     uint64_t cipherPassword = 0;  // the password generation the cipher was made for
+    int pastDerivations = 0;      // of the ciphers replaced
 };

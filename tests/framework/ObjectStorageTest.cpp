@@ -5,7 +5,6 @@
 #include <openssl/rand.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -103,10 +102,6 @@ std::string FirstFormatRecord(const std::string& pass, const std::string& store,
     return b64;
 }
 
-double Millis(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
 }  // namespace
 
 TEST_F(ObjectStorageTest, EncryptedRoundTripKeepsNoPlainText) {
@@ -201,34 +196,18 @@ TEST(EncTest, ContextAndPasswordBindTheCiphertext) {
     EXPECT_FALSE(enc.DecryptString("QUJD", "k"));  // too short to hold a record
 }
 
-TEST_F(ObjectStorageTest, KeyIsDerivedOnceAndLaterCallsAreFast) {
+// How long a read or write takes is measured in bench/storage_bench.
+TEST_F(ObjectStorageTest, KeyIsDerivedOnceAndLaterCallsDeriveNoMore) {
     ObjectStorage store("Saves", &data);
     ASSERT_TRUE(store.Save("slot", kRecord));  // the one derivation of this store
     EXPECT_TRUE(fs::exists(data.root / "Saves" / ".keysalt"));
     EXPECT_EQ(fs::file_size(data.root / "Saves" / ".keysalt"), Enc::kKeySaltSize);
+    EXPECT_EQ(store.KeyDerivations(), 1);
 
-    // A derivation alone takes tens of milliseconds; a call without one a small fraction of a
-    // millisecond beside the file system's own cost, which the plain store measures.
     constexpr int kCalls = 20;
-    using Clock = std::chrono::steady_clock;
-    auto start = Clock::now();
     for (int i = 0; i < kCalls; ++i) ASSERT_EQ(store.Load<PlayerRecord>("slot"), kRecord);
-    double reads = Millis(Clock::now() - start);
-    EXPECT_LT(reads, kCalls * 1.0) << reads / kCalls << " ms per read";
-
-    start = Clock::now();
     for (int i = 0; i < kCalls; ++i) ASSERT_TRUE(store.Save("slot", kRecord));
-    double writes = Millis(Clock::now() - start);
-    ObjectStorage plain("Plain", &data);
-    plain.EncryptData = false;
-    start = Clock::now();
-    for (int i = 0; i < kCalls; ++i) ASSERT_TRUE(plain.Save("slot", kRecord));
-    double plainWrites = Millis(Clock::now() - start);
-    EXPECT_LT(writes, 2 * plainWrites + kCalls * 1.0)
-        << writes / kCalls << " ms per write, " << plainWrites / kCalls << " without the cipher";
-    RecordProperty("readMs", std::to_string(reads / kCalls));
-    RecordProperty("writeMs", std::to_string(writes / kCalls));
-    RecordProperty("plainWriteMs", std::to_string(plainWrites / kCalls));
+    EXPECT_EQ(store.KeyDerivations(), 1);
 
     // A new store object on the same directory (a new run) keeps the salt, so records written
     // by the last run open with the key it derives once.
@@ -236,6 +215,7 @@ TEST_F(ObjectStorageTest, KeyIsDerivedOnceAndLaterCallsAreFast) {
     EXPECT_EQ(again.Load<PlayerRecord>("slot"), kRecord);
     ASSERT_TRUE(again.Save("other", kRecord));
     EXPECT_EQ(again.Load<PlayerRecord>("other"), kRecord);
+    EXPECT_EQ(again.KeyDerivations(), 1);
 }
 
 TEST_F(ObjectStorageTest, LostSaltFileKeepsOldRecordsReadable) {
