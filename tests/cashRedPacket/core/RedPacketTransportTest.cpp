@@ -191,7 +191,9 @@ TEST_F(RedPacketTransportTest, RepliesBeyondOneMegabyteFailAndOneOfExactlyThatIs
         Pump(3);
         EXPECT_EQ(handled - handledBefore, c.read ? 1 : 0);
         EXPECT_EQ(errors, c.read ? 0 : 1);
-        if (!c.read) EXPECT_TRUE(Logged("larger than")) << "the log says why";
+        if (!c.read) {
+            EXPECT_TRUE(Logged("larger than")) << "the log says why";
+        }
     }
 }
 

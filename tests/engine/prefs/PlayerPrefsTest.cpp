@@ -207,7 +207,9 @@ TEST_F(PlayerPrefsTest, AnUnreadableStoreIsMovedAsideAndAFreshOneStarted) {
         EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
             return e.find(aside[0].string()) != std::string::npos;
         }));
-        if (fs::is_directory(aside[0])) EXPECT_TRUE(fs::exists(aside[0] / "inside"));
+        if (fs::is_directory(aside[0])) {
+            EXPECT_TRUE(fs::exists(aside[0] / "inside"));
+        }
 
         // The fresh store saves.
         PlayerPrefs::SetInt("num_coins", 7);
