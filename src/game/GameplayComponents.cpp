@@ -4,6 +4,7 @@
 #include "game/ADBubble.h"
 #include "game/ADBubbleManager.h"
 #include "game/AdBubbleWindow.h"
+#include "game/BackButtonAction.h"
 #include "game/BuyBoosterButton.h"
 #include "game/BuyCoinsBar.h"
 #include "game/BuyLivesBar.h"
@@ -12,6 +13,9 @@
 #include "game/CoinsSystem.h"
 #include "game/LivesSystem.h"
 #include "game/OnlineRewardBtn.h"
+#include "game/PopupCloser.h"
+#include "game/PriceLabel.h"
+#include "game/SettingSwitch.h"
 
 void RegisterGameplayComponents() {
     namespace ComponentFactory = engine::ComponentFactory;
@@ -26,4 +30,8 @@ void RegisterGameplayComponents() {
     ComponentFactory::Register<ADBubble>("ADBubble");
     ComponentFactory::Register<AdBubbleWindow>("AdBubbleWindow");
     ComponentFactory::Register<OnlineRewardBtn>("OnlineRewardBtn");
+    ComponentFactory::Register<SettingSwitch>("SettingSwitch");
+    ComponentFactory::Register<PopupCloser>("PopupCloser");
+    ComponentFactory::Register<BackButtonAction>("BackButtonAction");
+    ComponentFactory::Register<PriceLabel>("PriceLabel");
 }
