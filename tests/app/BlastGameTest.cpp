@@ -458,9 +458,21 @@ TEST_F(BlastGameTest, StoredTimesThatDoNotParseCountFromNow) {
     EXPECT_EQ(EnergySystem::instance()->currentEnergy, 5);
 }
 
-TEST_F(BlastGameTest, TheBackActionLeavesTheGameForTheMainScene) {
+TEST_F(BlastGameTest, TheBackActionAsksDuringALevelThenLeavesTheGameForTheMainScene) {
     ASSERT_TRUE(EnterBlast());
     ASSERT_TRUE(Play(1));
+    // During a level back first asks; staying keeps the level as it was.
+    game.runtime->ui().InjectBack();
+    game.Frames(2);
+    ASSERT_TRUE(GameRun::Active(At("LeavePanel")));
+    EXPECT_TRUE(Gm().IsPlaying());
+    ASSERT_TRUE(game.Tap(At("LeavePanel/Panel/Stay")));
+    EXPECT_FALSE(GameRun::Active(At("LeavePanel")));
+    EXPECT_TRUE(Gm().IsPlaying());
+    // A second back while asking leaves.
+    game.runtime->ui().InjectBack();
+    game.Frames(2);
+    ASSERT_TRUE(GameRun::Active(At("LeavePanel")));
     game.runtime->ui().InjectBack();
     ASSERT_TRUE(game.Until([] { return GameRun::Find(kRoot) == nullptr; }, 1));
     EXPECT_TRUE(game.Until([] { return GameRun::Find("MainScene(Clone)/Home") != nullptr; }, 10));
