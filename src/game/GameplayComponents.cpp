@@ -4,7 +4,6 @@
 #include "game/ADBubble.h"
 #include "game/ADBubbleManager.h"
 #include "game/AdBubbleWindow.h"
-#include "game/BackButtonAction.h"
 #include "game/BuyBoosterButton.h"
 #include "game/BuyCoinsBar.h"
 #include "game/BuyLivesBar.h"
@@ -13,9 +12,7 @@
 #include "game/CoinsSystem.h"
 #include "game/LivesSystem.h"
 #include "game/OnlineRewardBtn.h"
-#include "game/PopupCloser.h"
 #include "game/PriceLabel.h"
-#include "game/SettingSwitch.h"
 
 void RegisterGameplayComponents() {
     namespace ComponentFactory = engine::ComponentFactory;
@@ -30,8 +27,5 @@ void RegisterGameplayComponents() {
     ComponentFactory::Register<ADBubble>("ADBubble");
     ComponentFactory::Register<AdBubbleWindow>("AdBubbleWindow");
     ComponentFactory::Register<OnlineRewardBtn>("OnlineRewardBtn");
-    ComponentFactory::Register<SettingSwitch>("SettingSwitch");
-    ComponentFactory::Register<PopupCloser>("PopupCloser");
-    ComponentFactory::Register<BackButtonAction>("BackButtonAction");
     ComponentFactory::Register<PriceLabel>("PriceLabel");
 }
