@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "songquiz: no scene named %s\n", args.scene.c_str());
             return 2;
         }
-        first = args.scene;
+        first = songquiz::SceneToOpen(args.scene);
     }
     scenes.LoadScene(first);
 

@@ -11,6 +11,7 @@
 #include "engine/core/ComponentFactory.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/layout/Layout.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UIService.h"
@@ -21,6 +22,7 @@
 #include "game/GameWindowComponents.h"
 #include "game/GameplayComponents.h"
 #include "game/GameplayConstants.h"
+#include "game/HomeScene.h"
 #include "game/LoadManager.h"
 #include "game/RedManager.h"
 #include "game/ScenesManager.h"
@@ -99,6 +101,14 @@ std::string RegisterScenes(engine::Runtime& runtime) {
     });
     scenes.Register("MainScene", [](engine::Scene&) { BuildMainScene(); });
     blast::RegisterBlastScene(scenes);
+    return "Home";
+}
+
+std::string SceneToOpen(const std::string& requested) {
+    const bool gameScene = requested == HomeScene::NextScene || requested == "Game";
+    if (!gameScene || HomeScene::ConsentGiven()) return requested;
+    engine::Log::Warning("songquiz: " + requested +
+                         " opens once the privacy policy is agreed to; starting at Home");
     return "Home";
 }
 

@@ -12,5 +12,8 @@ namespace songquiz {
 void RegisterAllComponents();
 // Registers the scenes; returns the name of the scene to open first.
 std::string RegisterScenes(engine::Runtime& runtime);
+// The scene a start asked for, or the consent scene "Home" when it is a game scene and the
+// player has not agreed to the privacy policy yet.
+std::string SceneToOpen(const std::string& requested);
 
 }  // namespace songquiz

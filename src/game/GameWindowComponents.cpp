@@ -4,14 +4,17 @@
 #include "game/AIAnswerManager.h"
 #include "game/AIContainer.h"
 #include "game/AIItem.h"
+#include "game/BackButtonAction.h"
 #include "game/EndWindow.h"
 #include "game/GameFailWindow.h"
 #include "game/GameWinWindow.h"
 #include "game/PlayerHead.h"
+#include "game/PopupCloser.h"
 #include "game/RankItem.h"
 #include "game/RankWindow.h"
 #include "game/Redtips.h"
 #include "game/SettingPopup.h"
+#include "game/SettingSwitch.h"
 #include "game/SongHome.h"
 #include "game/SongHomeManager.h"
 #include "game/SongTypeItem.h"
@@ -35,6 +38,9 @@ void RegisterGameWindowComponents() {
     Register<PlayerHead>("PlayerHead");
     Register<TipsWindow>("TipsWindow");
     Register<SettingPopup>("SettingPopup");
+    Register<SettingSwitch>("SettingSwitch");
+    Register<PopupCloser>("PopupCloser");
+    Register<BackButtonAction>("BackButtonAction");
     Register<StartWindow>("StartWindow");
     Register<SongTypeWindow>("SongTypeWindow");
     Register<SongTypeItem>("SongTypeItem");

@@ -12,6 +12,7 @@
 #include "game/CoinsSystem.h"
 #include "game/LivesSystem.h"
 #include "game/OnlineRewardBtn.h"
+#include "game/PriceLabel.h"
 
 void RegisterGameplayComponents() {
     namespace ComponentFactory = engine::ComponentFactory;
@@ -26,4 +27,5 @@ void RegisterGameplayComponents() {
     ComponentFactory::Register<ADBubble>("ADBubble");
     ComponentFactory::Register<AdBubbleWindow>("AdBubbleWindow");
     ComponentFactory::Register<OnlineRewardBtn>("OnlineRewardBtn");
+    ComponentFactory::Register<PriceLabel>("PriceLabel");
 }

@@ -4,7 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -33,6 +35,12 @@ void HomeScene::Awake() {
     ui::OnClick(playButton, this, &HomeScene::PerformTransition);
     ui::OnClick(privacyLink, this, &HomeScene::OpenPrivacyPolicy);
     ui::SetActive(progressBar, false);
+    if (auto* toggle = privacyToggle.Get(); toggle && ConsentGiven())
+        toggle->SetIsOnWithoutNotify(true);
+}
+
+bool HomeScene::ConsentGiven() {
+    return engine::PlayerPrefs::GetInt(ConsentKey) == 1;
 }
 
 void HomeScene::Start() {
@@ -53,6 +61,8 @@ void HomeScene::PerformTransition() {
         return;
     }
     transition_ = true;
+    engine::PlayerPrefs::SetInt(ConsentKey, 1);
+    engine::PlayerPrefs::Save();
     ui::SetActive(playButton, false);
     ui::SetActive(progressBar, true);
     StartRoutine(FillBar(), "HomeScene.FillBar");
@@ -83,5 +93,12 @@ void HomeScene::OpenPrivacyPolicy() const {
     std::string url = privacyPolicyUrl;
     if (url.empty())
         if (const auto* app = VumoGames::Config::AppConfig::Instance()) url = app->privacyPolicyUrl;
-    if (!url.empty()) engine::Application::OpenURL(url);
+    if (url.empty()) {
+        engine::Log::Warning(
+            "HomeScene: no privacy-policy address is set (privacyPolicyUrl in Configs/AppConfig)");
+        ui::Toast("暂时无法打开隐私政策，请稍后再试");
+        return;
+    }
+    engine::Log::Info("HomeScene: opening the privacy policy at " + url);
+    engine::Application::OpenURL(url);
 }

@@ -18,6 +18,9 @@ class AsyncOperation;
 class HomeScene : public engine::Component {
 public:
     static constexpr const char* NextScene = "MainScene";
+    // Set once the player has agreed and started; the consent then comes ticked.
+    static constexpr const char* ConsentKey = "Privacy_Agreed";
+    static bool ConsentGiven();
 
     engine::Ref<engine::Button> playButton;
     engine::Ref<engine::Toggle> privacyToggle;

@@ -489,6 +489,7 @@ void SongManager::GamePassHandler(const GameNet::GCGamePassExpand& reply) {
             sequence_ = StartRoutine(ServerFail(), "SongManager.ServerFail");
             break;
         case 1: {
+            ShowVerdict(true);
             if (main && gameWinWindowData)
                 main->Statistics(gameWinWindowData->songName, main->reallevelId);
             // The next level starts with the pass's continuation: when the reward window
@@ -505,6 +506,7 @@ void SongManager::GamePassHandler(const GameNet::GCGamePassExpand& reply) {
 
 engine::Routine SongManager::ServerFail() {
     PlaySound("false");
+    ShowVerdict(false);
     SetText(Describe, "回答错误，生命值减一？");
     if (LivesSystem* lives = LivesSystem::Find()) lives->RemoveLife();
     co_await engine::WaitSeconds{0.5f};
@@ -515,10 +517,19 @@ engine::Routine SongManager::OfflineFail() {
     PlaySound("false");
     co_await engine::WaitSeconds{0.3f};
     if (SoundItem* chosen = Item(size_t(std::max(0, curIndex)))) chosen->Fail();
+    ShowVerdict(false);
     SetText(Describe, "回答错误，生命值减一？");
     if (LivesSystem* lives = LivesSystem::Find()) lives->RemoveLife();
     co_await engine::WaitSeconds{1};
     FailSettlement();
+}
+
+void SongManager::ShowVerdict(bool right) {
+    if (curIndex < 0) return;
+    if (SoundItem* chosen = Item(size_t(curIndex))) chosen->ShowVerdict(right);
+    // Offline the right answer is known here, so a wrong choice also shows which it was.
+    if (!right && !GameplayConstants::Release && curAnswer >= 0 && curAnswer != curIndex)
+        if (SoundItem* answer = Item(size_t(curAnswer))) answer->ShowVerdict(true);
 }
 
 void SongManager::FailSettlement() {
@@ -545,6 +556,7 @@ void SongManager::FailNextStep() {
 
 engine::Routine SongManager::OfflineWin() {
     PlaySound("ture");
+    ShowVerdict(true);
     SetText(Describe, "回答正确");
     co_await engine::WaitSeconds{0.3f};
     for (size_t i = 0; i < items.size(); ++i)

@@ -124,6 +124,8 @@ private:
     void FailSettlement();
     void FailNextStep();
     SoundItem* Item(size_t i) const;
+    // The chosen button's verdict look (and the right one's, where it is known).
+    void ShowVerdict(bool right);
     engine::AudioSource* Source() const;
     void SetGroups(bool countdown);
     void SetArm(const engine::Vec3& rotation);

@@ -98,6 +98,10 @@ void SoundItem::Fail() {
     }
 }
 
+void SoundItem::ShowVerdict(bool right) {
+    SetLook(right ? 3 : 2);
+}
+
 void SoundItem::SetData(const std::string& title, int choice) {
     if (auto* text = name.Get()) {
         text->richText = false;  // titles come from the server and show as typed

@@ -21,9 +21,10 @@ public:
     // The title's effects; the title's own when unset.
     engine::OptionalRef<engine::Shadow> Shadow;
     engine::OptionalRef<engine::Outline> Outline;
-    std::vector<std::string> Sprites;  // [0] normal, [1] selected
-    std::vector<std::string> Colors;   // "#RRGGBB[AA]": [0] normal, [1] selected
-    int id = -1;                       // the choice index; -1 when unset
+    // [0] normal, [1] selected, then the verdict looks: [2] a wrong choice, [3] the right one.
+    std::vector<std::string> Sprites;
+    std::vector<std::string> Colors;  // "#RRGGBB[AA]", one per look of Sprites
+    int id = -1;                      // the choice index; -1 when unset
     std::function<void(int)> call;
 
     // Stores the callback and binds the button (once, however often it is called).
@@ -35,6 +36,8 @@ public:
     void Rest();
     void SetExclude();
     void Fail();
+    // Once the answer is judged: the wrong or the right look (kept until the next reset).
+    void ShowVerdict(bool right);
     void SetData(const std::string& title, int choice);
 
     void Reflect(engine::FieldVisitor& v) override;

@@ -17,6 +17,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIService.h"
 #include "game/Main.h"
@@ -26,6 +28,7 @@
 #include "game/blast/EnergySystem.h"
 #include "game/blast/GameManager.h"
 #include "game/blast/ItemSpawner.h"
+#include "game/blast/LevelLayout.h"
 #include "game/blast/LevelManager.h"
 #include "game/blast/MatchItem.h"
 #include "game/blast/RoundTripTime.h"
@@ -458,9 +461,21 @@ TEST_F(BlastGameTest, StoredTimesThatDoNotParseCountFromNow) {
     EXPECT_EQ(EnergySystem::instance()->currentEnergy, 5);
 }
 
-TEST_F(BlastGameTest, TheBackActionLeavesTheGameForTheMainScene) {
+TEST_F(BlastGameTest, TheBackActionAsksDuringALevelThenLeavesTheGameForTheMainScene) {
     ASSERT_TRUE(EnterBlast());
     ASSERT_TRUE(Play(1));
+    // During a level back first asks; staying keeps the level as it was.
+    game.runtime->ui().InjectBack();
+    game.Frames(2);
+    ASSERT_TRUE(GameRun::Active(At("LeavePanel")));
+    EXPECT_TRUE(Gm().IsPlaying());
+    ASSERT_TRUE(game.Tap(At("LeavePanel/Panel/Stay")));
+    EXPECT_FALSE(GameRun::Active(At("LeavePanel")));
+    EXPECT_TRUE(Gm().IsPlaying());
+    // A second back while asking leaves.
+    game.runtime->ui().InjectBack();
+    game.Frames(2);
+    ASSERT_TRUE(GameRun::Active(At("LeavePanel")));
     game.runtime->ui().InjectBack();
     ASSERT_TRUE(game.Until([] { return GameRun::Find(kRoot) == nullptr; }, 1));
     EXPECT_TRUE(game.Until([] { return GameRun::Find("MainScene(Clone)/Home") != nullptr; }, 10));
@@ -471,6 +486,101 @@ TEST_F(BlastGameTest, TheBackActionLeavesTheGameForTheMainScene) {
     ASSERT_TRUE(game.Until([] { return GameRun::Active(kRoot); }, 2));
     ASSERT_TRUE(game.Tap(At("Map/Back")));
     EXPECT_TRUE(game.Until([] { return GameRun::Active("MainScene(Clone)/Home"); }, 10));
+}
+
+// Where an object is drawn (world space, y up).
+engine::Rect Bounds(const std::string& path) {
+    engine::GameObject* go = GameRun::Find(path);
+    if (!go) {
+        ADD_FAILURE() << "no " << path;
+        return {};
+    }
+    const engine::RectTransform& rt = go->transform();
+    return engine::CanvasWalk::WorldBounds(rt.LocalToWorld(), rt.rect());
+}
+
+TEST_F(BlastGameTest, TheMapArrowTheCardAndTheBombBannerShowWhatTheyMean) {
+    Prefs::SetInt("HIGHEST_LEVEL", 4);
+    Booster::AddCharges(RewardType::BOMB, 1);
+    ASSERT_TRUE(EnterBlast());
+    // The arrow over the current level touches no other circle; locked ones stay blank.
+    const engine::Rect arrow = Bounds(At("Map/Indicator"));
+    EXPECT_TRUE(engine::CanvasWalk::Overlaps({arrow.x, arrow.y - 60, arrow.width, arrow.height},
+                                             Bounds(At("Map/Levels/Level4"))))
+        << "it points at level 4";
+    for (int i = 1; i <= 18; ++i)
+        EXPECT_FALSE(
+            engine::CanvasWalk::Overlaps(arrow, Bounds(At("Map/Levels/Level" + std::to_string(i)))))
+            << "level " << i;
+
+    // A collect level's card shows which kinds, and how many of each.
+    ASSERT_TRUE(OpenCard(2));
+    EXPECT_EQ(GameRun::TextOf(At("LevelWindow/Panel/Target")), "Collect the targets");
+    ASSERT_TRUE(game.Tap(At("LevelWindow/Panel/Play")));
+    ASSERT_TRUE(BoardReady());
+    LevelLayout* level = Gm().currentLevel();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->gameType, GameType::CollectTarget);
+    engine::GameObject* cards = GameRun::Find(At("LevelWindow/Panel/Targets"));
+    ASSERT_NE(cards, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* card = cards->FindChild("Target" + std::to_string(i));
+        ASSERT_NE(card, nullptr);
+        ASSERT_EQ(card->activeSelf(), i < level->targetCount) << i;
+        if (i >= level->targetCount) continue;
+        EXPECT_EQ(card->FindChild("Amount")->GetComponent<engine::Text>()->text,
+                  std::to_string(level->targetNums[size_t(i)]));
+        const std::string bar = At("GameUI/TopBar/Targets/Target" + std::to_string(i));
+        EXPECT_EQ(card->FindChild("Picture")->GetComponent<engine::Image>()->sprite,
+                  GameRun::Find(bar + "/Picture")->GetComponent<engine::Image>()->sprite);
+    }
+
+    // The armed bomb's banner covers neither the boosters nor the floor of the box.
+    ASSERT_TRUE(game.Tap(At("GameUI/BoosterBar/Bomb")));
+    ASSERT_TRUE(GameRun::Active(At("GameUI/BombTopBar")));
+    const engine::Rect banner = Bounds(At("GameUI/BombTopBar"));
+    for (const char* other : {"GameUI/BoosterBar", "Board/BottomBoundary", "GameUI/TopBar"})
+        EXPECT_FALSE(engine::CanvasWalk::Overlaps(banner, Bounds(At(other)))) << other;
+}
+
+TEST_F(BlastGameTest, TheGiftNamesItsBombAndABombShowsItsPoints) {
+    Prefs::SetInt("TIMED_REWARD_ID", 1);
+    Prefs::SetString("TIMED_REWARD_TIME", FormatRoundTrip(engine::NowMillis() - 600'000));
+    ASSERT_TRUE(EnterBlast());
+    // The gift that pays a bomb says so beside its picture.
+    ASSERT_TRUE(game.Tap(At("Map/TimedReward/Claim")));
+    ASSERT_TRUE(GameRun::Active(At("RewardPopup")));
+    EXPECT_EQ(GameRun::TextOf(At("RewardPopup/Panel/Name")), "Bomb");
+    EXPECT_EQ(GameRun::TextOf(At("RewardPopup/Panel/Amount")), "x1");
+    ASSERT_TRUE(game.Tap(At("RewardPopup/Panel/Ok")));
+
+    // The bomb takes the one item it hits, and its points show on the score bar.
+    ASSERT_TRUE(Play(1));
+    ASSERT_EQ(Gm().GetGameType(), GameType::Score);
+    ASSERT_TRUE(game.Tap(At("GameUI/BoosterBar/Bomb")));
+    MatchItem* item = Group(true);
+    ASSERT_NE(item, nullptr);
+    std::vector<engine::Handle<MatchItem>> others;
+    for (MatchItem* n : item->GetNeighbouringSameItems())
+        if (n != item) others.emplace_back(n);
+    ASSERT_TRUE(TapItem(item));
+    for (auto& n : others) EXPECT_TRUE(n && !n->isDestroyed);
+    game.Seconds(1);
+    EXPECT_EQ(Gm().currentScore, 10);
+    EXPECT_EQ(GameRun::TextOf(At("GameUI/TopBar/ScoreBar/Percent")),
+              std::to_string(10 * 100 / Gm().currentLevel()->scoreToReach) + "%");
+    EXPECT_EQ(Gm().currentMoves, 10) << "a bomb spends no move";
+}
+
+TEST_F(BlastGameTest, ALostLevelOffersTheWayBackToTheMap) {
+    ASSERT_TRUE(EnterBlast());
+    ASSERT_TRUE(Play(1));
+    ASSERT_TRUE(PlayOut(false));
+    ASSERT_TRUE(GameRun::Active(At("LoosePanel")));
+    EXPECT_EQ(GameRun::TextOf(At("LoosePanel/Panel/Title")), "Out of Moves");
+    EXPECT_EQ(GameRun::TextOf(At("LoosePanel/Panel/Next/Text")), "Map");
+    ASSERT_TRUE(game.Tap(At("LoosePanel/Panel/Next")));
+    EXPECT_TRUE(GameRun::Active(At("Map")));
 }
 
 }  // namespace

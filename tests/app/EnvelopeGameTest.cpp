@@ -3,7 +3,11 @@
 // player answers, opening (the first for free, later ones behind the "OpenRed" video), the
 // intervals and counters, and the fail settlement that waits for the envelope.
 #include "app/StrategyAGame.h"
+#include "engine/render/HtmlColor.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+
+#include <cmath>
 
 namespace strategya {
 namespace {
@@ -147,6 +151,34 @@ TEST_F(EnvelopeGameTest, AWithdrawalFromTheQuizPostsTheLimitAndShowsTheBoundAcco
     ASSERT_TRUE(TapEnvelope("ChosePlane/Close"));
     game.Seconds(0.5f);
     EXPECT_FALSE(Shows("Mask"));
+    EXPECT_TRUE(Rejections().empty()) << Rejections();
+}
+
+// The balance the opened packet shows is laid out whole and stands out from the panel under it.
+TEST_F(EnvelopeGameTest, TheOpenedPacketShowsTheBalanceReadably) {
+    StartToFirstLevel(LoginRecord(0, false));
+    red.Script(kPassPath, {200, PassReply(1, 2), {}});
+    red.Script(kLookAd, {200, Json{{"hasRedPacket", true}}.dump(), {}});
+    red.Script(kCash, {200, CashReply("0.3", 12.5), {}});
+    ASSERT_TRUE(AnswerWith(1));
+    ASSERT_TRUE(PumpUntil([] { return Shows("WaitOpen"); }, 3)) << Rejections();
+    ASSERT_TRUE(TapEnvelope("WaitOpen/OpenBtn"));
+    ASSERT_TRUE(PumpUntil([] { return Shows("HaveOpen"); }, 3)) << Rejections();
+    Pump(0.6f);
+    ASSERT_EQ(EnvelopeText("HaveOpen/AllRedNum"), "<color=#FDD7AE><size=80>12.5</size></color>");
+    auto* balance = Envelope("HaveOpen/AllRedNum")->GetComponent<engine::Text>();
+    EXPECT_FALSE(balance->layout().quads.empty()) << "the balance is drawn, not cut off";
+    EXPECT_EQ(balance->layout().fontSizeUsed, balance->fontSize);
+    engine::Color ink, panel = Envelope("HaveOpen")->GetComponent<engine::Image>()->color;
+    ASSERT_TRUE(engine::ParseHtmlColor("#FDD7AE", ink));
+    auto luminance = [](engine::Color c) {
+        auto lin = [](float v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+    };
+    const double a = luminance(ink), b = luminance(panel);
+    EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 3.0);
     EXPECT_TRUE(Rejections().empty()) << Rejections();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/json/JsonMapper.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UIService.h"
 #include "framework/config/AppConfig.h"
 #include "framework/config/ConfigManager.h"
@@ -98,7 +99,10 @@ bool GameRun::Active(const std::string& path) {
 }
 
 bool GameRun::EnterMainScene() {
-    if (!Tap("Home(Clone)/Consent/Toggle")) return false;
+    // A player who agreed before finds the consent ticked.
+    engine::GameObject* consent = Find("Home(Clone)/Consent/Toggle");
+    auto* toggle = consent ? consent->GetComponent<engine::Toggle>() : nullptr;
+    if (!(toggle && toggle->isOn) && !Tap("Home(Clone)/Consent/Toggle")) return false;
     if (!Tap("Home(Clone)/Play")) return false;
     return Until([] { return Find("MainScene(Clone)/Home") != nullptr; }, 5);
 }

@@ -150,9 +150,26 @@ void BlastBackAction::Leave() {
     scenes.LoadScene("MainScene");
 }
 
+void BlastBackAction::Reflect(engine::FieldVisitor& v) {
+    v.Field("confirm", confirm);
+}
+
+void BlastBackAction::OnBack() {
+    GameManager* gm = GameManager::instance();
+    engine::GameObject* ask = confirm.Get();
+    if (gm && gm->IsPlaying() && ask && !ask->activeSelf()) {
+        ask->SetActive(true);
+        return;
+    }
+    Leave();
+}
+
 void BlastBackAction::OnEnable() {
+    engine::Handle<BlastBackAction> self(this);
     if (engine::UIService* ui = engine::UIService::Find())
-        listener_ = ui->onBack.AddListener([] { Leave(); });
+        listener_ = ui->onBack.AddListener([self] {
+            if (self) self->OnBack();
+        });
 }
 
 void BlastBackAction::OnDisable() {

@@ -46,12 +46,17 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
 };
 
-// Leaves the game's scene for the main scene on the platform back action.
+// The platform back action: on the map it leaves the game's scene for the main scene; during a
+// level it first asks (the level would be lost), and a second back while asking leaves.
 class BlastBackAction final : public engine::Component {
 public:
+    engine::OptionalRef<engine::GameObject> confirm;  // the "leave the level?" panel
+
     static void Leave();
+    void OnBack();
     void OnEnable() override;
     void OnDisable() override;
+    void Reflect(engine::FieldVisitor& v) override;
 
 private:
     int listener_ = 0;

@@ -34,6 +34,7 @@ void LevelManager::Reflect(engine::FieldVisitor& v) {
     v.Field("levelWindow", levelWindow);
     v.Field("levelText", levelText);
     v.Field("targetText", targetText);
+    v.Field("cardTargets", cardTargets);
     v.Field("playButton", playButton);
     v.Field("closeButton", closeButton);
     v.Field("selectedLevel", selectedLevel);
@@ -126,12 +127,31 @@ void LevelManager::OnClickLevel(int num) {
         else if (layout->gameType == GameType::Escape)
             target = "Rescue all the animals";
     }
+    ShowCardTargets(preview ? preview->GetComponent<LevelLayout>() : nullptr);
     engine::DestroyImmediate(holder);
     SetText(targetText, target);
     StopRoutine(fade_);
     if (levelWindow)
         fade_ = StartRoutine(FadeIn(engine::Handle<engine::GameObject>(&levelWindow->gameObject())),
                              "FadeIn");
+}
+
+void LevelManager::ShowCardTargets(const LevelLayout* layout) {
+    GameManager* gm = GameManager::instance();
+    const bool counters = layout && gm && layout->gameType != GameType::Score;
+    const int n = counters ? std::min(layout->targetCount, int(cardTargets.size())) : 0;
+    for (size_t i = 0; i < cardTargets.size(); ++i) {
+        TargetUI* card = cardTargets[i];
+        if (!card) continue;
+        const bool shown = int(i) < n;
+        card->gameObject().SetActive(shown);
+        if (!shown) continue;
+        const auto& templates = layout->gameType == GameType::Escape ? gm->animals : gm->items;
+        int amount = i < layout->targetNums.size() ? layout->targetNums[i] : 0;
+        card->SetUp(amount, i < templates.size() ? templates[i] : nullptr);
+        // The shown counters sit centred side by side.
+        card->transform().anchoredPosition.x = (float(i) - float(n - 1) / 2) * kCardTargetGap;
+    }
 }
 
 engine::Routine LevelManager::FadeIn(engine::Handle<engine::GameObject> window) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/blast/TargetUI.h"
 
 namespace blast {
 
@@ -26,6 +27,8 @@ public:
     engine::Ref<engine::CanvasGroup> levelWindow;  // the level card (with a CanvasGroup)
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::Text> targetText;
+    // The card's target counters: which kinds a level asks for, and how many of each.
+    engine::RefList<TargetUI> cardTargets;
     engine::Ref<engine::Button> playButton;
     engine::Ref<engine::Button> closeButton;
     int selectedLevel = 0;
@@ -37,6 +40,7 @@ public:
 
     void SetMap();
     void OnClickLevel(int num);
+    static constexpr float kCardTargetGap = 110;
     void OnClickFade(engine::GameObject* window);
     void Play();
     int GetCurrentLevel() const { return selectedLevel; }
@@ -57,6 +61,7 @@ private:
     engine::Routine FadeIn(engine::Handle<engine::GameObject> window);
     engine::Routine FadeOut(engine::Handle<engine::GameObject> window);
     void SetCardInput(bool on);
+    void ShowCardTargets(const class LevelLayout* layout);
     static inline engine::Handle<LevelManager> instance_;
     engine::RoutineHandle fade_;
 };

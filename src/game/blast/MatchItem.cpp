@@ -75,6 +75,7 @@ bool MatchItem::CheckBomb() {
     GameManager* gm = GameManager::instance();
     if (!gm || !gm->isBombActivated) return false;
     gm->ShowExplosion(UnitsPosition());
+    gm->DoFillUp();  // the score bar shows the blasted item's points like a group's
     DestroyItem();
     gm->BombUsed();
     return true;

@@ -27,6 +27,7 @@ void Reward::Reflect(engine::FieldVisitor& v) {
     v.Field("reward", reward);
     v.Field("sprite", sprite);
     v.Field("color", color);
+    v.Field("name", name);
 }
 
 // ---- DailyRewardsCore ----
@@ -180,6 +181,7 @@ void TimedRewardsInterface::Reflect(engine::FieldVisitor& v) {
     v.Field("panelReward", panelReward);
     v.Field("textReward", textReward);
     v.Field("imageRewardMessage", imageRewardMessage);
+    v.Field("textRewardName", textRewardName);
     v.Field("timedRewards", timedRewards);
 }
 
@@ -249,6 +251,7 @@ void TimedRewardsInterface::ClaimReward() {
         image->color = reward->color;
     }
     if (auto* t = textReward.Get()) t->text = "x" + std::to_string(reward->reward);
+    if (auto* t = textRewardName.Get()) t->text = reward->name;
     if (reward->type == RewardType::COINS) {
         if (CurrencyManager* coins = CurrencyManager::instance())
             coins->AddCoins(float(reward->reward));

@@ -24,6 +24,7 @@ public:
     int reward = 0;                // amount
     std::string sprite;
     engine::Color color = engine::Color::White();
+    std::string name;  // what the reward is, shown beside its picture when claimed
     void Reflect(engine::FieldVisitor& v) override;
 };
 
@@ -92,6 +93,7 @@ public:
     engine::Ref<engine::GameObject> panelReward;
     engine::Ref<engine::Text> textReward;
     engine::Ref<engine::Image> imageRewardMessage;
+    engine::OptionalRef<engine::Text> textRewardName;
     engine::OptionalRef<TimedRewards>
         timedRewards;  // the TimedRewards (the scene's one when unset)
 
