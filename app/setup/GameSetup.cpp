@@ -25,6 +25,8 @@
 #include "game/RedManager.h"
 #include "game/ScenesManager.h"
 #include "game/SongQuizSetup.h"
+#include "game/effects/SceneEffectComponents.h"
+#include "game/remnants/RemnantComponents.h"
 #include "game/blast/BlastScene.h"
 #include "net/GCData.h"
 #include "net/GameNetWorkManager.h"
@@ -80,6 +82,8 @@ void RegisterAllComponents() {
     vumo::cashRedPacket::RegisterRed2UiComponents();
     RegisterGameWindowComponents();
     RegisterSongQuizComponents();
+    RegisterSceneEffectComponents();
+    RegisterRemnantComponents();
     blast::RegisterBlastComponents();
     engine::ComponentFactory::Register<EngineDemo>("EngineDemo");
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "cashRedPacket/core/CGBase.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
 #include "game/CoinsSystem.h"
@@ -211,7 +212,7 @@ TEST_F(LivesCoinsTest, LevelEndAdsEveryIntervalAndOnceOnlyTracking) {
     EXPECT_EQ(ads(), (std::vector<std::pair<std::string, bool>>{{"OverLevel", false},
                                                                 {"OverLevel", false}}));
     // A rich envelope and a high draw ask for a rewarded video; no ad still runs the action.
-    GameplayConstants::openings().envelopeMoney = [] { return 500.f; };
+    vumo::cashRedPacket::CGBase::SetPlayerMoney(500.f);
     GameplayConstants::random01 = [] { return 0.9f; };
     GameplayConstants::currCPTime = 2;
     GameplayConstants::CPADCount([&] { ++calls; });

@@ -1,0 +1,3 @@
+#include "game/remnants/RemnantComponents.h"
+
+void RegisterRemnantComponents() {}
