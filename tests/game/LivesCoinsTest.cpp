@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <optional>
 
+#include "cashRedPacket/core/CGBase.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "cashRedPacket/core/CGBase.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
 #include "game/CoinsSystem.h"

@@ -36,8 +36,7 @@ void BarVisulization::OnDestroy() {
 void BarVisulization::CollectBars() {
     barsSprites.clear();
     for (auto& child : gameObject().children())
-        if (auto* image = child->GetComponent<engine::Image>())
-            barsSprites.emplace_back(image);
+        if (auto* image = child->GetComponent<engine::Image>()) barsSprites.emplace_back(image);
     barsSpritesCount = int(barsSprites.size());
 }
 

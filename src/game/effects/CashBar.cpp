@@ -7,12 +7,14 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
 #include "framework/ui/Windows.h"
+#include "game/GameplayConstants.h"
 #include "game/Main.h"
 
 void CashBar::Reflect(engine::FieldVisitor& v) {
     v.Field("CashNum", CashNum);
     v.Field("CashBtn", CashBtn);
     v.Field("Head", Head);
+    v.Field("panel", panel);
 }
 
 std::string CashBar::MoneyText(float money) {
@@ -54,6 +56,20 @@ void CashBar::Awake() {
 void CashBar::Start() {
     if (Main* main = main_.Get()) ShowHead(main->UserHead());
     ShowMoney(vumo::cashRedPacket::CGBase::GetPlayerMoney());
+}
+
+bool CashBar::Wanted() {
+    using GameBrisko::Game::Common::GameplayConstants;
+    Main* main = Main::instance();
+    return GameplayConstants::Release && GameplayConstants::isOpenRedEnvelope && main &&
+           main->UserType() != "A";
+}
+
+void CashBar::Update() {
+    engine::GameObject* shown = panel.Get();
+    if (!shown) return;
+    const bool on = Wanted();
+    if (shown->activeSelf() != on) shown->SetActive(on);
 }
 
 void CashBar::OnDestroy() {

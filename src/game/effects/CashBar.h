@@ -20,6 +20,8 @@ public:
     engine::Ref<engine::Text> CashNum;
     engine::Ref<engine::Button> CashBtn;
     engine::OptionalRef<engine::Image> Head;
+    // What shows; only for server players of strategies "B" to "D" with the red packets on.
+    engine::OptionalRef<engine::GameObject> panel;
 
     // "1.50元": two decimals and the unit.
     static std::string MoneyText(float money);
@@ -27,9 +29,11 @@ public:
     void ShowHead(const std::shared_ptr<engine::Sprite>& head);
     // The wallet when GameConfig.isOpenWallet is on, else the withdraw window.
     static void OpenCash();
+    static bool Wanted();
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void Reflect(engine::FieldVisitor& v) override;
 

@@ -17,8 +17,7 @@ void Disc::Reflect(engine::FieldVisitor& v) {
 }
 
 void Disc::Start() {
-    if (isScale)
-        engine::DoScale(transform(), 1.1f, 1).SetLoops(-1, engine::LoopType::Yoyo);
+    if (isScale) engine::DoScale(transform(), 1.1f, 1).SetLoops(-1, engine::LoopType::Yoyo);
     engine::Image* image = Image.Get();
     Colors.clear();
     for (const auto& name : colorNames)

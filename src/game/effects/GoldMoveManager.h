@@ -12,8 +12,8 @@ class GoldMoveManager : public engine::Component {
 public:
     static GoldMoveManager* Instance() { return instance_.Get(); }
 
-    engine::Ref<engine::GameObject> gold;                  // the coin template (inactive)
-    engine::OptionalRef<engine::GameObject> endPos;        // the target
+    engine::Ref<engine::GameObject> gold;                   // the coin template (inactive)
+    engine::OptionalRef<engine::GameObject> endPos;         // the target
     std::vector<engine::Handle<engine::GameObject>> golds;  // the pool
     float wait = 0.1f;
 
