@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/core/Time.h"
 
 BarVisulization::BarVisulization() {
     // A warm-to-cool sweep across the bars unless the layout gives its own curves.
@@ -120,7 +120,19 @@ void BarVisulization::Place(int bin, float height) {
 
 void BarVisulization::FeedRing(float value) {
     engine::Image* ring = circ.Get();
-    if (!ring || circTweener_.IsPlaying()) return;
+    // A value arriving while the ring still moves is dropped.
+    if (!ring || ringTime_ < kRefresh) return;
     const float draw = value * 15 > 1 ? engine::Random::Range(0.6f, 0.8f) : 0.f;
-    circTweener_ = engine::DoFillAmount(*ring, RingFill(value, draw), kRefresh);
+    ringFrom_ = ring->fillAmount;
+    ringTo_ = RingFill(value, draw);
+    ringTime_ = 0;
+}
+
+void BarVisulization::Update() {
+    if (ringTime_ >= kRefresh) return;
+    ringTime_ = std::min(ringTime_ + engine::Time::deltaTime(), kRefresh);
+    const float t = ringTime_ / kRefresh;
+    const float eased = 1 - (1 - t) * (1 - t);  // out-quad, as the tweens ease by default
+    if (engine::Image* ring = circ.Get())
+        ring->fillAmount = ringFrom_ + (ringTo_ - ringFrom_) * eased;
 }

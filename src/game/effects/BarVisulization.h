@@ -9,7 +9,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 
 class BarVisulization : public engine::Component {
@@ -45,6 +44,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void OnDestroy() override;
     void Reflect(engine::FieldVisitor& v) override;
 
@@ -60,5 +60,6 @@ private:
     static inline engine::Handle<BarVisulization> instance_;
     engine::Handle<engine::AudioSource> source_;
     std::array<float, kSamples> samples_{};
-    engine::TweenRef circTweener_;
+    // The ring's fill eases to its target over one refresh, stepped here (no tween per refresh).
+    float ringFrom_ = 0, ringTo_ = 0, ringTime_ = kRefresh;
 };
