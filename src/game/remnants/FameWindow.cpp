@@ -33,5 +33,6 @@ void FameWindow::OnLoadSuccess() {
     }
     if (held >= 0) c->current->text = manager->FameObjects[size_t(held)].fame;
     const int differ = manager->GetDiffer(level);
-    c->next->text = differ > 0 ? engine::Str("再过", differ, "关升级") : std::string("已是最高称号");
+    c->next->text =
+        differ > 0 ? engine::Str("再过", differ, "关升级") : std::string("已是最高称号");
 }

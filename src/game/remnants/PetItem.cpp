@@ -38,6 +38,6 @@ void PetItem::Show(const PetData& shownPet, State shown) {
     if (engine::Text* text = skill.Get()) text->text = shownPet.skill_1;
     if (engine::Text* text = state.Get()) text->text = StateText(shownPet, shown);
     if (engine::Image* image = pet.Get())
-        image->color = shown == State::Locked ? engine::Color{0.35f, 0.35f, 0.4f, 1}
-                                              : engine::Color::White();
+        image->color =
+            shown == State::Locked ? engine::Color{0.35f, 0.35f, 0.4f, 1} : engine::Color::White();
 }

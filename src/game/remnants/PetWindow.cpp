@@ -81,5 +81,6 @@ void PetWindow::Refresh() {
                         : Owned(pet)           ? PetItem::State::Owned
                                                : PetItem::State::Locked);
     }
-    if (engine::Text* text = ctrl()->coins.Get()) text->text = engine::Str("金币：", CoinsSystem::Coins());
+    if (engine::Text* text = ctrl()->coins.Get())
+        text->text = engine::Str("金币：", CoinsSystem::Coins());
 }

@@ -55,8 +55,8 @@ void PictureFillManager::Init() {
     while (root->parent()) root = root->parent();
     const engine::Vec2 screen = root->transform().size();
     const float aspect = screen.x > 0 ? screen.y / screen.x : 0;
-    float side = aspect <= 1.35f ? size.y / 3
-                                 : size.x / float(std::max(1, layout->constraintCount));
+    float side =
+        aspect <= 1.35f ? size.y / 3 : size.x / float(std::max(1, layout->constraintCount));
     side -= layout->spacing.x;
     layout->cellSize = {side, side};
     // Then the layout lets go, so tiles keep their places when some hide.

@@ -38,8 +38,8 @@ void PictureManager::Init() {
 
 void PictureManager::LoadLevel(int level) {
     const long index = long(level) - 1;
-    const size_t shown = index >= 0 && size_t(index) < kCount ? size_t(index)
-                                                              : engine::Random::Index(kCount);
+    const size_t shown =
+        index >= 0 && size_t(index) < kCount ? size_t(index) : engine::Random::Index(kCount);
     curIndex = int(shown);
     curIdiom = std::string(kIdioms[shown]);
     Subject->sprite = Picture(shown);

@@ -26,8 +26,9 @@ public:
     }
 };
 
-class PicturePuzzleWindow : public vumo::uiframework::Window<PicturePuzzleWindow, PicturePuzzleWindowCtrl,
-                                                         PicturePuzzleParams> {
+class PicturePuzzleWindow
+    : public vumo::uiframework::Window<PicturePuzzleWindow, PicturePuzzleWindowCtrl,
+                                       PicturePuzzleParams> {
 public:
     // What solving does: the next song level, or the lives shop when none is left.
     static void MoveOn();

@@ -48,7 +48,14 @@ struct LevelUpReward {
 };
 
 // An answer cell's state.
-enum class GridState { Static = 0, Selection = 1, Success = 2, Fail = 3, WaitInspection = 4, Alternative = 5 };
+enum class GridState {
+    Static = 0,
+    Selection = 1,
+    Success = 2,
+    Fail = 3,
+    WaitInspection = 4,
+    Alternative = 5
+};
 enum class ExamState { Static = 0, Fail = 1, Success = 2, Selection = 3 };
 
 struct PetData {
