@@ -16,6 +16,7 @@
 #include "game/GameplayConstants.h"
 #include "game/SongManager.h"
 #include "game/effects/BarVisulization.h"
+#include "game/effects/FakePosManager.h"
 #include "game/effects/FameItem.h"
 #include "game/effects/GoldMoveManager.h"
 #include "game/effects/HitManager.h"
@@ -192,6 +193,39 @@ TEST_F(SceneEffectsTest, TitleRowsColourPassedCurrentLockedAndTheLastTitle) {
         EXPECT_EQ(title->text, c.title) << c.grade;
         EXPECT_EQ(unlock->text, c.unlock) << c.grade;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneEffectsTest, PositionFollowersShowWithTheirTargetsAndMoveThemAFrameLater) {
+    auto* root = engine::GameObject::Create("Followers");
+    root->SetActive(false);
+    auto* parent = engine::GameObject::Create("Parent", root);
+    auto* shownTarget = engine::GameObject::Create("Shown", parent);
+    auto* hiddenTarget = engine::GameObject::Create("Hidden", parent);
+    hiddenTarget->SetActive(false);
+    auto* a = engine::GameObject::Create("A", root)->AddComponent<FakePos>();
+    auto* b = engine::GameObject::Create("B", root)->AddComponent<FakePos>();
+    a->target.Bind(shownTarget);
+    b->target.Bind(hiddenTarget);
+    a->transform().SetPosition({300, 500, 0});
+    auto* manager = root->AddComponent<FakePosManager>();
+    manager->fakePoses.Append(&a->gameObject());
+    manager->fakePoses.Append(&b->gameObject());
+    root->SetActive(true);
+    EXPECT_EQ(FakePosManager::Instance(), manager);
+    manager->Init();
+    EXPECT_TRUE(a->gameObject().activeSelf());
+    EXPECT_FALSE(b->gameObject().activeSelf());
+    EXPECT_NE(shownTarget->transform().position().x, 300);
+    game.Frames(2);
+    EXPECT_FLOAT_EQ(shownTarget->transform().position().x, 300);
+    EXPECT_FLOAT_EQ(shownTarget->transform().position().y, 500);
+    engine::Destroy(root);
+    game.Frames(1);
+    EXPECT_EQ(FakePosManager::Instance(), nullptr) << "found, never made";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "game/effects/BarVisulization.h"
 #include "game/effects/CashBar.h"
 #include "game/effects/Disc.h"
+#include "game/effects/EmperorManager.h"
+#include "game/effects/FakePosManager.h"
 #include "game/effects/FameItem.h"
 #include "game/effects/GoldMoveManager.h"
 #include "game/effects/HitManager.h"
@@ -19,6 +21,9 @@ void RegisterSceneEffectComponents() {
     Register<HitManager>("HitManager");
     Register<FameItem>("FameItem");
     Register<CashBar>("CashBar");
+    Register<FakePos>("FakePos");
+    Register<FakePosManager>("FakePosManager");
+    Register<EmperorManager>("EmperorManager");
     // The framework's music cannot see the game's bars; it hands its source through this sink,
     // which finds the bars on screen (none: nothing to drive).
     BackgroundMusic::spectrumSink = [](engine::AudioSource* source) {
