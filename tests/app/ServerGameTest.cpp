@@ -874,14 +874,29 @@ TEST_F(ServerGameTest, WinnersMarqueeShowsOneLineEveryFourSecondsAfterTheLogin) 
     PaoMaDengManager::Instance()->StartShowTips();  // again: still one marquee
     const size_t lines = PaoMaDengManager::Instance()->tipsStack.size();
     std::vector<std::pair<double, std::string>> shown{{0, GameRun::TextOf(tips)}};
+    auto* label = GameRun::Find(tips)->GetComponent<engine::Text>();
+    const float restY = PaoMaDengManager::Instance()->tipsOldPos.y;
+    const float restAlpha = PaoMaDengManager::Instance()->tipsOldColor.a;
+    std::vector<float> riseFrom, fadeFrom, settled;  // each new line at its start, 0.3 s on
     double t = 0;
     const float dt = 1.f / 60;
     while (t < 16) {
         game.Frames(1, dt);
         t += dt;
-        if (GameRun::Active(kMarquee) && GameRun::TextOf(tips) != shown.back().second)
+        if (GameRun::Active(kMarquee) && GameRun::TextOf(tips) != shown.back().second) {
             shown.push_back({t, GameRun::TextOf(tips)});
+            riseFrom.push_back(label->transform().anchoredPosition.y);
+            fadeFrom.push_back(label->color.a);
+        }
+        if (shown.size() > 1 && settled.size() < shown.size() - 1 && t - shown.back().first > 0.3)
+            settled.push_back(label->transform().anchoredPosition.y);
     }
+    // Each line rises into place and fades in within 0.2 s.
+    for (size_t i = 0; i < riseFrom.size(); ++i) {
+        EXPECT_LT(riseFrom[i], restY - 30) << i;
+        EXPECT_LT(fadeFrom[i], restAlpha * 0.5f) << i;
+    }
+    for (float y : settled) EXPECT_FLOAT_EQ(y, restY);
     ASSERT_GE(shown.size(), 3u);
     for (size_t i = 1; i < shown.size(); ++i) {
         EXPECT_TRUE(IsWinnerLine(shown[i].second)) << shown[i].second;

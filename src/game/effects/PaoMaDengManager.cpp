@@ -10,8 +10,6 @@
 #include "engine/core/Time.h"
 #include "engine/render/TextLayout.h"
 #include "engine/resources/Resources.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/ui/UiTweens.h"
 
 namespace {
 std::string Trim(std::string_view s) {
@@ -38,6 +36,7 @@ void PaoMaDengManager::Awake() {
     if (engine::Text* text = tips.Get()) {
         tipsOldPos = text->transform().anchoredPosition;
         tipsOldColor = text->color;
+        text->text.reserve(128);  // the lines change in place, without a new buffer each
     }
     if (auto names = engine::Resources::LoadText(kNamesResource))
         nameAsset = std::move(*names);
@@ -47,8 +46,6 @@ void PaoMaDengManager::Awake() {
 }
 
 void PaoMaDengManager::OnDestroy() {
-    move_.Kill();
-    fade_.Kill();
     if (instance_.Get() == this) instance_.Reset();
 }
 
@@ -112,16 +109,25 @@ engine::Routine PaoMaDengManager::ShowRoutine() {
 void PaoMaDengManager::ShowLine(const std::string& line) {
     engine::Text* text = tips.Get();
     if (!text) return;
-    text->text = line;
-    auto& rect = text->transform();
-    rect.anchoredPosition = {tipsOldPos.x, tipsOldPos.y - downDis};
-    move_.Kill();
-    move_ = engine::DoAnchorPos(rect, tipsOldPos, 0.2f);
-    engine::Color start = tipsOldColor;
-    start.a = alphaStart;
-    text->color = start;
-    fade_.Kill();
-    fade_ = engine::DoColor(*text, tipsOldColor, 0.2f);
+    text->text.assign(line);
+    enter_ = 0;
+    ApplyEnter(0);
+}
+
+void PaoMaDengManager::Update() {
+    if (enter_ >= kEnterTime) return;
+    enter_ = std::min(enter_ + engine::Time::deltaTime(), kEnterTime);
+    ApplyEnter(enter_ / kEnterTime);
+}
+
+void PaoMaDengManager::ApplyEnter(float t) {
+    engine::Text* text = tips.Get();
+    if (!text) return;
+    const float eased = 1 - (1 - t) * (1 - t);  // out-quad, as the tweens ease by default
+    text->transform().anchoredPosition = {tipsOldPos.x, tipsOldPos.y - downDis * (1 - eased)};
+    engine::Color c = tipsOldColor;
+    c.a = alphaStart + (tipsOldColor.a - alphaStart) * eased;
+    text->color = c;
 }
 
 void PaoMaDengManager::SetShown(bool on) {

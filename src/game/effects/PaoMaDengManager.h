@@ -9,7 +9,6 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 
 class PaoMaDengManager : public engine::Component {
@@ -39,6 +38,7 @@ public:
     void ShowTips(const std::string& line);
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
     void Reflect(engine::FieldVisitor& v) override;
 
@@ -46,8 +46,11 @@ private:
     engine::Routine ShowRoutine();
     void ShowLine(const std::string& line);
     void SetShown(bool on);
+    void ApplyEnter(float t);
 
     static inline engine::Handle<PaoMaDengManager> instance_;
     engine::RoutineHandle routine_;
-    engine::TweenRef move_, fade_;
+    // The line's rise and fade-in, stepped in Update (no tween made per line).
+    float enter_ = kEnterTime;
+    static constexpr float kEnterTime = 0.2f;
 };
