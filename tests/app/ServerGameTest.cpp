@@ -38,6 +38,8 @@
 #include "fakes/RedPacketServer.h"
 #include "framework/GameConfigManager.h"
 #include "framework/UIManager.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/config/GameConfig.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/WindowBase.h"
 #include "framework/ui/Windows.h"
@@ -933,4 +935,13 @@ TEST_F(ServerGameTest, MarqueeStopsWithTheQuizAndTheCashBarFollowsTheMoneyAndOpe
     EXPECT_TRUE(GameRun::Active("MainScene(Clone)/Home/CashBar/Panel"));
     ASSERT_TRUE(game.Tap("MainScene(Clone)/Home/CashBar/Panel"));
     EXPECT_TRUE(PumpUntil([] { return Window("Red2WithdrawWindow") != nullptr; }, 2));
+    EXPECT_EQ(Window("Red2WalletWindow"), nullptr);
+    // With the wallet switched on the bar opens the wallet instead.
+    vumo::uiframework::GameUIManager::Peek()->CloseUI("Red2WithdrawWindow");
+    ASSERT_TRUE(PumpUntil([] { return Window("Red2WithdrawWindow") == nullptr; }, 2));
+    game.Seconds(0.5f);
+    VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::Instance()
+        .config->isOpenWallet = true;
+    ASSERT_TRUE(game.Tap("MainScene(Clone)/Home/CashBar/Panel"));
+    EXPECT_TRUE(PumpUntil([] { return Window("Red2WalletWindow") != nullptr; }, 2));
 }
