@@ -12,16 +12,15 @@
 
 using GameBrisko::Game::Common::GameplayConstants;
 
-namespace {
-void Pulse(engine::GameObject* object) {
+// A new hit restarts the pulse from rest rather than stacking on the running one.
+void HitManager::Pulse(size_t slot, engine::GameObject* object) {
+    pulses_[slot].Kill();
     if (!object) return;
     auto& rect = object->transform();
-    engine::Tweens::Kill(&rect);
     rect.localScale = {1, 1, 1};
-    auto s = engine::Tweens::Sequence();
-    s.Append(engine::DoScale(rect, 1.5f, 0.2f)).Append(engine::DoScale(rect, 1, 0.2f));
+    pulses_[slot] = engine::Tweens::Sequence();
+    pulses_[slot].Append(engine::DoScale(rect, 1.5f, 0.2f)).Append(engine::DoScale(rect, 1, 0.2f));
 }
-}  // namespace
 
 void HitManager::Reflect(engine::FieldVisitor& v) {
     v.Field("hit", hit);
@@ -37,6 +36,7 @@ void HitManager::Awake() {
 }
 
 void HitManager::OnDestroy() {
+    for (auto& pulse : pulses_) pulse.Kill();
     if (instance_.Get() == this) instance_.Reset();
 }
 
@@ -45,10 +45,10 @@ void HitManager::ShowHit() {
     ++hitNum;
     if (engine::Text* text = hitTimes.Get()) text->text = std::to_string(hitNum);
     countdown = float(GameplayConstants::hitcountdown);
-    Pulse(hit_1.Get());
-    Pulse(hit_2.Get());
-    Pulse(hit_3.Get());
-    if (engine::Text* text = hitTimes.Get()) Pulse(&text->gameObject());
+    Pulse(0, hit_1.Get());
+    Pulse(1, hit_2.Get());
+    Pulse(2, hit_3.Get());
+    if (engine::Text* text = hitTimes.Get()) Pulse(3, &text->gameObject());
     startHit = true;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The combo counter: each hit shows the count, pulses it, and restarts a countdown that the
 // slider shows draining; when it runs out the combo ends and the counter hides.
+#include <array>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -28,5 +31,8 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
 
 private:
+    void Pulse(size_t slot, engine::GameObject* object);
+
     static inline engine::Handle<HitManager> instance_;
+    std::array<engine::SequenceRef, 4> pulses_;  // the decorations' and the count's
 };
