@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -72,6 +73,12 @@ struct RemnantsTest : ::testing::Test {
         game.Seconds(0.4f);  // the entry
         return true;
     }
+    // SONGQUIZ_SCREENSHOT_DIR keeps a picture of the screen.
+    void Shot(const std::string& name) {
+        if (const char* keep = std::getenv("SONGQUIZ_SCREENSHOT_DIR"))
+            EXPECT_TRUE(
+                game.runtime->SaveScreenshot((std::filesystem::path(keep) / name).string()));
+    }
     static std::string Tile(int i) { return "Panel/Tiles/Tile" + std::to_string(i); }
     static std::string Cell(int i) { return "Panel/Answer/Cell" + std::to_string(i); }
     // The tile holding `character`, -1 when none shows it.
@@ -89,6 +96,7 @@ TEST_F(RemnantsTest, PicturePuzzleLoadsAWrongFillShakesAndEmptiesTheRightOneMove
     ASSERT_TRUE(vumo::uiframework::Windows::Open("PicturePuzzleWindow", PicturePuzzleParams{3}));
     ASSERT_TRUE(Opened("PicturePuzzleWindow"));
     EXPECT_EQ(PictureManager::Instance()->curIdiom, "欺上瞒下");
+    Shot("picture_puzzle.png");
     const auto chars = PictureFillManager::SplitChars("欺上瞒下");
     std::multiset<std::string> onTiles;
     for (int i = 0; i < 4; ++i)
@@ -187,6 +195,7 @@ TEST_F(RemnantsTest, PetsShowTheirStatesAndALockedOneIsBoughtWithGold) {
     EXPECT_EQ(state(0), "使用中");
     EXPECT_EQ(state(1), "点击使用");
     EXPECT_EQ(TextIn("PetWindow", "Panel/Coins"), "金币：200");
+    Shot("pets.png");
 }
 
 TEST_F(RemnantsTest, TitleLadderGrowsTheCharacterToTheHeldTitleAndColoursTheRows) {
@@ -210,6 +219,7 @@ TEST_F(RemnantsTest, TitleLadderGrowsTheCharacterToTheHeldTitleAndColoursTheRows
     EXPECT_EQ(In("FameWindow", "Panel/Character/Head/Image")->GetComponent<engine::Image>()->sprite,
               "shape:circle?size=96&fill=#26A69A");
     EXPECT_EQ(main->upgrades.Empty(), false);
+    Shot("titles.png");
     // Closed, the parts are gone and so are their subscriptions.
     ASSERT_TRUE(TapIn("FameWindow", "Panel/CloseBtn"));
     ASSERT_TRUE(game.Until([] { return Window("FameWindow") == nullptr; }, 2));

@@ -1,11 +1,13 @@
 #include "game/remnants/PictureFillManager.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UIService.h"
 #include "framework/SoundManager.h"
 #include "framework/ui/UiHelpers.h"
 
@@ -51,9 +53,9 @@ void PictureFillManager::Init() {
     if (!area || !layout) return;
     // Square tiles: a third of the area's height on squat screens, else a column's width.
     const engine::Vec2 size = area->transform().size();
-    engine::GameObject* root = area;
-    while (root->parent()) root = root->parent();
-    const engine::Vec2 screen = root->transform().size();
+    // The screen's shape (the window's canvas is not sized yet when it loads).
+    auto* ui = engine::Engine::Get().GetService<engine::UIService>();
+    const engine::Vec2 screen = ui ? ui->screenSize() : engine::Vec2{720, 1280};
     const float aspect = screen.x > 0 ? screen.y / screen.x : 0;
     float side =
         aspect <= 1.35f ? size.y / 3 : size.x / float(std::max(1, layout->constraintCount));
