@@ -59,16 +59,27 @@ int main() {
         allocations += made;
         if (made > 0) ++allocatingFrames;
     }
+    std::vector<double> played;  // as played: frames that show no change are not redrawn
+    played.reserve(measured);
+    for (int i = 0; i < measured; ++i) {
+        if (!marquee->isShowPaMaDeng) marquee->StartShowTips();
+        const auto t0 = Clock::now();
+        game.Frames(1);
+        played.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
     game.runtime->ui().SetRenderer(nullptr);
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
-    auto at = [&](double q) { return sorted[size_t(q * (sorted.size() - 1))]; };
+    auto report = [](const char* what, std::vector<double> sorted) {
+        std::sort(sorted.begin(), sorted.end());
+        auto at = [&](double q) { return sorted[size_t(q * (sorted.size() - 1))]; };
+        std::printf("  %s: median %.2f ms, p99 %.2f ms, worst %.2f ms\n", what, at(0.5), at(0.99),
+                    sorted.back());
+    };
     std::printf("quiz screen with spectrum bars and marquee, %d frames at 720x1280, software:\n",
                 measured);
-    std::printf("  frame median %.2f ms, p99 %.2f ms, worst %.2f ms\n", at(0.5), at(0.99),
-                sorted.back());
-    std::printf("  heap allocations: %ld in %ld of %d frames (%.2f per frame)\n", allocations,
-                allocatingFrames, measured, double(allocations) / measured);
+    report("every frame redrawn", ms);
+    report("as played", played);
+    std::printf("  heap allocations (redrawn run): %ld in %ld of %d frames (%.2f per frame)\n",
+                allocations, allocatingFrames, measured, double(allocations) / measured);
     game.Close();
     std::filesystem::remove_all(dir);
     return 0;

@@ -92,6 +92,13 @@ TEST_F(SceneEffectsTest, SpectrumBarsFollowThePlayingClipEveryFifthOfASecondAndF
     EXPECT_EQ(BarVisulization::BarOf(42, 44), 1);
     EXPECT_EQ(BarVisulization::BarOf(43, 44), 0);
 
+    // The record turns while it plays.
+    auto* disc = GameRun::Find(std::string(kQuiz) + "/DiscGroup/Disc");
+    ASSERT_NE(disc, nullptr);
+    const float angle = disc->transform().localEulerZ;
+    game.Frames(10);
+    EXPECT_NEAR(disc->transform().localEulerZ - angle, 3.f, 0.01f) << "0.3 degrees a frame";
+
     // Paused by the player: the bars keep their heights.
     ASSERT_TRUE(game.Tap(std::string(kQuiz) + "/DiscGroup/PauseBtn"));
     game.Frames(2);
