@@ -104,8 +104,10 @@ TEST_F(SceneEffectsTest, SpectrumBarsFollowThePlayingClipEveryFifthOfASecondAndF
     game.Frames(2);
     ASSERT_TRUE(source->isPaused());
     const auto frozen = Heights();
+    const float stopped = disc->transform().localEulerZ;
     game.Seconds(1);
     EXPECT_EQ(Heights(), frozen);
+    EXPECT_FLOAT_EQ(disc->transform().localEulerZ, stopped) << "the record stops with the clip";
 }
 
 TEST_F(SceneEffectsTest, BarHeightsAndTheBassRingFollowTheirRules) {

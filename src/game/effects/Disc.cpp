@@ -13,6 +13,7 @@ void Disc::Reflect(engine::FieldVisitor& v) {
     v.Field("isColor", isColor);
     v.Field("a", a);
     v.Field("Image", Image);
+    v.Field("source", source);
     v.Field("Colors", colorNames);
 }
 
@@ -30,6 +31,7 @@ void Disc::Start() {
 }
 
 void Disc::Update() {
+    if (source && !source->isPlaying()) return;
     rotate += speed;
     if (rotate >= 360) rotate -= 360;
     transform().localEulerZ = rotate;

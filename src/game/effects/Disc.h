@@ -1,9 +1,10 @@
 #pragma once
-// A turning disc: its object turns a little every frame; optionally its scale breathes and an
-// image's colour walks through a list of colours.
+// A turning disc: its object turns a little every frame (while its record plays, when it has one);
+// optionally its scale breathes and an image's colour walks through a list of colours.
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -20,6 +21,8 @@ public:
     std::vector<engine::Color> Colors;
     std::vector<std::string> colorNames;  // the layout's colours, HTML notation
     engine::OptionalRef<engine::Image> Image;
+    // When set, the disc turns only while this source plays, as a record does.
+    engine::OptionalRef<engine::AudioSource> source;
 
     void Start() override;
     void Update() override;
