@@ -28,6 +28,8 @@
 #include "game/ScenesManager.h"
 #include "game/SongQuizSetup.h"
 #include "game/blast/BlastScene.h"
+#include "game/effects/SceneEffectComponents.h"
+#include "game/remnants/RemnantComponents.h"
 #include "net/GCData.h"
 #include "net/GameNetWorkManager.h"
 #include "net/NetComponents.h"
@@ -82,6 +84,8 @@ void RegisterAllComponents() {
     vumo::cashRedPacket::RegisterRed2UiComponents();
     RegisterGameWindowComponents();
     RegisterSongQuizComponents();
+    RegisterSceneEffectComponents();
+    RegisterRemnantComponents();
     blast::RegisterBlastComponents();
     engine::ComponentFactory::Register<EngineDemo>("EngineDemo");
 }

@@ -5,6 +5,7 @@
 
 #include "ads/AdManager.h"
 #include "cashRedPacket/core/CGBase.h"
+#include "cashRedPacket/ui/RedEnvelopeManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -51,11 +52,6 @@ std::string_view TrackIOExpandName(TrackIOExpand key) {
     return {};
 }
 
-GameplayConstants::Openings& GameplayConstants::openings() {
-    static Openings openings;
-    return openings;
-}
-
 void GameplayConstants::Reset() {
     UserId = -1;
     LevelReward = 20;
@@ -97,7 +93,6 @@ void GameplayConstants::Reset() {
     backVolume = 0;
     isConfigLoad = isNetworkLoad = isSongLoad = false;
     random01 = nullptr;
-    openings() = {};
 }
 
 bool GameplayConstants::NetWorkCheck() {
@@ -125,8 +120,7 @@ void GameplayConstants::CPADCount(std::function<void()> call) {
         if (call) call();
         return;
     }
-    auto& envelopeMoney = openings().envelopeMoney;
-    float money = envelopeMoney ? envelopeMoney() : 0.f;
+    float money = vumo::cashRedPacket::RedEnvelopeManager::GetPlayerMoney();
     bool rewarded = money >= thresholdInterval && Draw01() > probabilityInterval;
     bool shown = GameplayCalls::ShowAd("OverLevel", rewarded, call);
     if (shown)

@@ -65,13 +65,7 @@ public:
     static inline bool isNetworkLoad = false;
     static inline bool isSongLoad = false;
 
-    // Opening for the strategy-"A" envelope, which sets it when it is created: its money in
-    // yuan, read by the level-end ad pacing (0 while unset).
-    struct Openings {
-        std::function<float()> envelopeMoney;
-    };
-    static Openings& openings();
-    // Every value back to its default and the openings cleared (a new run in tests).
+    // Every value back to its default (a new run in tests).
     static void Reset();
 
     // Carrier data or a local network.

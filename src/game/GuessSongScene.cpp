@@ -89,6 +89,6 @@ void GuessSongScene::AgainHandler() {
 }
 
 void GuessSongScene::AgainADHandler() {
-    // The picture puzzle is not part of this game's build.
-    engine::Log::Info("GuessSongScene.AgainADHandler");
+    // A random picture of the picture puzzle.
+    vumo::uiframework::Windows::Open("PicturePuzzleWindow");
 }

@@ -218,7 +218,6 @@ bool Main::LevelLives() const {
 }
 
 void Main::Upgrade() {
-    auto copy = upgrades;
-    for (auto& upgrade : copy)
-        if (upgrade) upgrade(reallevelId - 1);
+    const int passed = reallevelId - 1;
+    upgrades.ForEach([passed](auto& upgrade) { upgrade(passed); });
 }

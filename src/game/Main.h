@@ -41,8 +41,10 @@ public:
     // pages of the red-packet module live under it. Unset keeps the module's addresses.
     std::string gameHost;
 
-    std::vector<std::function<bool(int)>> checkUpgrades;  // held; nothing consults them
-    std::vector<std::function<void(int)>> upgrades;
+    // Upgrade checks and actions of the growing characters, each removed by its id when its
+    // owner goes; nothing consults the checks.
+    std::vector<std::pair<int, std::function<bool(int)>>> checkUpgrades;
+    VumoGames::Config::CallbackList<int> upgrades;
     int reallevelId = 0;
     int totalPassCount = 0;
     bool isInit = false;  // the song-list reply has been handled
@@ -87,11 +89,17 @@ public:
     int SubscribeUserMoney(std::function<void(const float&)> callback) {
         return OnMoneyChange.Add(std::move(callback));
     }
-    void SubscribeUpgrade(std::function<void(int)> upgrade) {
-        upgrades.push_back(std::move(upgrade));
+    int SubscribeUpgrade(std::function<void(int)> upgrade) {
+        return upgrades.Add([upgrade = std::move(upgrade)](const int& level) { upgrade(level); });
     }
-    void SubscribeCheckUpgrade(std::function<bool(int)> check) {
-        checkUpgrades.push_back(std::move(check));
+    void UnsubscribeUpgrade(int id) { upgrades.Remove(id); }
+    int SubscribeCheckUpgrade(std::function<bool(int)> check) {
+        if (!check) return 0;
+        checkUpgrades.emplace_back(++lastCheckId_, std::move(check));
+        return lastCheckId_;
+    }
+    void UnsubscribeCheckUpgrade(int id) {
+        std::erase_if(checkUpgrades, [id](const auto& entry) { return entry.first == id; });
     }
     void Upgrade();
 
@@ -111,4 +119,5 @@ private:
     engine::RoutineHandle syncLogin_;
     bool syncLoginRunning_ = false;
     bool pointerWasDown_ = false;
+    int lastCheckId_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/UIManager.h"
 #include "framework/ui/UiHelpers.h"
+#include "framework/ui/Windows.h"
 #include "game/GameWinWindowData.h"
 #include "game/GameplayCalls.h"
 #include "game/GameplayConstants.h"
@@ -36,6 +37,8 @@ void MainScene::Reflect(engine::FieldVisitor& v) {
     v.Field("Level", Level);
     v.Field("WheelButton", WheelButton);
     v.Field("CashBar", CashBar);
+    v.Field("PetBtn", PetBtn);
+    v.Field("FameBtn", FameBtn);
     v.Field("SongHomeManager", SongHomeManager);
     v.Field("HeadEffect", HeadEffect);
 }
@@ -57,6 +60,8 @@ void MainScene::Start() {
         });
     ui::OnClick(startFillGame, this, &MainScene::StartFillGameHandler);
     ui::OnClick(SettingBtn, this, &MainScene::SettingPopupSwitch);
+    ui::OnClick(PetBtn, this, &MainScene::PetBtnHandler);
+    ui::OnClick(FameBtn, this, &MainScene::FameBtnHandler);
     // A tap beside the open pop-up closes it: its dimming mask becomes the close button.
     if (engine::GameObject* dim = SettingMask.Get()) {
         auto* close = dim->GetComponent<engine::Button>();
@@ -122,10 +127,10 @@ void MainScene::SettingPopupSwitch() {
 }
 
 void MainScene::PetBtnHandler() {
-    ShowWindow(WindowType::PetWindow);
+    vumo::uiframework::Windows::Open("PetWindow");
 }
 void MainScene::FameBtnHandler() {
-    ShowWindow(WindowType::FameWindow);
+    vumo::uiframework::Windows::Open("FameWindow");
 }
 
 void MainScene::RankBtnHandler() {

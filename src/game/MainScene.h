@@ -27,6 +27,7 @@ public:
     engine::Ref<engine::Text> Level;  // the level caption
     engine::Ref<engine::GameObject> HeadEffect;
     engine::OptionalRef<engine::GameObject> CashTips, WheelButton, CashBar, SongHomeManager;
+    engine::OptionalRef<engine::Button> PetBtn, FameBtn;  // the pet and title-ladder windows
     std::shared_ptr<CongratulationsWindowData> congratulationsWindowData;
     bool isFirst = true;  // the quiz has not been entered yet
 

@@ -44,11 +44,6 @@ const VumoGames::Config::GameConfig& CurrentConfig() {
 
 }  // namespace
 
-RedManager::Openings& RedManager::openings() {
-    static Openings openings;
-    return openings;
-}
-
 void RedManager::AwakeValidly() {
     RedPacketGlobalConfig::Red388PlaneLockTips = "通{0}关解锁";
     RedPacketGlobalConfig::Red3100PlaneLockTips = "通关{0}关解锁";
@@ -149,7 +144,8 @@ void RedManager::ShowRed() {
 }
 
 void RedManager::SetRedPos(float x, float y, float z) {
-    if (auto& move = openings().setRedPos) move(x, y, z);
+    if (auto* envelope = vumo::cashRedPacket::RedEnvelopeManager::Instance())
+        envelope->SetRedPos(x, y, z);
 }
 
 void RedManager::InstallConfigHook() {

@@ -21,22 +21,6 @@ class GameConfig;
 
 class RedManager : public SingletonBehaviour<RedManager> {
 public:
-    // Openings for parts not built yet, each set by the part that fills it; unset ones are
-    // skipped or fall back as noted.
-    struct Openings {
-        // Set by the song-quiz setup for the strategy-"A" envelope: open the waiting packet, and
-        // move its icon (the scene switch's red-packet position).
-        std::function<void()> openRedPacket;
-        std::function<void(float, float, float)> setRedPos;
-        // Set by the lucky wheel: its button follows GameplayConstants.isOpenWheel (unset: the
-        // main scene's wheel button does).
-        std::function<void(bool)> syncWheelButton;
-        // Set by the winners' marquee of the scene effects: it starts after the login (unset:
-        // the scene switch's marquee opening).
-        std::function<void()> startMarquee;
-    };
-    static Openings& openings();
-
     std::unique_ptr<RedManagerListener> redManagerListener;
     bool isLoad = false;
     bool isInit = false;

@@ -6,6 +6,7 @@
 #include "cashRedPacket/core/CGBase.h"
 #include "cashRedPacket/core/GCNewLogin.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
+#include "cashRedPacket/ui/RedEnvelopeManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -22,6 +23,7 @@
 #include "game/ScenesManager.h"
 #include "game/SongManager.h"
 #include "game/SongPoolManager.h"
+#include "game/effects/PaoMaDengManager.h"
 
 using GameBrisko::Game::Common::GameplayConstants;
 using vumo::cashRedPacket::CGBase;
@@ -34,39 +36,24 @@ const VumoGames::Config::GameConfig& CurrentConfig() {
     return VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::Instance().GetConfig();
 }
 
-RedManager::Openings& Openings() {
-    return RedManager::openings();
-}
-
-void Run(const std::function<void()>& opening) {
-    if (opening) opening();
-}
-
 int RealLevelId() {
     Main* main = Main::instance();
     return main ? main->reallevelId : 0;
 }
 
 void OpenRedPacket() {
-    Run(Openings().openRedPacket);
+    if (auto* envelope = vumo::cashRedPacket::RedEnvelopeManager::Instance())
+        envelope->OpenRedPacket();
 }
 
 void SyncWheelButton(bool on) {
-    if (auto& sync = Openings().syncWheelButton) {
-        sync(on);
-        return;
-    }
     MainScene* main = MainScene::Instance();
     if (engine::GameObject* wheel = main ? main->WheelButton.Get() : nullptr)
         if (wheel->activeSelf() != on) wheel->SetActive(on);
 }
 
 void StartMarquee() {
-    if (auto& start = Openings().startMarquee) {
-        start();
-        return;
-    }
-    Run(ScenesManager::openings().startMarquee);
+    if (PaoMaDengManager* marquee = PaoMaDengManager::Instance()) marquee->StartShowTips();
 }
 
 // PuzzleADManager's rewarded video: onReward when earned, onPrice with the close's price; false

@@ -1,7 +1,7 @@
 #pragma once
 // The game's side of the red-packet module: answers every call the module makes into the host.
-// It reaches the start-up component, the quiz, the scenes and the ad placements directly, and
-// the parts not built yet through RedManager::Openings.
+// It reaches the start-up component, the quiz, the scenes, the envelope, the marquee and the ad
+// placements directly.
 #include <memory>
 #include <string>
 

@@ -12,13 +12,9 @@
 #include "game/RedManager.h"
 #include "game/SongManager.h"
 #include "game/SongPoolManager.h"
+#include "game/effects/PaoMaDengManager.h"
 
 using GameBrisko::Game::Common::GameplayConstants;
-
-ScenesManager::Openings& ScenesManager::openings() {
-    static Openings h;
-    return h;
-}
 
 void ScenesManager::Reflect(engine::FieldVisitor& v) {
     v.Field("mainScene", mainScene);
@@ -66,7 +62,7 @@ void ScenesManager::OpenFillGameScene(std::function<void()> error) {
 void ScenesManager::OpenFillGameSceneHandler() {
     if (RedManager* red = RedManager::Instance())
         red->SetRedPos(gameSceneRedPos.x, gameSceneRedPos.y, gameSceneRedPos.z);
-    if (openings().stopMarquee) openings().stopMarquee();
+    if (PaoMaDengManager* marquee = PaoMaDengManager::Instance()) marquee->StopShowTips();
     if (BackgroundMusic* music = BackgroundMusic::Instance()) music->Suspend();
     if (MainScene* main = MainScene::Instance()) main->SetState(false);
     engine::GameObject* quiz = guessSongScene.Get();
@@ -83,7 +79,9 @@ void ScenesManager::CloseFillGameScene() {
     }
     if (RedManager* red = RedManager::Instance())
         red->SetRedPos(mainSceneRedPos.x, mainSceneRedPos.y, mainSceneRedPos.z);
-    if (GameplayConstants::isOpenRedEnvelope && openings().startMarquee) openings().startMarquee();
+    if (PaoMaDengManager* marquee = PaoMaDengManager::Instance();
+        marquee && GameplayConstants::isOpenRedEnvelope)
+        marquee->StartShowTips();
     if (BackgroundMusic* music = BackgroundMusic::Instance()) music->Continue();
     if (SongManager* songs = SongManager::Instance()) songs->StopClip();
     if (engine::GameObject* quiz = guessSongScene.Get()) quiz->SetActive(false);

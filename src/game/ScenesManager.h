@@ -11,13 +11,6 @@ class ScenesManager : public engine::Component {
 public:
     static ScenesManager* Instance() { return instance_.Get(); }
 
-    // Openings for the winners' marquee of the scene effects: it sets them when it is built;
-    // until then the switch skips them.
-    struct Openings {
-        std::function<void()> stopMarquee, startMarquee;
-    };
-    static Openings& openings();
-
     engine::Ref<engine::GameObject> mainScene;       // the object with the MainScene component
     engine::Ref<engine::GameObject> guessSongScene;  // the quiz screen, with the GuessSongScene
     engine::Vec3 mainSceneRedPos, gameSceneRedPos;

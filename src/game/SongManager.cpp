@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
+#include "cashRedPacket/ui/RedEnvelopeManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +34,7 @@
 #include "game/SongPoolManager.h"
 #include "game/SoundItem.h"
 #include "game/TipsWindowData.h"
+#include "game/effects/BarVisulization.h"
 
 using GameBrisko::Game::Common::GameplayConstants;
 using vumo::cashRedPacket::GlobalRedPacketManager;
@@ -56,11 +58,6 @@ int RealLevel() {
     return main ? main->reallevelId : 0;
 }
 }  // namespace
-
-SongManager::Openings& SongManager::openings() {
-    static Openings h;
-    return h;
-}
 
 void SongManager::Reflect(engine::FieldVisitor& v) {
     v.Field("mask", mask);
@@ -303,7 +300,7 @@ void SongManager::SongPlayHandler(std::shared_ptr<engine::AudioClip> clip) {
         engine::AudioSource* src = s->Source();
         if (!src || !src->clip) return;
         src->Play();
-        if (auto& spectrum = openings().spectrum) spectrum(src);
+        if (BarVisulization* bars = BarVisulization::Instance()) bars->SetAudioAudioSource(src);
         auto* ads = VumoGames::ad::AdManager::Instance();
         GameplayConstants::AVAudioSession(!(ads && (ads->isShowInterstitial || ads->isShowReward)));
     });
@@ -338,7 +335,8 @@ void SongManager::ChoseCallBack(int id) {
             gameWinWindowData->songName = data->names[size_t(id)];
     }
     try {
-        if (auto& check = openings().checkRedPacket) check();
+        if (auto* envelope = vumo::cashRedPacket::RedEnvelopeManager::Instance())
+            envelope->CheckRedPacket(nullptr, nullptr);
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
         Toast("请稍后重试");
@@ -538,8 +536,8 @@ void SongManager::FailSettlement() {
     auto next = [self] {
         if (self) self->FailNextStep();
     };
-    if ((config.isOpenAI || config.isOpenNewAI) && openings().checkRedPacketNew &&
-        openings().checkRedPacketNew(next))
+    auto* envelope = vumo::cashRedPacket::RedEnvelopeManager::Instance();
+    if ((config.isOpenAI || config.isOpenNewAI) && envelope && envelope->CheckRedPacketNew(next))
         return;
     FailNextStep();
 }

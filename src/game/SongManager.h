@@ -35,17 +35,6 @@ class SongManager : public engine::Component {
 public:
     static SongManager* Instance() { return instance_.Get(); }
 
-    // Openings for parts not built yet, skipped while unset: the song-quiz setup points its two
-    // checks at the strategy-"A" red envelope, the spectrum bars of the scene effects take the
-    // playing source.
-    struct Openings {
-        std::function<void()> checkRedPacket;
-        // True when a pending cash packet opened; `next` runs when it closes.
-        std::function<bool(std::function<void()> next)> checkRedPacketNew;
-        std::function<void(engine::AudioSource*)> spectrum;
-    };
-    static Openings& openings();
-
     engine::Ref<engine::GameObject> mask;            // blocks taps while the countdown runs
     engine::OptionalRef<engine::AudioSource> audio;  // the clip's player (this object's when unset)
     engine::RefList<SoundItem> items;                // the answer buttons

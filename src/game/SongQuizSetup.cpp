@@ -5,7 +5,6 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdPlacementComponents.h"
-#include "cashRedPacket/ui/RedEnvelopeManager.h"
 #include "engine/core/ComponentFactory.h"
 #include "framework/GameConfigManager.h"
 #include "game/GamePassExpand.h"
@@ -23,37 +22,6 @@
 
 using GameBrisko::Game::Common::GameplayConstants;
 using VumoGames::ad::AdManager;
-
-namespace {
-
-// Strategy "A"'s envelope in the quiz, the scenes and the ad pacing; each call skips while the
-// envelope does not exist.
-void InstallRedEnvelopeOpenings() {
-    using vumo::cashRedPacket::RedEnvelopeManager;
-    auto& red = RedManager::openings();
-    red.openRedPacket = [] {
-        if (RedEnvelopeManager* envelope = RedEnvelopeManager::Instance())
-            envelope->OpenRedPacket();
-    };
-    red.setRedPos = [](float x, float y, float z) {
-        if (RedEnvelopeManager* envelope = RedEnvelopeManager::Instance())
-            envelope->SetRedPos(x, y, z);
-    };
-    auto& quiz = SongManager::openings();
-    quiz.checkRedPacket = [] {
-        if (RedEnvelopeManager* envelope = RedEnvelopeManager::Instance())
-            envelope->CheckRedPacket(nullptr, nullptr);
-    };
-    quiz.checkRedPacketNew = [](std::function<void()> next) {
-        RedEnvelopeManager* envelope = RedEnvelopeManager::Instance();
-        return envelope && envelope->CheckRedPacketNew(std::move(next));
-    };
-    GameplayConstants::openings().envelopeMoney = [] {
-        return RedEnvelopeManager::GetPlayerMoney();
-    };
-}
-
-}  // namespace
 
 void RegisterSongQuizComponents() {
     namespace ComponentFactory = engine::ComponentFactory;
@@ -88,5 +56,4 @@ void InstallSongQuizHooks() {
     }
 
     RedManager::InstallConfigHook();
-    InstallRedEnvelopeOpenings();
 }

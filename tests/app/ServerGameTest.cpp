@@ -38,6 +38,8 @@
 #include "fakes/RedPacketServer.h"
 #include "framework/GameConfigManager.h"
 #include "framework/UIManager.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/config/GameConfig.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/WindowBase.h"
 #include "framework/ui/Windows.h"
@@ -45,6 +47,7 @@
 #include "game/Main.h"
 #include "game/SongManager.h"
 #include "game/SongPoolManager.h"
+#include "game/effects/PaoMaDengManager.h"
 #include "net/GameNetWorkManager.h"
 #include "support/WindowStandIns.h"
 
@@ -847,4 +850,98 @@ TEST_F(ServerGameTest, BindingFromTheWithdrawWindowLogsInAgainAndTheWindowShowsT
         [] { return !WindowActive("Red2WithdrawWindow", "Panel/Account/BindWXBtn"); }, 3));
     EXPECT_EQ(WindowText("Red2WithdrawWindow", "Panel/Account/WXName"), "&lt;b>小明&lt;/b>");
     EXPECT_TRUE(Rejections().empty()) << Rejections();
+}
+
+constexpr const char* kMarquee = "MainScene(Clone)/Home/Marquee/Strip";
+constexpr const char* kCashNum = "MainScene(Clone)/Home/CashBar/Panel/Num";
+
+bool IsWinnerLine(const std::string& line) {
+    return line.starts_with("用户") && line.ends_with("提现100元成功") && line.size() > 24;
+}
+
+// With the song list not answered the main screen stays: the marquee shows one line at a time,
+// four seconds each, and a second start does not run a second marquee.
+TEST_F(ServerGameTest, WinnersMarqueeShowsOneLineEveryFourSecondsAfterTheLogin) {
+    struct Restore {
+        ~Restore() { engine::Network::SetReachabilityOverride(std::nullopt); }
+    } restore;
+    ScriptLogin();
+    engine::Network::SetReachabilityOverride(engine::NetworkReachability::NotReachable);
+    Open();
+    ASSERT_TRUE(game.EnterMainScene());
+    ASSERT_FALSE(GameRun::Active(kMarquee));
+    ASSERT_TRUE(PumpUntil([] { return GameRun::Active(kMarquee); }, 30)) << Rejections();
+    const std::string tips = std::string(kMarquee) + "/Tips";
+    EXPECT_TRUE(IsWinnerLine(GameRun::TextOf(tips))) << GameRun::TextOf(tips);
+    PaoMaDengManager::Instance()->StartShowTips();  // again: still one marquee
+    const size_t lines = PaoMaDengManager::Instance()->tipsStack.size();
+    std::vector<std::pair<double, std::string>> shown{{0, GameRun::TextOf(tips)}};
+    auto* label = GameRun::Find(tips)->GetComponent<engine::Text>();
+    const float restY = PaoMaDengManager::Instance()->tipsOldPos.y;
+    const float restAlpha = PaoMaDengManager::Instance()->tipsOldColor.a;
+    std::vector<float> riseFrom, fadeFrom, settled;  // each new line at its start, 0.3 s on
+    double t = 0;
+    const float dt = 1.f / 60;
+    while (t < 16) {
+        game.Frames(1, dt);
+        t += dt;
+        if (GameRun::Active(kMarquee) && GameRun::TextOf(tips) != shown.back().second) {
+            shown.push_back({t, GameRun::TextOf(tips)});
+            riseFrom.push_back(label->transform().anchoredPosition.y);
+            fadeFrom.push_back(label->color.a);
+        }
+        if (shown.size() > 1 && settled.size() < shown.size() - 1 && t - shown.back().first > 0.3)
+            settled.push_back(label->transform().anchoredPosition.y);
+    }
+    // Each line rises into place and fades in within 0.2 s.
+    for (size_t i = 0; i < riseFrom.size(); ++i) {
+        EXPECT_LT(riseFrom[i], restY - 30) << i;
+        EXPECT_LT(fadeFrom[i], restAlpha * 0.5f) << i;
+    }
+    for (float y : settled) EXPECT_FLOAT_EQ(y, restY);
+    ASSERT_GE(shown.size(), 3u);
+    for (size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_TRUE(IsWinnerLine(shown[i].second)) << shown[i].second;
+        const double gap = shown[i].first - shown[i - 1].first;
+        EXPECT_GE(gap, 4.4) << "four seconds shown, then a pause of 0.5 to 2.2 s";
+        EXPECT_LE(gap, 6.3);
+    }
+    EXPECT_EQ(PaoMaDengManager::Instance()->tipsStack.size(), lines - (shown.size() - 1));
+}
+
+TEST_F(ServerGameTest, MarqueeStopsWithTheQuizAndTheCashBarFollowsTheMoneyAndOpensTheWithdrawal) {
+    StartToFirstLevel();
+    EXPECT_FALSE(GameRun::Active(kMarquee));
+    EXPECT_FALSE(PaoMaDengManager::Instance()->isShowPaMaDeng);
+    EXPECT_EQ(GameRun::TextOf(kCashNum), "1.50元");
+
+    // A paid pass: the bar follows the new balance.
+    Pass first;
+    first.levels = Json::array({Level(3, {"A3", "B3", "C3"})});
+    red.Script(kPassPath, {200, first.Body(), {}});
+    ASSERT_TRUE(AnswerWith(1));
+    ASSERT_TRUE(PumpUntil([] { return GameRun::TextOf(kCashNum) == "2.00元"; }, 5))
+        << GameRun::TextOf(kCashNum);
+    ASSERT_TRUE(PumpUntil([] { return Window(kReward) != nullptr; }, 3));
+    Pump(3.2f);
+    ASSERT_TRUE(TapInWindow(kReward, "Panel/TextCloseBtn"));
+    ASSERT_TRUE(PumpUntil([] { return Window(kReward) == nullptr; }, 2));
+    ASSERT_TRUE(QuizAt(2)) << Rejections();
+    game.Seconds(0.5f);  // the window's exit
+
+    // Back on the main screen the marquee runs again; the bar opens the withdrawal.
+    ASSERT_TRUE(game.Tap(std::string(kQuiz) + "/Top/Back"));
+    ASSERT_TRUE(PumpUntil([] { return GameRun::Active(kMarquee); }, 2));
+    EXPECT_TRUE(GameRun::Active("MainScene(Clone)/Home/CashBar/Panel"));
+    ASSERT_TRUE(game.Tap("MainScene(Clone)/Home/CashBar/Panel"));
+    EXPECT_TRUE(PumpUntil([] { return Window("Red2WithdrawWindow") != nullptr; }, 2));
+    EXPECT_EQ(Window("Red2WalletWindow"), nullptr);
+    // With the wallet switched on the bar opens the wallet instead.
+    vumo::uiframework::GameUIManager::Peek()->CloseUI("Red2WithdrawWindow");
+    ASSERT_TRUE(PumpUntil([] { return Window("Red2WithdrawWindow") == nullptr; }, 2));
+    game.Seconds(0.5f);
+    VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::Instance()
+        .config->isOpenWallet = true;
+    ASSERT_TRUE(game.Tap("MainScene(Clone)/Home/CashBar/Panel"));
+    EXPECT_TRUE(PumpUntil([] { return Window("Red2WalletWindow") != nullptr; }, 2));
 }

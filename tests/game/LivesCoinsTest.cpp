@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "cashRedPacket/core/CGBase.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
@@ -211,7 +212,7 @@ TEST_F(LivesCoinsTest, LevelEndAdsEveryIntervalAndOnceOnlyTracking) {
     EXPECT_EQ(ads(), (std::vector<std::pair<std::string, bool>>{{"OverLevel", false},
                                                                 {"OverLevel", false}}));
     // A rich envelope and a high draw ask for a rewarded video; no ad still runs the action.
-    GameplayConstants::openings().envelopeMoney = [] { return 500.f; };
+    vumo::cashRedPacket::CGBase::SetPlayerMoney(500.f);
     GameplayConstants::random01 = [] { return 0.9f; };
     GameplayConstants::currCPTime = 2;
     GameplayConstants::CPADCount([&] { ++calls; });

@@ -15,10 +15,12 @@
 #include "cashRedPacket/core/RedPacketNetworkManager.h"
 #include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "cashRedPacket/core/RedPointCounts.h"
+#include "cashRedPacket/ui/RedEnvelopeManager.h"
 #include "cashRedPacket/ui/RedPacketImageManager.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
 #include "engine/web/WebService.h"
 #include "fakes/GameServer.h"
 #include "fakes/RedPacketServer.h"
@@ -32,10 +34,12 @@
 #include "game/GamePassExpand.h"
 #include "game/GameplayConstants.h"
 #include "game/LivesSystem.h"
+#include "game/MainScene.h"
 #include "game/RedManager.h"
 #include "game/ScenesManager.h"
 #include "game/SongManager.h"
 #include "game/StartUp.h"
+#include "game/effects/PaoMaDengManager.h"
 #include "net/GCHandler.h"
 #include "net/GameNetWorkManager.h"
 #include "net/NetworkManager.h"
@@ -65,8 +69,6 @@ void ResetModule() {
     GCInitModel::Reset();
     GCRegister::Instance.reset();
     RedPointCounts::Reset();
-    RedManager::openings() = {};
-    ScenesManager::openings() = {};
     Constants::Reset();
     GameConfigManager::Hooks() = {};
     VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::ResetInstance();
@@ -107,11 +109,17 @@ protected:
         config.adConfigs[0].enableNative = true;
         VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::Instance().config = config;
 
-        // The openings the wheel, the marquee and the envelope fill.
-        RedManager::Openings& o = RedManager::openings();
-        o.syncWheelButton = [this](bool on) { Record(on ? "wheel:on" : "wheel:off"); };
-        o.startMarquee = [this] { Record("startMarquee"); };
-        o.openRedPacket = [this] { Record("openRedPacket"); };
+        // The main screen's wheel button and the winners' marquee that the login reaches.
+        engine::GameObject* home = engine::GameObject::Create("Home");
+        home->SetActive(false);
+        wheel = engine::GameObject::Create("WheelButton", home);
+        home->AddComponent<MainScene>()->WheelButton.Bind(wheel);
+        strip = engine::GameObject::Create("Strip", home);
+        auto* marqueeText = engine::GameObject::Create("Tips", strip)->AddComponent<engine::Text>();
+        auto* marquee = home->AddComponent<PaoMaDengManager>();
+        marquee->tips.Bind(&marqueeText->gameObject());
+        marquee->obj.Bind(strip);
+        home->SetActive(true);
         vumo::uiframework::SetToastSink([this](const std::string& t) { toasts.push_back(t); });
         standin::Add<"Red2GetCashRewardWindow", Red2GetCashRewardParams>(Root() / "overlay");
         standin::OnOpen() = [this](const standin::Opened& opened) {
@@ -172,6 +180,8 @@ protected:
     LivesSystem* lives = nullptr;
     SongManager* songs = nullptr;
     engine::GameObject* loadScreen = nullptr;
+    engine::GameObject* wheel = nullptr;
+    engine::GameObject* strip = nullptr;
     std::vector<std::string> calls, toasts;
     Red2GetCashRewardParams rewardArgs;
 };
@@ -192,7 +202,12 @@ TEST_F(RedManagerTest, StartsOnceWritesTheGameTextsAndTakesOverTheLogin) {
     EXPECT_FALSE(songs->curLevelData);
     ASSERT_TRUE(PumpUntil([&] { return gameServer.RequestCount() >= 1; }));
     EXPECT_EQ(gameServer.Requests()[0].path, "/song/get/song");
-    EXPECT_EQ(calls, (std::vector<std::string>{"wheel:off", "startMarquee"}));
+    // The wheel button follows the switch (off), and the marquee runs.
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(wheel->activeSelf());
+    ASSERT_NE(PaoMaDengManager::Instance(), nullptr);
+    EXPECT_TRUE(PaoMaDengManager::Instance()->isShowPaMaDeng);
+    EXPECT_TRUE(strip->activeSelf());
     EXPECT_EQ(Constants::UserId, 4242);
     EXPECT_FLOAT_EQ(main->UserMoney(), 1.5f);
 
@@ -250,29 +265,39 @@ TEST_F(RedManagerTest, ListenerAnswersTheModulesCalls) {
     RedManager* red = RedManager::Instance();
     ASSERT_TRUE(red);
     RedManagerListener listener;
+    // The strategy-"A" envelope that the opens reach: each open asks for its cash, which stamps
+    // the time of the request.
+    auto* envelope = engine::GameObject::Create("RedEnvelope")
+                         ->AddComponent<vumo::cashRedPacket::RedEnvelopeManager>();
+    int openCount = 0;
+    auto open = [&] {
+        envelope->lastRequestRedTime.reset();
+        listener.onOpen();
+        if (envelope->lastRequestRedTime) ++openCount;
+    };
 
     // The first envelope open is free, later ones cost a video; the review prompt comes once,
     // at the third paid open.
     gamefakes::FakeAds ads;  // every video is ready and closes at once
     ads.Network().interstitial.loaded = false;
     ads.Network().interstitial.load.outcome = fakes::FakeAdAdapter::Load::Pending;
-    listener.onOpen();
+    open();
     EXPECT_TRUE(ads.Shown(true).empty());
     EXPECT_EQ(prefs::GetInt(RedManagerListener::FirstRedOpenKey), 1);
     for (int paid = 1; paid <= 4; ++paid) {
-        listener.onOpen();
+        open();
         EXPECT_EQ(prefs::HasKey(RedManagerListener::FirstCommentPromptKey), paid >= 3) << paid;
     }
     EXPECT_EQ(ads.Shown(true), std::vector<std::string>(4, "OpenRed"));
     EXPECT_EQ(listener.num, 4);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "openRedPacket"), 5);
+    EXPECT_EQ(openCount, 5);
     // With no video ready the player is told why (the open asks with tips) and nothing opens.
     ads.Network().reward.loaded = false;
     ads.Network().reward.load.outcome = fakes::FakeAdAdapter::Load::Pending;
-    listener.onOpen();
+    open();
     EXPECT_EQ(toasts.size(), 1u);
     EXPECT_EQ(listener.num, 4);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "openRedPacket"), 5);
+    EXPECT_EQ(openCount, 5);
 
     calls.clear();
     listener.OnGamePassOpen(false);  // still moves the level counter

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the scene effects with the component factory and gives the background music the
+// spectrum bars as its sink.
+void RegisterSceneEffectComponents();

@@ -1,0 +1,28 @@
+#include "game/remnants/RemnantComponents.h"
+
+#include "engine/core/ComponentFactory.h"
+#include "game/remnants/AnswerGrid.h"
+#include "game/remnants/FameWindow.h"
+#include "game/remnants/PetItem.h"
+#include "game/remnants/PetWindow.h"
+#include "game/remnants/PictureFillManager.h"
+#include "game/remnants/PictureGrid.h"
+#include "game/remnants/PictureManager.h"
+#include "game/remnants/PicturePuzzleWindow.h"
+#include "game/remnants/Upgrade.h"
+#include "game/remnants/UpgradeManager.h"
+
+void RegisterRemnantComponents() {
+    using engine::ComponentFactory::Register;
+    Register<UpgradeManager>("UpgradeManager");
+    Register<Upgrade>("Upgrade");
+    Register<PetItem>("PetItem");
+    Register<AnswerGrid>("AnswerGrid");
+    Register<PictureGrid>("PictureGrid");
+    Register<PictureFillManager>("PictureFillManager");
+    Register<PictureManager>("PictureManager");
+    using vumo::uiframework::RegisterWindow;
+    RegisterWindow<PetWindow>();
+    RegisterWindow<FameWindow>();
+    RegisterWindow<PicturePuzzleWindow>();
+}
