@@ -4,11 +4,13 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <unordered_set>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SoftwareBlitter.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureOwner.h"
 
@@ -27,6 +29,7 @@ public:
         // Uploads before the renderer, the renderer before its window and surface.
         for (Texture* t : uploads_) Forget(*t);
         uploads_.clear();
+        blitter_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         if (surface_) SDL_FreeSurface(surface_);
@@ -82,12 +85,21 @@ public:
         SDL_RendererInfo info;
         software_ =
             SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        const bool reference = options_.reference || std::getenv("SONGQUIZ_RENDER_REFERENCE");
+        if (software_ && surface_ && !reference && SoftwareBlitter::Supports(surface_))
+            blitter_ = std::make_unique<SoftwareBlitter>(surface_);
         return true;
     }
 
     void Begin(Color clear) override {
         SDL_RenderSetClipRect(renderer_, nullptr);
         clipped_ = false;
+        if (blitter_) {
+            Direct();
+            blitter_->SetClip(nullptr);
+            blitter_->Clear(ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+            return;
+        }
         SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
                                ToByte(clear.a));
         SDL_RenderClear(renderer_);
@@ -110,9 +122,20 @@ public:
                     clip_ = r;
                     clipped_ = true;
                 }
+                if (blitter_) {
+                    IntRect c{r.x, r.y, r.w, r.h};
+                    blitter_->SetClip(&c);
+                }
             } else if (clipped_) {
                 SDL_RenderSetClipRect(renderer_, nullptr);
                 clipped_ = false;
+                if (blitter_) blitter_->SetClip(nullptr);
+            }
+            if (blitter_) {
+                // Uploads only for what goes out as geometry.
+                if (b.texture) Track(*b.texture);
+                DrawAsRects(list, b, nullptr);
+                continue;
             }
             SDL_Texture* texture = b.texture ? Upload(*b.texture) : nullptr;
             if (b.texture && !texture) continue;
@@ -124,10 +147,15 @@ public:
         }
     }
 
-    void Present() override { SDL_RenderPresent(renderer_); }
+    void Present() override {
+        SDL_RenderPresent(renderer_);
+        sdlPending_ = false;
+        if (blitter_) blitter_->EndFrame();
+    }
 
     bool ReadPixels(std::vector<uint32_t>& rgba, int& width, int& height) override {
         if (surface_) {
+            Direct();
             width = surface_->w;
             height = surface_->h;
             rgba.resize(size_t(width) * height);
@@ -162,13 +190,20 @@ public:
     int logicalHeight() const override { return options_.logicalHeight; }
 
     void ReleaseUpload(Texture& texture) override {
+        if (blitter_) blitter_->Forget(texture);
         Forget(texture);
         uploads_.erase(&texture);
     }
 
 private:
-    void Geometry(const DrawList& list, SDL_Texture* texture, uint32_t first, uint32_t count) {
+    void Geometry(const DrawList& list, SDL_Texture* texture, uint32_t first, uint32_t count,
+                  Texture* source = nullptr) {
         if (count == 0) return;
+        if (blitter_ && source) {
+            texture = Upload(*source);
+            if (!texture) return;
+        }
+        if (blitter_) sdlPending_ = true;
         if (texture) {
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
@@ -192,7 +227,7 @@ private:
             i += 6;
             pending = i;
         }
-        Geometry(list, texture, pending, end - pending);
+        Geometry(list, texture, pending, end - pending, b.texture);
     }
 
     // Draws the two triangles at `q` as one copy or fill when they tile an axis-aligned
@@ -241,7 +276,7 @@ private:
 
         Vec2 uvMin, uvMax;
         int flip = 0;
-        if (texture) {
+        if (b.texture) {
             const Vec2 &a = corner[0][0]->uv, &bx = corner[1][0]->uv, &by = corner[0][1]->uv,
                        &c = corner[1][1]->uv;
             if (!near(a.x, by.x) || !near(bx.x, c.x) || !near(a.y, bx.y) || !near(by.y, c.y))
@@ -252,10 +287,26 @@ private:
                 return false;  // repeats
             flip = (a.x > c.x ? SDL_FLIP_HORIZONTAL : 0) | (a.y > c.y ? SDL_FLIP_VERTICAL : 0);
         }
-        if (at > pending) Geometry(list, texture, pending, at - pending);
+        if (at > pending) Geometry(list, texture, pending, at - pending, b.texture);
 
         const SDL_Color& rgba = colors_[q[0]];
         SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        if (blitter_) {
+            // Placed as SDL's software copies place a float rectangle: truncated.
+            Direct();
+            IntRect d{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+            if (!b.texture) {
+                blitter_->Fill(d, rgba.r, rgba.g, rgba.b, rgba.a);
+                return true;
+            }
+            float w = float(b.texture->width()), h = float(b.texture->height());
+            IntRect src{int(std::lround(uvMin.x * w)), int(std::lround(uvMin.y * h)), 0, 0};
+            src.w = int(std::lround(uvMax.x * w)) - src.x;
+            src.h = int(std::lround(uvMax.y * h)) - src.y;
+            blitter_->Copy(*b.texture, src, d, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL,
+                           rgba.r, rgba.g, rgba.b, rgba.a);
+            return true;
+        }
         if (!texture) {
             SDL_SetRenderDrawColor(renderer_, rgba.r, rgba.g, rgba.b, rgba.a);
             // An opaque fill needs no blending: software fills it several times faster.
@@ -285,6 +336,21 @@ private:
 
     TextureOwner* self() { return this; }
 
+    // SDL's queued drawing done before the blitter writes pixels itself.
+    void Direct() {
+        if (sdlPending_) SDL_RenderFlush(renderer_);
+        sdlPending_ = false;
+    }
+
+    // Known to this renderer (so its cached images go with it), uploaded or not.
+    void Track(Texture& t) {
+        if (t.backendOwner == self()) return;
+        if (t.backendOwner) static_cast<TextureOwner*>(t.backendOwner)->ReleaseUpload(t);
+        t.backendOwner = self();
+        t.backendVersion = 0;
+        uploads_.insert(&t);
+    }
+
     void Forget(Texture& t) {
         if (t.backendHandle) SDL_DestroyTexture(static_cast<SDL_Texture*>(t.backendHandle));
         t.backendHandle = nullptr;
@@ -293,7 +359,7 @@ private:
     }
 
     SDL_Texture* Upload(Texture& t) {
-        if (t.backendOwner == self() && t.backendVersion == t.version())
+        if (t.backendOwner == self() && t.backendHandle && t.backendVersion == t.version())
             return static_cast<SDL_Texture*>(t.backendHandle);
         if (t.backendOwner && t.backendOwner != self())
             static_cast<TextureOwner*>(t.backendOwner)->ReleaseUpload(t);
@@ -309,6 +375,7 @@ private:
             SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
             t.backendHandle = tex;
             t.backendOwner = self();
+            t.backendVersion = 0;
             uploads_.insert(&t);
         }
         const void* pixels = t.pixels().data();
@@ -335,6 +402,8 @@ private:
     std::vector<uint32_t> staging_;
     bool clipped_ = false;
     SDL_Rect clip_{};
+    std::unique_ptr<SoftwareBlitter> blitter_;  // software fast path, when the target allows
+    bool sdlPending_ = false;                    // SDL drawing queued but not yet done
 };
 
 }  // namespace

@@ -21,6 +21,10 @@ public:
         int windowWidth = 405, windowHeight = 720;
         std::string title = "songquiz";
         bool vsync = true;
+        // Every copy through SDL's own scaled, blended copies: the plain path the software
+        // fast path (images cached at their on-screen size, blitted 1:1) is checked against.
+        // Also on when SONGQUIZ_RENDER_REFERENCE is set.
+        bool reference = false;
     };
     static std::unique_ptr<Renderer> Create(const Options& options);
     virtual ~Renderer() = default;

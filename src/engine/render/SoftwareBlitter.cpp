@@ -1,0 +1,236 @@
+#include "engine/render/SoftwareBlitter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+// A few screens' worth of images; beyond it the ones not shown this frame go.
+constexpr size_t kBudgetBytes = 12u << 20;
+// Images not shown for this many frames are let go even under the budget.
+constexpr uint64_t kMaxIdleFrames = 120;
+
+// floor(x / 255) in each 16-bit lane of `v` (lanes hold at most 255 * 255).
+inline uint32_t Div255Lanes(uint32_t v) {
+    return ((v + 0x00010001u + ((v >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+// Every byte of `p` times f / 255.
+inline uint32_t Scale(uint32_t p, uint32_t f) {
+    return Div255Lanes((p & 0x00FF00FFu) * f) | (Div255Lanes(((p >> 8) & 0x00FF00FFu) * f) << 8);
+}
+// Premultiplied `s` over `d`.
+inline uint32_t Over(uint32_t s, uint32_t d) {
+    return s + Scale(d, 255 - (s >> 24));
+}
+
+}  // namespace
+
+size_t SoftwareBlitter::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<const void*>()(k.texture) ^ (k.version * 0x9E3779B97F4A7C15ull);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, k.flip})
+        h = (h ^ size_t(uint32_t(v))) * 0x100000001B3ull;
+    return h;
+}
+
+bool SoftwareBlitter::Supports(const SDL_Surface* target) {
+    const SDL_PixelFormat* f = target->format;
+    if (f->BytesPerPixel != 4) return false;
+    // Colours in the three low bytes, alpha (or nothing) in the top one.
+    uint32_t colours = f->Rmask | f->Gmask | f->Bmask;
+    return colours == 0x00FFFFFFu && (f->Amask == 0 || f->Amask == 0xFF000000u) &&
+           !SDL_MUSTLOCK(target);
+}
+
+SoftwareBlitter::SoftwareBlitter(SDL_Surface* target)
+    : target_(target),
+      rShift_(target->format->Rshift),
+      gShift_(target->format->Gshift),
+      bShift_(target->format->Bshift) {
+    SetClip(nullptr);
+}
+
+SoftwareBlitter::~SoftwareBlitter() = default;
+
+void SoftwareBlitter::SetClip(const IntRect* clip) {
+    IntRect full{0, 0, target_->w, target_->h};
+    if (!clip) {
+        clip_ = full;
+        return;
+    }
+    int x0 = std::max(clip->x, 0), y0 = std::max(clip->y, 0);
+    int x1 = std::min(clip->x + clip->w, full.w), y1 = std::min(clip->y + clip->h, full.h);
+    clip_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool SoftwareBlitter::Clip(IntRect& dst, int& ox, int& oy) const {
+    int x0 = std::max(dst.x, clip_.x), y0 = std::max(dst.y, clip_.y);
+    int x1 = std::min(dst.x + dst.w, clip_.x + clip_.w);
+    int y1 = std::min(dst.y + dst.h, clip_.y + clip_.h);
+    if (x1 <= x0 || y1 <= y0) return false;
+    ox = x0 - dst.x;
+    oy = y0 - dst.y;
+    dst = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void SoftwareBlitter::Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    uint32_t px = SDL_MapRGBA(target_->format, r, g, b, a);
+    for (int y = 0; y < target_->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
+                                                size_t(y) * target_->pitch);
+        std::fill(row, row + target_->w, px);
+    }
+}
+
+void SoftwareBlitter::Fill(IntRect dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    int ox, oy;
+    if (a == 0 || !Clip(dst, ox, oy)) return;
+    auto pre = [a](uint32_t c) { return c * a / 255; };
+    uint32_t px = pre(r) << rShift_ | pre(g) << gShift_ | pre(b) << bShift_ | uint32_t(a) << 24;
+    for (int y = dst.y; y < dst.y + dst.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
+                                                size_t(y) * target_->pitch) +
+                    dst.x;
+        if (a == 255) {
+            std::fill(row, row + dst.w, px);
+        } else {
+            for (int x = 0; x < dst.w; ++x) row[x] = Over(px, row[x]);
+        }
+    }
+}
+
+const SoftwareBlitter::Image* SoftwareBlitter::Scaled(Texture& texture, IntRect src, int dw, int dh,
+                                                      int flip) {
+    Key key{&texture, texture.version(), src.x, src.y, src.w, src.h, dw, dh, flip};
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        it->second.lastUse = frame_;
+        return &it->second;
+    }
+    // The region in the target's layout with alpha, then stretched as SDL's own copy does.
+    const SDL_PixelFormat* f = target_->format;
+    Uint32 format = SDL_MasksToPixelFormatEnum(32, f->Rmask, f->Gmask, f->Bmask, 0xFF000000u);
+    auto* region = const_cast<uint32_t*>(texture.pixels().data()) +
+                   size_t(src.y) * texture.width() + src.x;
+    SDL_Surface* wrap = SDL_CreateRGBSurfaceWithFormatFrom(region, src.w, src.h, 32,
+                                                           texture.width() * 4,
+                                                           SDL_PIXELFORMAT_RGBA8888);
+    SDL_Surface* conv = wrap ? SDL_ConvertSurfaceFormat(wrap, format, 0) : nullptr;
+    SDL_Surface* out = conv;
+    if (conv && (src.w != dw || src.h != dh)) {
+        out = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, format);
+        if (out && SDL_SoftStretchLinear(conv, nullptr, out, nullptr) != 0) {
+            SDL_FreeSurface(out);
+            out = nullptr;
+        }
+    }
+    if (!out) Log::Error(Str("Renderer: cannot scale an image: ", SDL_GetError()));
+    Image image;
+    if (out) {
+        image.pixels.resize(size_t(dw) * dh);
+        bool opaque = true;
+        for (int y = 0; y < dh; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(out->pixels) +
+                                                                size_t(y) * out->pitch);
+            uint32_t* to = image.pixels.data() + size_t((flip & 2) ? dh - 1 - y : y) * dw;
+            for (int x = 0; x < dw; ++x) {
+                uint32_t p = row[x], a = p >> 24;
+                opaque = opaque && a == 255;
+                if (a != 255) {
+                    uint32_t c = a == 0 ? 0 : Scale(p & 0x00FFFFFFu, a);
+                    p = (c & 0x00FFFFFFu) | a << 24;
+                }
+                to[(flip & 1) ? dw - 1 - x : x] = p;
+            }
+        }
+        image.opaque = opaque;
+    }
+    if (out && out != conv) SDL_FreeSurface(out);
+    if (conv) SDL_FreeSurface(conv);
+    if (wrap) SDL_FreeSurface(wrap);
+    image.lastUse = frame_;
+    bytes_ += image.pixels.size() * 4;
+    return &cache_.emplace(key, std::move(image)).first->second;
+}
+
+bool SoftwareBlitter::Copy(Texture& texture, IntRect src, IntRect dst, bool flipX, bool flipY,
+                           uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (src.w <= 0 || src.h <= 0) return false;
+    if (dst.w <= 0 || dst.h <= 0 || a == 0) return true;
+    IntRect shown = dst;
+    int ox, oy;
+    if (!Clip(shown, ox, oy)) return true;
+    const Image* image = Scaled(texture, src, dst.w, dst.h, (flipX ? 1 : 0) | (flipY ? 2 : 0));
+    if (image->pixels.empty()) return true;
+    const bool white = r == 255 && g == 255 && b == 255;
+    // The tint per byte lane: colours take their own factor times alpha, alpha its own.
+    uint32_t fa = a;
+    uint32_t fr = r * fa / 255, fg = g * fa / 255, fb = b * fa / 255;
+    for (int y = 0; y < shown.h; ++y) {
+        const uint32_t* from = image->pixels.data() + size_t(oy + y) * dst.w + ox;
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
+                                                size_t(shown.y + y) * target_->pitch) +
+                    shown.x;
+        if (white && a == 255) {
+            if (image->opaque) {
+                std::memcpy(row, from, size_t(shown.w) * 4);
+                continue;
+            }
+            for (int x = 0; x < shown.w; ++x) {
+                uint32_t s = from[x], sa = s >> 24;
+                if (sa == 255)
+                    row[x] = s;
+                else if (sa != 0)
+                    row[x] = Over(s, row[x]);
+            }
+        } else if (white) {
+            for (int x = 0; x < shown.w; ++x)
+                if (uint32_t s = from[x]; s >> 24) row[x] = Over(Scale(s, fa), row[x]);
+        } else {
+            for (int x = 0; x < shown.w; ++x) {
+                uint32_t s = from[x];
+                if (!(s >> 24)) continue;
+                uint32_t t = ((s >> rShift_ & 255) * fr / 255) << rShift_ |
+                             ((s >> gShift_ & 255) * fg / 255) << gShift_ |
+                             ((s >> bShift_ & 255) * fb / 255) << bShift_ |
+                             ((s >> 24) * fa / 255) << 24;
+                row[x] = Over(t, row[x]);
+            }
+        }
+    }
+    return true;
+}
+
+void SoftwareBlitter::EndFrame() {
+    ++frame_;
+    const bool over = bytes_ > kBudgetBytes;
+    if (!over && frame_ % 60 != 0) return;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        uint64_t idle = frame_ - it->second.lastUse;
+        if (idle > kMaxIdleFrames || (over && idle > 1)) {
+            bytes_ -= it->second.pixels.size() * 4;
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SoftwareBlitter::Forget(const Texture& texture) {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->first.texture == &texture) {
+            bytes_ -= it->second.pixels.size() * 4;
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

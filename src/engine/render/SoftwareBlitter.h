@@ -1,0 +1,72 @@
+#pragma once
+// The software renderer's fast copies: each image kept at the size it shows on screen
+// (scaled with SDL's linear filter, flipped, premultiplied, in the target's pixel layout), so a
+// copy is a 1:1 blit; opaque images are copied row by row, fills of one colour are written
+// directly. Draws into a 32-bit target whose alpha (or unused byte) is the top byte.
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Texture;
+
+struct IntRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+class SoftwareBlitter {
+public:
+    // `target` stays owned by the caller; its format must pass Supports.
+    explicit SoftwareBlitter(SDL_Surface* target);
+    ~SoftwareBlitter();
+    SoftwareBlitter(const SoftwareBlitter&) = delete;
+    SoftwareBlitter& operator=(const SoftwareBlitter&) = delete;
+    static bool Supports(const SDL_Surface* target);
+
+    void SetClip(const IntRect* clip);
+    void Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    // A rectangle of one colour, blended unless opaque.
+    void Fill(IntRect dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    // `src` in texture pixels (top row first) shown at `dst`, tinted by the colour; flips
+    // mirror the picture. False when the texture region is empty.
+    bool Copy(Texture& texture, IntRect src, IntRect dst, bool flipX, bool flipY, uint8_t r,
+              uint8_t g, uint8_t b, uint8_t a);
+
+    // Ends a frame: images not shown for a while are let go, and the cache stays under its
+    // budget.
+    void EndFrame();
+    void Forget(const Texture& texture);
+    size_t cachedBytes() const { return bytes_; }
+
+private:
+    struct Key {
+        const Texture* texture;
+        uint64_t version;
+        int sx, sy, sw, sh, dw, dh;
+        int flip;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Image {
+        std::vector<uint32_t> pixels;  // premultiplied, target layout, dw x dh
+        bool opaque = false;
+        uint64_t lastUse = 0;
+    };
+    const Image* Scaled(Texture& texture, IntRect src, int dw, int dh, int flip);
+    bool Clip(IntRect& dst, int& ox, int& oy) const;
+
+    SDL_Surface* target_;
+    int rShift_, gShift_, bShift_;
+    IntRect clip_;
+    std::unordered_map<Key, Image, KeyHash> cache_;
+    size_t bytes_ = 0;
+    uint64_t frame_ = 1;
+};
+
+}  // namespace engine
