@@ -72,8 +72,8 @@ Figures Measure(gametest::GameRun& game, CountingRenderer& renderer, std::string
         ms.push_back(Ms(Clock::now() - t0));
     }
     std::sort(ms.begin(), ms.end());
-    Figures f{std::move(name), ms[ms.size() / 2],
-              ms[std::min(ms.size() - 1, ms.size() * 99 / 100)], 0};
+    Figures f{std::move(name), ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)],
+              0};
     f.drawAllocs = double(renderer.allocs) / frames;
     return f;
 }
@@ -116,8 +116,8 @@ int main() {
     }
     game.runtime->ui().SetRenderer(nullptr);
 
-    std::printf("%-44s %9s %9s %14s\n", "screen (720x1280, software, every frame redrawn)", "p50 ms",
-                "p99 ms", "draw allocs/fr");
+    std::printf("%-44s %9s %9s %14s\n", "screen (720x1280, software, every frame redrawn)",
+                "p50 ms", "p99 ms", "draw allocs/fr");
     const Figures* worst = &all.front();
     double worstAllocs = 0;
     for (const Figures& f : all) {

@@ -403,7 +403,7 @@ private:
     bool clipped_ = false;
     SDL_Rect clip_{};
     std::unique_ptr<SoftwareBlitter> blitter_;  // software fast path, when the target allows
-    bool sdlPending_ = false;                    // SDL drawing queued but not yet done
+    bool sdlPending_ = false;                   // SDL drawing queued but not yet done
 };
 
 }  // namespace

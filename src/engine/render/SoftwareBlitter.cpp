@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareBlitter.h"
 
 #include <SDL.h>
+#include <emmintrin.h>
 
 #include <algorithm>
 #include <cstring>
@@ -28,6 +29,61 @@ inline uint32_t Scale(uint32_t p, uint32_t f) {
 // Premultiplied `s` over `d`.
 inline uint32_t Over(uint32_t s, uint32_t d) {
     return s + Scale(d, 255 - (s >> 24));
+}
+
+// Every byte of the 16-bit lanes in `v` divided by 255, rounded down.
+inline __m128i Div255(__m128i v) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_set1_epi16(1)), _mm_srli_epi16(v, 8)),
+                          8);
+}
+
+// Four premultiplied pixels `s` over `d`.
+inline __m128i Over4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
+    __m128i alo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(slo, 0xFF), 0xFF);
+    __m128i ahi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(shi, 0xFF), 0xFF);
+    __m128i dlo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, alo)));
+    __m128i dhi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, ahi)));
+    return _mm_adds_epu8(s, _mm_packus_epi16(dlo, dhi));
+}
+
+// Each byte of four pixels times its lane's factor / 255 (`f`: the four factors twice).
+inline __m128i Tint4(__m128i s, __m128i f) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), f));
+    __m128i hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), f));
+    return _mm_packus_epi16(lo, hi);
+}
+
+// One row of premultiplied pixels over the target, optionally tinted.
+void BlendRow(const uint32_t* from, uint32_t* to, int n, bool tinted, __m128i f,
+              const uint32_t (&lane)[4]) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        __m128i a = _mm_and_si128(s, alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;  // all clear
+        auto* at = reinterpret_cast<__m128i*>(to + x);
+        if (!tinted && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xFFFF) {
+            _mm_storeu_si128(at, s);  // all opaque
+            continue;
+        }
+        if (tinted) s = Tint4(s, f);
+        _mm_storeu_si128(at, Over4(s, _mm_loadu_si128(at)));
+    }
+    for (; x < n; ++x) {
+        uint32_t s = from[x];
+        if (!(s >> 24)) continue;
+        if (tinted) {
+            uint32_t t = 0;
+            for (int k = 0; k < 4; ++k) t |= ((s >> (8 * k) & 255) * lane[k] / 255) << (8 * k);
+            s = t;
+        }
+        to[x] = Over(s, to[x]);
+    }
 }
 
 }  // namespace
@@ -100,9 +156,15 @@ void SoftwareBlitter::Fill(IntRect dst, uint8_t r, uint8_t g, uint8_t b, uint8_t
                     dst.x;
         if (a == 255) {
             std::fill(row, row + dst.w, px);
-        } else {
-            for (int x = 0; x < dst.w; ++x) row[x] = Over(px, row[x]);
+            continue;
         }
+        const __m128i s = _mm_set1_epi32(int(px));
+        int x = 0;
+        for (; x + 4 <= dst.w; x += 4) {
+            auto* at = reinterpret_cast<__m128i*>(row + x);
+            _mm_storeu_si128(at, Over4(s, _mm_loadu_si128(at)));
+        }
+        for (; x < dst.w; ++x) row[x] = Over(px, row[x]);
     }
 }
 
@@ -116,11 +178,10 @@ const SoftwareBlitter::Image* SoftwareBlitter::Scaled(Texture& texture, IntRect 
     // The region in the target's layout with alpha, then stretched as SDL's own copy does.
     const SDL_PixelFormat* f = target_->format;
     Uint32 format = SDL_MasksToPixelFormatEnum(32, f->Rmask, f->Gmask, f->Bmask, 0xFF000000u);
-    auto* region = const_cast<uint32_t*>(texture.pixels().data()) +
-                   size_t(src.y) * texture.width() + src.x;
-    SDL_Surface* wrap = SDL_CreateRGBSurfaceWithFormatFrom(region, src.w, src.h, 32,
-                                                           texture.width() * 4,
-                                                           SDL_PIXELFORMAT_RGBA8888);
+    auto* region =
+        const_cast<uint32_t*>(texture.pixels().data()) + size_t(src.y) * texture.width() + src.x;
+    SDL_Surface* wrap = SDL_CreateRGBSurfaceWithFormatFrom(
+        region, src.w, src.h, 32, texture.width() * 4, SDL_PIXELFORMAT_RGBA8888);
     SDL_Surface* conv = wrap ? SDL_ConvertSurfaceFormat(wrap, format, 0) : nullptr;
     SDL_Surface* out = conv;
     if (conv && (src.w != dw || src.h != dh)) {
@@ -168,41 +229,25 @@ bool SoftwareBlitter::Copy(Texture& texture, IntRect src, IntRect dst, bool flip
     if (!Clip(shown, ox, oy)) return true;
     const Image* image = Scaled(texture, src, dst.w, dst.h, (flipX ? 1 : 0) | (flipY ? 2 : 0));
     if (image->pixels.empty()) return true;
-    const bool white = r == 255 && g == 255 && b == 255;
+    const bool tinted = !(r == 255 && g == 255 && b == 255 && a == 255);
     // The tint per byte lane: colours take their own factor times alpha, alpha its own.
-    uint32_t fa = a;
-    uint32_t fr = r * fa / 255, fg = g * fa / 255, fb = b * fa / 255;
+    uint32_t lane[4] = {};
+    lane[rShift_ / 8] = uint32_t(r) * a / 255;
+    lane[gShift_ / 8] = uint32_t(g) * a / 255;
+    lane[bShift_ / 8] = uint32_t(b) * a / 255;
+    lane[3] = a;
+    const __m128i f =
+        _mm_setr_epi16(short(lane[0]), short(lane[1]), short(lane[2]), short(lane[3]),
+                       short(lane[0]), short(lane[1]), short(lane[2]), short(lane[3]));
     for (int y = 0; y < shown.h; ++y) {
         const uint32_t* from = image->pixels.data() + size_t(oy + y) * dst.w + ox;
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
                                                 size_t(shown.y + y) * target_->pitch) +
                     shown.x;
-        if (white && a == 255) {
-            if (image->opaque) {
-                std::memcpy(row, from, size_t(shown.w) * 4);
-                continue;
-            }
-            for (int x = 0; x < shown.w; ++x) {
-                uint32_t s = from[x], sa = s >> 24;
-                if (sa == 255)
-                    row[x] = s;
-                else if (sa != 0)
-                    row[x] = Over(s, row[x]);
-            }
-        } else if (white) {
-            for (int x = 0; x < shown.w; ++x)
-                if (uint32_t s = from[x]; s >> 24) row[x] = Over(Scale(s, fa), row[x]);
-        } else {
-            for (int x = 0; x < shown.w; ++x) {
-                uint32_t s = from[x];
-                if (!(s >> 24)) continue;
-                uint32_t t = ((s >> rShift_ & 255) * fr / 255) << rShift_ |
-                             ((s >> gShift_ & 255) * fg / 255) << gShift_ |
-                             ((s >> bShift_ & 255) * fb / 255) << bShift_ |
-                             ((s >> 24) * fa / 255) << 24;
-                row[x] = Over(t, row[x]);
-            }
-        }
+        if (!tinted && image->opaque)
+            std::memcpy(row, from, size_t(shown.w) * 4);
+        else
+            BlendRow(from, row, shown.w, tinted, f, lane);
     }
     return true;
 }
