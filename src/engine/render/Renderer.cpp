@@ -303,9 +303,12 @@ private:
             IntRect src{int(std::lround(uvMin.x * w)), int(std::lround(uvMin.y * h)), 0, 0};
             src.w = int(std::lround(uvMax.x * w)) - src.x;
             src.h = int(std::lround(uvMax.y * h)) - src.y;
-            blitter_->Copy(*b.texture, src, d, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL,
-                           rgba.r, rgba.g, rgba.b, rgba.a);
-            return true;
+            if (blitter_->Copy(*b.texture, src, d, flip & SDL_FLIP_HORIZONTAL,
+                               flip & SDL_FLIP_VERTICAL, rgba.r, rgba.g, rgba.b, rgba.a))
+                return true;
+            texture = Upload(*b.texture);
+            if (!texture) return true;
+            sdlPending_ = true;
         }
         if (!texture) {
             SDL_SetRenderDrawColor(renderer_, rgba.r, rgba.g, rgba.b, rgba.a);

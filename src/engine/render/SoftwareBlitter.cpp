@@ -175,6 +175,12 @@ const SoftwareBlitter::Image* SoftwareBlitter::Scaled(Texture& texture, IntRect 
         it->second.lastUse = frame_;
         return &it->second;
     }
+    // Images of a texture's older pixels will not show again.
+    if (auto [it, fresh] = versions_.try_emplace(&texture, texture.version());
+        !fresh && it->second != texture.version()) {
+        DropImagesOf(texture);
+        it->second = texture.version();
+    }
     // The region in the target's layout with alpha, then stretched as SDL's own copy does.
     const SDL_PixelFormat* f = target_->format;
     Uint32 format = SDL_MasksToPixelFormatEnum(32, f->Rmask, f->Gmask, f->Bmask, 0xFF000000u);
@@ -227,6 +233,10 @@ bool SoftwareBlitter::Copy(Texture& texture, IntRect src, IntRect dst, bool flip
     IntRect shown = dst;
     int ox, oy;
     if (!Clip(shown, ox, oy)) return true;
+    // Far larger than what shows (a long list behind its mask, a huge zoom): not worth a
+    // picture of its own; the caller copies it the plain way.
+    if (int64_t(dst.w) * dst.h > std::max<int64_t>(4 * int64_t(shown.w) * shown.h, 256 * 256))
+        return false;
     const Image* image = Scaled(texture, src, dst.w, dst.h, (flipX ? 1 : 0) | (flipY ? 2 : 0));
     if (image->pixels.empty()) return true;
     const bool tinted = !(r == 255 && g == 255 && b == 255 && a == 255);
@@ -268,6 +278,11 @@ void SoftwareBlitter::EndFrame() {
 }
 
 void SoftwareBlitter::Forget(const Texture& texture) {
+    versions_.erase(&texture);
+    DropImagesOf(texture);
+}
+
+void SoftwareBlitter::DropImagesOf(const Texture& texture) {
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (it->first.texture == &texture) {
             bytes_ -= it->second.pixels.size() * 4;

@@ -32,7 +32,8 @@ public:
     // A rectangle of one colour, blended unless opaque.
     void Fill(IntRect dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     // `src` in texture pixels (top row first) shown at `dst`, tinted by the colour; flips
-    // mirror the picture. False when the texture region is empty.
+    // mirror the picture. False when it is left to the caller: an empty texture region, or an
+    // image far larger than the part that shows.
     bool Copy(Texture& texture, IntRect src, IntRect dst, bool flipX, bool flipY, uint8_t r,
               uint8_t g, uint8_t b, uint8_t a);
 
@@ -60,11 +61,13 @@ private:
     };
     const Image* Scaled(Texture& texture, IntRect src, int dw, int dh, int flip);
     bool Clip(IntRect& dst, int& ox, int& oy) const;
+    void DropImagesOf(const Texture& texture);
 
     SDL_Surface* target_;
     int rShift_, gShift_, bShift_;
     IntRect clip_;
     std::unordered_map<Key, Image, KeyHash> cache_;
+    std::unordered_map<const Texture*, uint64_t> versions_;  // the version last cached
     size_t bytes_ = 0;
     uint64_t frame_ = 1;
 };

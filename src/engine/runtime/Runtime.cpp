@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -31,6 +32,10 @@ std::optional<std::vector<uint8_t>> LoadResource(std::string_view path) {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
+    // Pictures and decoded sound come and go in blocks of megabytes: a fixed threshold keeps
+    // them in their own mappings, returned when freed, instead of glibc raising it after the
+    // first free and keeping the freed blocks in the heap for good.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     if (options.headless) {
         // Headless runs need no display or sound card; SDL's dummy drivers stand in.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
