@@ -66,7 +66,66 @@ void ExpectBothPathsAlike(GameRun& game, const std::string& what) {
     EXPECT_LE(d.farShare, 0.001) << what;
 }
 
+// What `kept` shows after drawing frame by frame (only where frames changed) against the
+// current screen drawn whole by the reference path.
+void ExpectKeptPictureIsTheWholeFrame(GameRun& game, engine::Renderer& kept,
+                                      const std::string& what) {
+    SCOPED_TRACE(what);
+    engine::UIService& ui = game.runtime->ui();
+    auto reference = engine::Renderer::Create({.reference = true});
+    ASSERT_NE(reference, nullptr);
+    reference->Begin(ui.clearColor);
+    reference->Draw(ui.lastDrawList());
+    reference->Present();
+    std::vector<uint32_t> pictures[2];
+    int w = 0, h = 0;
+    ASSERT_TRUE(kept.ReadPixels(pictures[0], w, h));
+    ASSERT_TRUE(reference->ReadPixels(pictures[1], w, h));
+    Difference d = Compare(pictures[0], pictures[1]);
+    EXPECT_LE(d.meanAbs, 0.25) << what;
+    EXPECT_LE(d.farShare, 0.001) << what;
+}
+
 }  // namespace
+
+// Frames drawn only where they changed add up to the whole frame: through loading, the quiz
+// with its countdown and flying bubble, the main screen, and a window opening and closing.
+TEST(RenderPathsTest, FramesRedrawnWhereTheyChangedAddUpToTheWholeFrame) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("songquiz-kept-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    GameRun game;
+    game.Open(dir.string());
+    auto kept = engine::Renderer::Create({});
+    ASSERT_TRUE(kept->KeepsPicture());
+    game.runtime->ui().SetRenderer(kept.get());
+    game.Seconds(0.5f);
+    ExpectKeptPictureIsTheWholeFrame(game, *kept, "home");
+    ASSERT_TRUE(game.EnterMainScene());
+    for (int i = 0; i < 8; ++i) {
+        game.Frames(7);
+        ExpectKeptPictureIsTheWholeFrame(game, *kept, "loading " + std::to_string(i));
+    }
+    ASSERT_TRUE(game.Until([] { return GameRun::Active("MainScene(Clone)/Quiz"); }, 10));
+    for (int i = 0; i < 10; ++i) {
+        game.Seconds(0.7f);
+        ExpectKeptPictureIsTheWholeFrame(game, *kept, "quiz " + std::to_string(i));
+    }
+    ASSERT_TRUE(game.Tap("MainScene(Clone)/Quiz/Top/Back"));
+    game.Seconds(0.5f);
+    ExpectKeptPictureIsTheWholeFrame(game, *kept, "main");
+    GameUIManager* manager = GameUIManager::GetInstance();
+    ASSERT_NE(manager->OpenUI("Red2TipsWindow"), nullptr);
+    game.Frames(5);
+    ExpectKeptPictureIsTheWholeFrame(game, *kept, "window opening");
+    game.Seconds(1);
+    manager->CloseUI("Red2TipsWindow");
+    game.Seconds(0.5f);
+    ExpectKeptPictureIsTheWholeFrame(game, *kept, "window closed");
+    game.runtime->ui().SetRenderer(nullptr);
+    game.Close();
+    std::filesystem::remove_all(dir);
+}
 
 // The fast software path (images cached at screen size, direct blits) draws what SDL's own
 // scaled copies draw: the main screen, the quiz, and every registered window once settled.

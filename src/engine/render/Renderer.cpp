@@ -96,7 +96,8 @@ public:
         clipped_ = false;
         if (blitter_) {
             Direct();
-            blitter_->SetClip(nullptr);
+            IntRect area{area_.x, area_.y, area_.w, area_.h};
+            blitter_->SetClip(hasArea_ ? &area : nullptr);
             blitter_->Clear(ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
             return;
         }
@@ -113,10 +114,25 @@ public:
             colors_[i] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
         }
         for (const DrawBatch& b : list.batches) {
-            if (b.clipped) {
-                SDL_Rect r{int(std::floor(b.clip.x)), int(std::floor(b.clip.y)), 0, 0};
+            SDL_Rect r{};
+            bool clip = b.clipped;
+            if (clip) {
+                r = {int(std::floor(b.clip.x)), int(std::floor(b.clip.y)), 0, 0};
                 r.w = int(std::ceil(b.clip.x + b.clip.width)) - r.x;
                 r.h = int(std::ceil(b.clip.y + b.clip.height)) - r.y;
+            }
+            if (hasArea_) {
+                SDL_Rect both;
+                if (!clip) {
+                    r = area_;
+                } else if (SDL_IntersectRect(&r, &area_, &both)) {
+                    r = both;
+                } else {
+                    continue;  // outside the area drawn
+                }
+                clip = true;
+            }
+            if (clip) {
                 if (!clipped_ || !SDL_RectEquals(&r, &clip_)) {
                     SDL_RenderSetClipRect(renderer_, &r);
                     clip_ = r;
@@ -145,6 +161,13 @@ public:
                 Geometry(list, texture, b.firstIndex, b.indexCount);
             }
         }
+    }
+
+    bool KeepsPicture() const override { return blitter_ != nullptr; }
+
+    void SetDrawArea(const Rect* area) override {
+        hasArea_ = area != nullptr;
+        if (area) area_ = {int(area->x), int(area->y), int(area->width), int(area->height)};
     }
 
     void Present() override {
@@ -407,6 +430,8 @@ private:
     SDL_Rect clip_{};
     std::unique_ptr<SoftwareBlitter> blitter_;  // software fast path, when the target allows
     bool sdlPending_ = false;                   // SDL drawing queued but not yet done
+    bool hasArea_ = false;                      // drawing limited to area_
+    SDL_Rect area_{};
 };
 
 }  // namespace

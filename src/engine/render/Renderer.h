@@ -30,6 +30,12 @@ public:
     virtual ~Renderer() = default;
 
     virtual void Begin(Color clear) = 0;
+    // Whether the last frame's pixels stay for the next one (the software fast path): a frame
+    // may then be drawn only where it changed.
+    virtual bool KeepsPicture() const { return false; }
+    // Limits the following Begin and Draw calls to `area` (screen pixels, y down); null lifts
+    // the limit.
+    virtual void SetDrawArea(const Rect* area) { (void)area; }
     virtual void Draw(const DrawList& list) = 0;
     virtual void Present() = 0;
     // The last frame drawn, as PNG; false and a log line when it cannot be written.

@@ -138,10 +138,11 @@ bool SoftwareBlitter::Clip(IntRect& dst, int& ox, int& oy) const {
 
 void SoftwareBlitter::Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     uint32_t px = SDL_MapRGBA(target_->format, r, g, b, a);
-    for (int y = 0; y < target_->h; ++y) {
+    for (int y = clip_.y; y < clip_.y + clip_.h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
-                                                size_t(y) * target_->pitch);
-        std::fill(row, row + target_->w, px);
+                                                size_t(y) * target_->pitch) +
+                    clip_.x;
+        std::fill(row, row + clip_.w, px);
     }
 }
 

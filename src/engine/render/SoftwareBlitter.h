@@ -28,6 +28,7 @@ public:
     static bool Supports(const SDL_Surface* target);
 
     void SetClip(const IntRect* clip);
+    // Sets every pixel inside the clip to the colour.
     void Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     // A rectangle of one colour, blended unless opaque.
     void Fill(IntRect dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
