@@ -40,7 +40,8 @@ int64_t MonotonicNs() {
         .count();
 }
 
-int Child() {
+// `toQuiz`: stop at the first quiz frame (for profiling the start).
+int Child(bool toQuiz) {
     auto dir =
         std::filesystem::temp_directory_path() / ("songquiz-figures-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -61,7 +62,11 @@ int Child() {
         return 1;
     }
     const double cpu = CpuMs();
-    if (std::getenv("FIG_STATUS")) { rusage u{}; getrusage(RUSAGE_SELF, &u); std::printf("  at quiz %.1f\n", u.ru_maxrss / 1024.0); }
+    if (std::getenv("FIG_STATUS")) {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        std::printf("  at quiz %.1f\n", u.ru_maxrss / 1024.0);
+    }
     const int64_t at = MonotonicNs();
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     std::printf("@quiz %lld\n", static_cast<long long>(at));
@@ -69,6 +74,7 @@ int Child() {
         "first quiz frame: %d frames drawn (%.0f ms of game time at 60 fps), process CPU from "
         "exec %.1f ms (goal <= 50)\n",
         frames, frames * 1000.0 / 60, cpu);
+    if (toQuiz) return 0;
 
     game.Frames(30);
     const int measured = 300;
@@ -93,7 +99,10 @@ int Child() {
     for (const auto& w : GameUIManager::RegisteredWindows()) {
         if (!manager->OpenUI(w.name)) continue;
         game.Seconds(1.0f);
-        if (std::getenv("FIG_STATUS")) { getrusage(RUSAGE_SELF, &usage); std::printf("  %s %.1f\n", w.name.c_str(), usage.ru_maxrss / 1024.0); }
+        if (std::getenv("FIG_STATUS")) {
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("  %s %.1f\n", w.name.c_str(), usage.ru_maxrss / 1024.0);
+        }
         manager->CloseUI(w.name);
         game.Seconds(0.3f);
         ++opened;
@@ -101,7 +110,8 @@ int Child() {
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory with every registered window opened once (%d): %.1f MB (goal <= 48)\n",
                 opened, usage.ru_maxrss / 1024.0);
-    if (std::getenv("FIG_STATUS")) std::system(("grep -E 'Rss|HWM' /proc/" + std::to_string(getpid()) + "/status").c_str());
+    if (std::getenv("FIG_STATUS"))
+        std::system(("grep -E 'Rss|HWM' /proc/" + std::to_string(getpid()) + "/status").c_str());
     game.runtime->ui().SetRenderer(nullptr);
     game.Close();
     std::filesystem::remove_all(dir);
@@ -110,7 +120,8 @@ int Child() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return Child();
+    if (argc > 1 && std::strcmp(argv[1], "--child") == 0)
+        return Child(argc > 2 && std::strcmp(argv[2], "--to-quiz") == 0);
     int out[2];
     if (pipe(out) != 0) return 1;
     posix_spawn_file_actions_t actions;

@@ -92,7 +92,8 @@ public:
     size_t size() const { return offsets_.back(); }
     // Batch and first index of triangle k.
     void Locate(size_t k, size_t& batch, uint32_t& first) const {
-        batch = size_t(std::upper_bound(offsets_.begin(), offsets_.end(), k) - offsets_.begin()) - 1;
+        batch =
+            size_t(std::upper_bound(offsets_.begin(), offsets_.end(), k) - offsets_.begin()) - 1;
         first = list_.batches[batch].firstIndex + uint32_t(k - offsets_[batch]) * 3;
     }
     const DrawList& list() const { return list_; }

@@ -88,6 +88,12 @@ void BlendRow(const uint32_t* from, uint32_t* to, int n, bool tinted, __m128i f,
 
 }  // namespace
 
+size_t SoftwareBlitter::SourceKeyHash::operator()(const SourceKey& k) const {
+    size_t h = std::hash<const void*>()(k.texture) ^ (k.version * 0x9E3779B97F4A7C15ull);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.flip}) h = (h ^ size_t(uint32_t(v))) * 0x100000001B3ull;
+    return h;
+}
+
 size_t SoftwareBlitter::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>()(k.texture) ^ (k.version * 0x9E3779B97F4A7C15ull);
     for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, k.flip})
@@ -112,7 +118,9 @@ SoftwareBlitter::SoftwareBlitter(SDL_Surface* target)
     SetClip(nullptr);
 }
 
-SoftwareBlitter::~SoftwareBlitter() = default;
+SoftwareBlitter::~SoftwareBlitter() {
+    for (auto& [key, source] : sources_) SDL_FreeSurface(source.surface);
+}
 
 void SoftwareBlitter::SetClip(const IntRect* clip) {
     IntRect full{0, 0, target_->w, target_->h};
@@ -182,49 +190,83 @@ const SoftwareBlitter::Image* SoftwareBlitter::Scaled(Texture& texture, IntRect 
         DropImagesOf(texture);
         it->second = texture.version();
     }
-    // The region in the target's layout with alpha, then stretched as SDL's own copy does.
-    const SDL_PixelFormat* f = target_->format;
-    Uint32 format = SDL_MasksToPixelFormatEnum(32, f->Rmask, f->Gmask, f->Bmask, 0xFF000000u);
-    auto* region =
-        const_cast<uint32_t*>(texture.pixels().data()) + size_t(src.y) * texture.width() + src.x;
-    SDL_Surface* wrap = SDL_CreateRGBSurfaceWithFormatFrom(
-        region, src.w, src.h, 32, texture.width() * 4, SDL_PIXELFORMAT_RGBA8888);
-    SDL_Surface* conv = wrap ? SDL_ConvertSurfaceFormat(wrap, format, 0) : nullptr;
-    SDL_Surface* out = conv;
-    if (conv && (src.w != dw || src.h != dh)) {
-        out = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, format);
-        if (out && SDL_SoftStretchLinear(conv, nullptr, out, nullptr) != 0) {
-            SDL_FreeSurface(out);
-            out = nullptr;
-        }
+    // A size that changes from frame to frame (an opening animation) is drawn from a
+    // scratch image: caching each size would only fill memory. `sizes_` holds the size of
+    // each region's last miss.
+    SourceKey sk{&texture, texture.version(), src.x, src.y, src.w, src.h, flip};
+    LastSize& last = sizes_[sk];
+    // (Misses of several sizes in one frame are one region used at several sizes: cached.)
+    const bool animating = flip == 0 && last.frame + 1 == frame_ && (last.w != dw || last.h != dh);
+    last = {dw, dh, frame_};
+    Image fresh;
+    Image& image = animating ? scratch_ : fresh;
+    image.pixels.resize(size_t(dw) * dh);
+    if (!Stretch(texture, src, animating, image.pixels.data(), dw, dh)) {
+        Log::Error(Str("Renderer: cannot scale an image: ", SDL_GetError()));
+        image.pixels.clear();
+        return &image;
     }
-    if (!out) Log::Error(Str("Renderer: cannot scale an image: ", SDL_GetError()));
-    Image image;
-    if (out) {
-        image.pixels.resize(size_t(dw) * dh);
-        bool opaque = true;
-        for (int y = 0; y < dh; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(out->pixels) +
-                                                                size_t(y) * out->pitch);
-            uint32_t* to = image.pixels.data() + size_t((flip & 2) ? dh - 1 - y : y) * dw;
-            for (int x = 0; x < dw; ++x) {
-                uint32_t p = row[x], a = p >> 24;
-                opaque = opaque && a == 255;
-                if (a != 255) {
-                    uint32_t c = a == 0 ? 0 : Scale(p & 0x00FFFFFFu, a);
-                    p = (c & 0x00FFFFFFu) | a << 24;
-                }
-                to[(flip & 1) ? dw - 1 - x : x] = p;
-            }
-        }
-        image.opaque = opaque;
-    }
-    if (out && out != conv) SDL_FreeSurface(out);
-    if (conv) SDL_FreeSurface(conv);
-    if (wrap) SDL_FreeSurface(wrap);
+    image.opaque = Premultiply(image.pixels.data(), dw, dh, flip);
+    if (animating) return &image;
     image.lastUse = frame_;
     bytes_ += image.pixels.size() * 4;
     return &cache_.emplace(key, std::move(image)).first->second;
+}
+
+bool SoftwareBlitter::Premultiply(uint32_t* px, int w, int h, int flip) {
+    bool opaque = true;
+    for (size_t i = 0, n = size_t(w) * h; i < n; ++i) {
+        uint32_t p = px[i], a = p >> 24;
+        if (a == 255) continue;
+        opaque = false;
+        px[i] = a == 0 ? 0 : (Scale(p & 0x00FFFFFFu, a) & 0x00FFFFFFu) | a << 24;
+    }
+    if (flip & 1)
+        for (int y = 0; y < h; ++y) std::reverse(px + size_t(y) * w, px + size_t(y + 1) * w);
+    if (flip & 2)
+        for (int y = 0; y < h / 2; ++y)
+            std::swap_ranges(px + size_t(y) * w, px + size_t(y + 1) * w,
+                             px + size_t(h - 1 - y) * w);
+    return opaque;
+}
+
+// The region in the target's layout with straight alpha, stretched into `out` as SDL's own
+// copy does; `keepSource` keeps the converted region for the next sizes.
+bool SoftwareBlitter::Stretch(Texture& texture, IntRect src, bool keepSource, uint32_t* out, int dw,
+                              int dh) {
+    const SDL_PixelFormat* f = target_->format;
+    Uint32 format = SDL_MasksToPixelFormatEnum(32, f->Rmask, f->Gmask, f->Bmask, 0xFF000000u);
+    SourceKey sk{&texture, texture.version(), src.x, src.y, src.w, src.h, 0};
+    SDL_Surface* conv = nullptr;
+    if (auto it = sources_.find(sk); it != sources_.end()) {
+        conv = it->second.surface;
+        it->second.lastUse = frame_;
+    } else {
+        auto* region = const_cast<uint32_t*>(texture.pixels().data()) +
+                       size_t(src.y) * texture.width() + src.x;
+        SDL_Surface* wrap = SDL_CreateRGBSurfaceWithFormatFrom(
+            region, src.w, src.h, 32, texture.width() * 4, SDL_PIXELFORMAT_RGBA8888);
+        conv = wrap ? SDL_ConvertSurfaceFormat(wrap, format, 0) : nullptr;
+        if (wrap) SDL_FreeSurface(wrap);
+        if (!conv) return false;
+        if (keepSource) {
+            sources_.emplace(sk, Source{conv, frame_});
+            bytes_ += size_t(src.w) * src.h * 4;
+        }
+    }
+    bool ok = true;
+    if (src.w == dw && src.h == dh) {
+        for (int y = 0; y < dh; ++y)
+            std::memcpy(out + size_t(y) * dw,
+                        static_cast<uint8_t*>(conv->pixels) + size_t(y) * conv->pitch,
+                        size_t(dw) * 4);
+    } else {
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out, dw, dh, 32, dw * 4, format);
+        ok = to && SDL_SoftStretchLinear(conv, nullptr, to, nullptr) == 0;
+        if (to) SDL_FreeSurface(to);
+    }
+    if (!sources_.count(sk)) SDL_FreeSurface(conv);
+    return ok;
 }
 
 bool SoftwareBlitter::Copy(Texture& texture, IntRect src, IntRect dst, bool flipX, bool flipY,
@@ -267,6 +309,17 @@ void SoftwareBlitter::EndFrame() {
     ++frame_;
     const bool over = bytes_ > kBudgetBytes;
     if (!over && frame_ % 60 != 0) return;
+    for (auto it = sources_.begin(); it != sources_.end();) {
+        uint64_t idle = frame_ - it->second.lastUse;
+        if (idle > 2) {
+            bytes_ -= size_t(it->second.surface->w) * it->second.surface->h * 4;
+            SDL_FreeSurface(it->second.surface);
+            it = sources_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(sizes_, [this](const auto& e) { return frame_ - e.second.frame > 2; });
     for (auto it = cache_.begin(); it != cache_.end();) {
         uint64_t idle = frame_ - it->second.lastUse;
         if (idle > kMaxIdleFrames || (over && idle > 1)) {
@@ -284,6 +337,16 @@ void SoftwareBlitter::Forget(const Texture& texture) {
 }
 
 void SoftwareBlitter::DropImagesOf(const Texture& texture) {
+    for (auto it = sources_.begin(); it != sources_.end();) {
+        if (it->first.texture == &texture) {
+            bytes_ -= size_t(it->second.surface->w) * it->second.surface->h * 4;
+            SDL_FreeSurface(it->second.surface);
+            it = sources_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(sizes_, [&](const auto& e) { return e.first.texture == &texture; });
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (it->first.texture == &texture) {
             bytes_ -= it->second.pixels.size() * 4;

@@ -60,7 +60,29 @@ private:
         bool opaque = false;
         uint64_t lastUse = 0;
     };
+    // A texture region with its flips, at any size.
+    struct SourceKey {
+        const Texture* texture;
+        uint64_t version;
+        int sx, sy, sw, sh;
+        int flip;
+        bool operator==(const SourceKey&) const = default;
+    };
+    struct SourceKeyHash {
+        size_t operator()(const SourceKey& k) const;
+    };
+    struct LastSize {
+        int w = 0, h = 0;
+        uint64_t frame = 0;
+    };
+    struct Source {
+        SDL_Surface* surface;  // the region converted, straight alpha
+        uint64_t lastUse;
+    };
     const Image* Scaled(Texture& texture, IntRect src, int dw, int dh, int flip);
+    bool Stretch(Texture& texture, IntRect src, bool keepSource, uint32_t* out, int dw, int dh);
+    // Premultiplies and flips in place; true when every pixel is opaque.
+    static bool Premultiply(uint32_t* px, int w, int h, int flip);
     bool Clip(IntRect& dst, int& ox, int& oy) const;
     void DropImagesOf(const Texture& texture);
 
@@ -68,7 +90,10 @@ private:
     int rShift_, gShift_, bShift_;
     IntRect clip_;
     std::unordered_map<Key, Image, KeyHash> cache_;
-    std::unordered_map<const Texture*, uint64_t> versions_;  // the version last cached
+    std::unordered_map<const Texture*, uint64_t> versions_;         // the version last cached
+    std::unordered_map<SourceKey, LastSize, SourceKeyHash> sizes_;  // size of the last miss
+    std::unordered_map<SourceKey, Source, SourceKeyHash> sources_;  // kept while animating
+    Image scratch_;  // this frame's image of a size that keeps changing
     size_t bytes_ = 0;
     uint64_t frame_ = 1;
 };

@@ -248,7 +248,8 @@ void UIService::Render() {
     // A renderer that keeps its picture redraws only where the two frames differ: a small
     // moving element costs its own area, not the screen.
     Rect area;
-    const bool partial = !redraw_ && renderer_->KeepsPicture() && drawnList_.Damage(drawList_, area);
+    const bool partial =
+        !redraw_ && renderer_->KeepsPicture() && drawnList_.Damage(drawList_, area);
     redraw_ = false;
     if (partial) renderer_->SetDrawArea(&area);
     renderer_->Begin(clearColor);
