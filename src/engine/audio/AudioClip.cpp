@@ -23,6 +23,34 @@ std::unordered_map<std::string, std::weak_ptr<AudioClip>> gCache;
 AudioClip::AudioClip(Key, std::vector<int16_t> pcm, int channels, int frequency, std::string name)
     : pcm_(std::move(pcm)), channels_(channels), frequency_(frequency), name_(std::move(name)) {}
 
+AudioClip::AudioClip(Key, std::vector<uint8_t> encoded, std::string name)
+    : encoded_(std::move(encoded)), pending_(true), name_(std::move(name)) {}
+
+bool AudioClip::decoded() const {
+    std::lock_guard lock(gMutex);
+    return !pending_;
+}
+
+const AudioClip& AudioClip::Decoded() const {
+    std::call_once(decode_, [this] {
+        std::vector<uint8_t> bytes;
+        {
+            std::lock_guard lock(gMutex);
+            if (!pending_) return;
+            bytes.swap(encoded_);
+        }
+        auto clip = FromBytes(bytes, name_);
+        std::lock_guard lock(gMutex);
+        if (clip) {
+            pcm_ = std::move(clip->pcm_);
+            channels_ = clip->channels_;
+            frequency_ = clip->frequency_;
+        }
+        pending_ = false;
+    });
+    return *this;
+}
+
 std::shared_ptr<AudioClip> AudioClip::FromBytes(std::span<const uint8_t> bytes, std::string name) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
@@ -77,11 +105,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
         Log::Error(Str("AudioClip ", path, ": resource not found"));
         return nullptr;
     }
-    auto clip = FromBytes(*bytes, std::string(path));
-    if (!clip) return nullptr;
+    auto clip = std::make_shared<AudioClip>(Key{}, std::move(*bytes), std::string(path));
     clip->resourcePath_ = path;
     std::lock_guard lock(gMutex);
-    // Two threads may have decoded the same path; the first one stored wins so clips stay shared.
+    // Two threads may have loaded the same path; the first one stored wins so clips stay shared.
     auto& slot = gCache[std::string(path)];
     if (auto existing = slot.lock()) return existing;
     slot = clip;

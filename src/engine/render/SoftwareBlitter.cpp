@@ -204,7 +204,7 @@ const SoftwareBlitter::Image* SoftwareBlitter::Scaled(Texture& texture, IntRect 
     if (!Stretch(texture, src, animating, image.pixels.data(), dw, dh)) {
         Log::Error(Str("Renderer: cannot scale an image: ", SDL_GetError()));
         image.pixels.clear();
-        return &image;
+        return &none_;
     }
     image.opaque = Premultiply(image.pixels.data(), dw, dh, flip);
     if (animating) return &image;

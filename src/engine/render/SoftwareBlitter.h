@@ -94,6 +94,7 @@ private:
     std::unordered_map<SourceKey, LastSize, SourceKeyHash> sizes_;  // size of the last miss
     std::unordered_map<SourceKey, Source, SourceKeyHash> sources_;  // kept while animating
     Image scratch_;  // this frame's image of a size that keeps changing
+    const Image none_;
     size_t bytes_ = 0;
     uint64_t frame_ = 1;
 };
