@@ -207,7 +207,7 @@ const SoftwareBlitter::Image* SoftwareBlitter::Scaled(Texture& texture, IntRect 
         return &none_;
     }
     image.opaque = Premultiply(image.pixels.data(), dw, dh, flip);
-    if (animating) return &image;
+    if (animating) return &scratch_;
     image.lastUse = frame_;
     bytes_ += image.pixels.size() * 4;
     return &cache_.emplace(key, std::move(image)).first->second;
