@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 // A few screens' worth of images; beyond it the ones not shown this frame go.
-constexpr size_t kBudgetBytes = 12u << 20;
+constexpr size_t kBudgetBytes = 6u << 20;
 // Images not shown for this many frames are let go even under the budget.
 constexpr uint64_t kMaxIdleFrames = 120;
 
