@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
 #include <unordered_set>
 
 #include "engine/core/Format.h"
@@ -21,6 +24,47 @@ uint8_t ToByte(float v) {
     return uint8_t(Clamp01(v) * 255.f + 0.5f);
 }
 
+// Whether OpenGL here could only be a software rasteriser (Mesa's llvmpipe or softpipe), known
+// before a GL context is made: loading one costs more memory and start-up time than SDL's own
+// software path, and draws no faster. SONGQUIZ_RENDERER=software|accelerated decides instead.
+bool GlWouldBeSoftware() {
+    if (const char* choice = std::getenv("SONGQUIZ_RENDERER")) {
+        if (std::string_view(choice) == "software") return true;
+        if (std::string_view(choice) == "accelerated") return false;
+    }
+    if (const char* v = std::getenv("LIBGL_ALWAYS_SOFTWARE"); v && *v && std::string_view(v) != "0")
+        return true;
+    if (const char* v = std::getenv("GALLIUM_DRIVER"))
+        for (const char* soft : {"llvmpipe", "softpipe", "swr"})
+            if (std::string_view(v) == soft) return true;
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
+        return true;
+    // No GPU device node: Mesa would fall back to its software rasteriser.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return false;
+    }
+    return !std::filesystem::exists("/dev/nvidia0", ec);
+}
+
+// A GL renderer that turned out to run on a software rasteriser anyway.
+bool RunsOnSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return false;
+    std::string_view gl(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (gl.find(soft) != std::string_view::npos) return true;
+    return false;
+}
+
 class SdlRenderer final : public Renderer, public TextureOwner {
 public:
     explicit SdlRenderer(const Options& options) : options_(options) {}
@@ -30,6 +74,7 @@ public:
         for (Texture* t : uploads_) Forget(*t);
         uploads_.clear();
         blitter_.reset();
+        if (windowFrame_) SDL_DelEventWatch(MapPointer, this);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         if (surface_) SDL_FreeSurface(surface_);
@@ -53,18 +98,23 @@ public:
                 Log::Error(Str("Renderer: cannot create window: ", SDL_GetError()));
                 return false;
             }
-            Uint32 flags =
-                SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-            renderer_ = SDL_CreateRenderer(window_, -1, flags);
-            if (!renderer_) {
-                Log::Warning(Str("Renderer: no accelerated renderer (", SDL_GetError(),
-                                 "), using software"));
-                renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            bool software = GlWouldBeSoftware();
+            if (!software) {
+                Uint32 flags =
+                    SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+                renderer_ = SDL_CreateRenderer(window_, -1, flags);
+                if (!renderer_) {
+                    Log::Warning(Str("Renderer: no accelerated renderer (", SDL_GetError(),
+                                     "), using software"));
+                    software = true;
+                } else if (RunsOnSoftwareGl(renderer_)) {
+                    Log::Info("Renderer: OpenGL runs on a software rasteriser; using software");
+                    SDL_DestroyRenderer(renderer_);
+                    renderer_ = nullptr;
+                    software = true;
+                }
             }
-            if (!renderer_) {
-                Log::Error(Str("Renderer: cannot create renderer: ", SDL_GetError()));
-                return false;
-            }
+            if (software) return InitSoftwareWindow();
             SDL_RenderSetLogicalSize(renderer_, options_.logicalWidth, options_.logicalHeight);
             SDL_RendererInfo info;
             if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0)
@@ -80,6 +130,37 @@ public:
             // Uploads in the target's own layout blit without conversion.
             uploadFormat_ = surface_->format->format;
         }
+        return Finish();
+    }
+
+    // A window drawn in software: the frame is drawn at the logical size into a surface of
+    // the window's layout, then scaled into the window's letterbox when presented. Pointer
+    // events are mapped to logical units here, as SDL does for a renderer's logical size.
+    bool InitSoftwareWindow() {
+        // SDL would otherwise back the window surface with a GL texture, GL being what the
+        // software path avoids.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_Surface* win = SDL_GetWindowSurface(window_);
+        if (!win) {
+            Log::Error(Str("Renderer: no window surface: ", SDL_GetError()));
+            return false;
+        }
+        Uint32 format = win->format->BytesPerPixel == 4 ? win->format->format
+                                                        : Uint32(SDL_PIXELFORMAT_RGBA32);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.logicalWidth,
+                                                  options_.logicalHeight, 32, format);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (!renderer_) {
+            Log::Error(Str("Renderer: cannot create software renderer: ", SDL_GetError()));
+            return false;
+        }
+        uploadFormat_ = format;
+        windowFrame_ = true;
+        SDL_AddEventWatch(MapPointer, this);
+        return Finish();
+    }
+
+    bool Finish() {
         // Untextured geometry blends with the draw blend mode.
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RendererInfo info;
@@ -173,6 +254,7 @@ public:
     void Present() override {
         SDL_RenderPresent(renderer_);
         sdlPending_ = false;
+        if (windowFrame_) PresentToWindow();
         if (blitter_) blitter_->EndFrame();
     }
 
@@ -362,6 +444,79 @@ private:
 
     TextureOwner* self() { return this; }
 
+    // The letterbox of the logical frame in the window (window units).
+    SDL_Rect Viewport(int ww, int wh) const {
+        float scale = std::min(float(ww) / options_.logicalWidth,
+                               float(wh) / options_.logicalHeight);
+        int w = std::max(1, int(std::lround(options_.logicalWidth * scale)));
+        int h = std::max(1, int(std::lround(options_.logicalHeight * scale)));
+        return {(ww - w) / 2, (wh - h) / 2, w, h};
+    }
+
+    void PresentToWindow() {
+        SDL_Surface* win = SDL_GetWindowSurface(window_);  // remade after a resize
+        if (!win) return;
+        bool whole = !hasArea_ || win->w != shownW_ || win->h != shownH_;
+        if (win->w != shownW_ || win->h != shownH_) {
+            SDL_FillRect(win, nullptr, SDL_MapRGB(win->format, 0, 0, 0));
+            shownW_ = win->w;
+            shownH_ = win->h;
+        }
+        SDL_Rect view = Viewport(win->w, win->h);
+        if (win->format->format == surface_->format->format)
+            SDL_SoftStretchLinear(surface_, nullptr, win, &view);
+        else
+            SDL_BlitScaled(surface_, nullptr, win, &view);
+        if (whole) {
+            SDL_UpdateWindowSurface(window_);
+            return;
+        }
+        // Only what changed goes to the screen, a pixel wider for the filter.
+        float sx = float(view.w) / options_.logicalWidth, sy = float(view.h) / options_.logicalHeight;
+        SDL_Rect r{view.x + int(std::floor(area_.x * sx)) - 1,
+                   view.y + int(std::floor(area_.y * sy)) - 1, 0, 0};
+        r.w = view.x + int(std::ceil((area_.x + area_.w) * sx)) + 1 - r.x;
+        r.h = view.y + int(std::ceil((area_.y + area_.h) * sy)) + 1 - r.y;
+        SDL_Rect clipped;
+        if (SDL_IntersectRect(&r, &view, &clipped)) SDL_UpdateWindowSurfaceRects(window_, &clipped, 1);
+    }
+
+    static int MapPointer(void* data, SDL_Event* e) {
+        auto* self = static_cast<SdlRenderer*>(data);
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(self->window_, &ww, &wh);
+        if (ww <= 0 || wh <= 0) return 1;
+        SDL_Rect view = self->Viewport(ww, wh);
+        const float lw = float(self->options_.logicalWidth), lh = float(self->options_.logicalHeight);
+        auto toX = [&](int x) { return int(std::floor((x - view.x) * lw / view.w)); };
+        auto toY = [&](int y) { return int(std::floor((y - view.y) * lh / view.h)); };
+        switch (e->type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                e->button.x = toX(e->button.x);
+                e->button.y = toY(e->button.y);
+                break;
+            case SDL_MOUSEMOTION:
+                e->motion.x = toX(e->motion.x);
+                e->motion.y = toY(e->motion.y);
+                e->motion.xrel = int(std::lround(e->motion.xrel * lw / view.w));
+                e->motion.yrel = int(std::lround(e->motion.yrel * lh / view.h));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+                // Normalised to the window; made normalised to the letterboxed frame.
+                e->tfinger.x = (e->tfinger.x * ww - view.x) / view.w;
+                e->tfinger.y = (e->tfinger.y * wh - view.y) / view.h;
+                e->tfinger.dx = e->tfinger.dx * ww / view.w;
+                e->tfinger.dy = e->tfinger.dy * wh / view.h;
+                break;
+            default:
+                break;
+        }
+        return 1;
+    }
+
     // SDL's queued drawing done before the blitter writes pixels itself.
     void Direct() {
         if (sdlPending_) SDL_RenderFlush(renderer_);
@@ -431,6 +586,8 @@ private:
     std::unique_ptr<SoftwareBlitter> blitter_;  // software fast path, when the target allows
     bool sdlPending_ = false;                   // SDL drawing queued but not yet done
     bool hasArea_ = false;                      // drawing limited to area_
+    bool windowFrame_ = false;                  // software frame scaled into the window
+    int shownW_ = 0, shownH_ = 0;               // window surface size last presented to
     SDL_Rect area_{};
 };
 
