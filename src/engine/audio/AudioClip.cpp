@@ -46,8 +46,9 @@ struct Mpg123 {
             if (auto* init = reinterpret_cast<int (*)()>(dlsym(so, "mpg123_init"))) init();
             m.ok = sym(m.create, "mpg123_new") && sym(m.destroy, "mpg123_delete") &&
                    sym(m.openFeed, "mpg123_open_feed") && sym(m.decode, "mpg123_decode") &&
-                   sym(m.getFormat, "mpg123_getformat") && sym(m.formatNone, "mpg123_format_none") &&
-                   sym(m.format, "mpg123_format") && sym(m.rates, "mpg123_rates");
+                   sym(m.getFormat, "mpg123_getformat") &&
+                   sym(m.formatNone, "mpg123_format_none") && sym(m.format, "mpg123_format") &&
+                   sym(m.rates, "mpg123_rates");
             return m;
         }();
         return lib;

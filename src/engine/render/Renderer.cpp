@@ -145,10 +145,10 @@ public:
             Log::Error(Str("Renderer: no window surface: ", SDL_GetError()));
             return false;
         }
-        Uint32 format = win->format->BytesPerPixel == 4 ? win->format->format
-                                                        : Uint32(SDL_PIXELFORMAT_RGBA32);
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.logicalWidth,
-                                                  options_.logicalHeight, 32, format);
+        Uint32 format =
+            win->format->BytesPerPixel == 4 ? win->format->format : Uint32(SDL_PIXELFORMAT_RGBA32);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.logicalWidth, options_.logicalHeight,
+                                                  32, format);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (!renderer_) {
             Log::Error(Str("Renderer: cannot create software renderer: ", SDL_GetError()));
@@ -259,6 +259,7 @@ public:
     }
 
     bool ReadPixels(std::vector<uint32_t>& rgba, int& width, int& height) override {
+        if (windowFrame_) return ReadWindow(rgba, width, height);
         if (surface_) {
             Direct();
             width = surface_->w;
@@ -446,8 +447,8 @@ private:
 
     // The letterbox of the logical frame in the window (window units).
     SDL_Rect Viewport(int ww, int wh) const {
-        float scale = std::min(float(ww) / options_.logicalWidth,
-                               float(wh) / options_.logicalHeight);
+        float scale =
+            std::min(float(ww) / options_.logicalWidth, float(wh) / options_.logicalHeight);
         int w = std::max(1, int(std::lround(options_.logicalWidth * scale)));
         int h = std::max(1, int(std::lround(options_.logicalHeight * scale)));
         return {(ww - w) / 2, (wh - h) / 2, w, h};
@@ -472,22 +473,61 @@ private:
             return;
         }
         // Only what changed goes to the screen, a pixel wider for the filter.
-        float sx = float(view.w) / options_.logicalWidth, sy = float(view.h) / options_.logicalHeight;
+        float sx = float(view.w) / options_.logicalWidth,
+              sy = float(view.h) / options_.logicalHeight;
         SDL_Rect r{view.x + int(std::floor(area_.x * sx)) - 1,
                    view.y + int(std::floor(area_.y * sy)) - 1, 0, 0};
         r.w = view.x + int(std::ceil((area_.x + area_.w) * sx)) + 1 - r.x;
         r.h = view.y + int(std::ceil((area_.y + area_.h) * sy)) + 1 - r.y;
         SDL_Rect clipped;
-        if (SDL_IntersectRect(&r, &view, &clipped)) SDL_UpdateWindowSurfaceRects(window_, &clipped, 1);
+        if (SDL_IntersectRect(&r, &view, &clipped))
+            SDL_UpdateWindowSurfaceRects(window_, &clipped, 1);
+    }
+
+    // The whole window as presenting would show it, letterbox included.
+    bool ReadWindow(std::vector<uint32_t>& rgba, int& width, int& height) {
+        Direct();
+        SDL_RenderFlush(renderer_);
+        SDL_GetWindowSizeInPixels(window_, &width, &height);
+        SDL_Surface* out =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface_->format->format);
+        if (!out) return Fail("read pixels");
+        SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+        SDL_Rect view = Viewport(width, height);
+        SDL_SoftStretchLinear(surface_, nullptr, out, &view);
+        rgba.resize(size_t(width) * height);
+        bool ok = SDL_ConvertPixels(width, height, out->format->format, out->pixels, out->pitch,
+                                    SDL_PIXELFORMAT_RGBA8888, rgba.data(), width * 4) == 0;
+        SDL_FreeSurface(out);
+        return ok || Fail("convert pixels");
     }
 
     static int MapPointer(void* data, SDL_Event* e) {
         auto* self = static_cast<SdlRenderer*>(data);
+        // Only the window's own events (not those pushed by code) are in window units.
+        const Uint32 id = SDL_GetWindowID(self->window_);
+        switch (e->type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e->button.windowID != id) return 1;
+                break;
+            case SDL_MOUSEMOTION:
+                if (e->motion.windowID != id) return 1;
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+                if (e->tfinger.windowID != id) return 1;
+                break;
+            default:
+                return 1;
+        }
         int ww = 0, wh = 0;
         SDL_GetWindowSize(self->window_, &ww, &wh);
         if (ww <= 0 || wh <= 0) return 1;
         SDL_Rect view = self->Viewport(ww, wh);
-        const float lw = float(self->options_.logicalWidth), lh = float(self->options_.logicalHeight);
+        const float lw = float(self->options_.logicalWidth),
+                    lh = float(self->options_.logicalHeight);
         auto toX = [&](int x) { return int(std::floor((x - view.x) * lw / view.w)); };
         auto toY = [&](int y) { return int(std::floor((y - view.y) * lh / view.h)); };
         switch (e->type) {
