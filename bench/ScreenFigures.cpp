@@ -79,7 +79,9 @@ Figures Measure(gametest::GameRun& game, CountingRenderer& renderer, std::string
 }
 }  // namespace
 
-int main() {
+// An optional argument measures only the windows whose names contain it.
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
     auto dir = std::filesystem::temp_directory_path() /
                ("songquiz-screen-figures-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -105,6 +107,7 @@ int main() {
     GameUIManager* manager = GameUIManager::GetInstance();
     std::vector<std::string> failed;
     for (const auto& w : GameUIManager::RegisteredWindows()) {
+        if (w.name.find(only) == std::string::npos) continue;
         if (!manager->OpenUI(w.name)) {
             failed.push_back(w.name);
             continue;

@@ -194,7 +194,17 @@ public:
             const Color& c = list.vertices[i].color;
             colors_[i] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
         }
-        for (const DrawBatch& b : list.batches) {
+        // What an opaque rectangle over the whole area hides is not drawn (a full-screen
+        // window over the main screen).
+        size_t firstBatch = 0;
+        uint32_t firstIndex = 0;
+        if (blitter_) LastCover(list, firstBatch, firstIndex);
+        for (size_t bi = firstBatch; bi < list.batches.size(); ++bi) {
+            DrawBatch b = list.batches[bi];
+            if (bi == firstBatch && firstIndex > b.firstIndex) {
+                b.indexCount -= firstIndex - b.firstIndex;
+                b.firstIndex = firstIndex;
+            }
             SDL_Rect r{};
             bool clip = b.clipped;
             if (clip) {
@@ -444,6 +454,58 @@ private:
     }
 
     TextureOwner* self() { return this; }
+
+    // The last quad that covers the whole area drawn with opaque pixels: drawing may start
+    // there. Leaves the start at the first batch when there is none.
+    void LastCover(const DrawList& list, size_t& batch, uint32_t& index) {
+        SDL_Rect area = hasArea_ ? area_ : SDL_Rect{0, 0, surface_->w, surface_->h};
+        auto covers = [&](float x0, float y0, float x1, float y1) {
+            int x = int(x0), y = int(y0), w = int(x1 - x0), h = int(y1 - y0);
+            return x <= area.x && y <= area.y && x + w >= area.x + area.w &&
+                   y + h >= area.y + area.h;
+        };
+        for (size_t bi = list.batches.size(); bi-- > 0;) {
+            const DrawBatch& b = list.batches[bi];
+            if (b.indexCount % 6 != 0) continue;
+            if (b.clipped &&
+                !covers(b.clip.x, b.clip.y, b.clip.x + b.clip.width, b.clip.y + b.clip.height))
+                continue;
+            if (b.texture && !blitter_->Opaque(*b.texture)) continue;
+            for (uint32_t q = b.firstIndex + b.indexCount; q >= b.firstIndex + 6;) {
+                q -= 6;
+                const uint32_t* at = list.indices.data() + q;
+                float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+                bool plain = true;
+                for (int k = 0; k < 6 && plain; ++k) {
+                    const UIVertex& v = list.vertices[at[k]];
+                    plain = colors_[at[k]].a == 255 &&
+                            SDL_memcmp(&colors_[at[k]], &colors_[at[0]], 4) == 0 &&
+                            v.uv.x >= -1e-4f && v.uv.y >= -1e-4f && v.uv.x <= 1.0001f &&
+                            v.uv.y <= 1.0001f;
+                    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+                    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+                }
+                if (!plain || !covers(x0, y0, x1, y1)) continue;
+                // Every corner of the bounds taken: an axis-aligned rectangle, not a rotated
+                // or skewed quad that happens to span it.
+                int corners = 0;
+                for (int k = 0; k < 6; ++k) {
+                    const Vec2& p = list.vertices[at[k]].position;
+                    bool left = std::fabs(p.x - x0) < 1e-3f, right = std::fabs(p.x - x1) < 1e-3f;
+                    bool top = std::fabs(p.y - y0) < 1e-3f, bottom = std::fabs(p.y - y1) < 1e-3f;
+                    if (!(left || right) || !(top || bottom)) {
+                        corners = -1;
+                        break;
+                    }
+                    corners |= 1 << ((left ? 0 : 1) + (top ? 0 : 2));
+                }
+                if (corners != 15) continue;
+                batch = bi;
+                index = q;
+                return;
+            }
+        }
+    }
 
     // The letterbox of the logical frame in the window (window units).
     SDL_Rect Viewport(int ww, int wh) const {

@@ -269,6 +269,40 @@ bool SoftwareBlitter::Stretch(Texture& texture, IntRect src, bool keepSource, ui
     return ok;
 }
 
+bool SoftwareBlitter::Uniform(Texture& texture, IntRect src, uint32_t& rgba) {
+    SourceKey key{&texture, texture.version(), src.x, src.y, src.w, src.h, 0};
+    auto [it, fresh] = regions_.try_emplace(key);
+    Region& region = it->second;
+    region.lastUse = frame_;
+    if (fresh) {
+        const uint32_t* px = texture.pixels().data();
+        const uint32_t first = px[size_t(src.y) * texture.width() + src.x];
+        bool same = true;
+        for (int y = 0; y < src.h && same; ++y) {
+            const uint32_t* row = px + size_t(src.y + y) * texture.width() + src.x;
+            for (int x = 0; x < src.w && same; ++x) same = row[x] == first;
+        }
+        region.uniform = same;
+        region.rgba = first;
+    }
+    rgba = region.rgba;
+    return region.uniform;
+}
+
+bool SoftwareBlitter::Opaque(Texture& texture) {
+    auto [it, fresh] = opaque_.try_emplace(&texture, 0, false);
+    if (fresh || it->second.first != texture.version()) {
+        bool all = true;
+        for (uint32_t p : texture.pixels())
+            if ((p & 255) != 255) {
+                all = false;
+                break;
+            }
+        it->second = {texture.version(), all};
+    }
+    return it->second.second;
+}
+
 bool SoftwareBlitter::Copy(Texture& texture, IntRect src, IntRect dst, bool flipX, bool flipY,
                            uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     if (src.w <= 0 || src.h <= 0) return false;
@@ -278,6 +312,13 @@ bool SoftwareBlitter::Copy(Texture& texture, IntRect src, IntRect dst, bool flip
     if (!Clip(shown, ox, oy)) return true;
     // Far larger than what shows (a long list behind its mask, a huge zoom): not worth a
     // picture of its own; the caller copies it the plain way.
+    // A region of one colour (plain panels, "shape:rect") is a fill at any size.
+    if (uint32_t one = 0; Uniform(texture, src, one)) {
+        auto mod = [](uint32_t c, uint8_t m) { return uint8_t(c * m / 255); };
+        Fill(dst, mod(one >> 24, r), mod(one >> 16 & 255, g), mod(one >> 8 & 255, b),
+             mod(one & 255, a));
+        return true;
+    }
     if (int64_t(dst.w) * dst.h > std::max<int64_t>(4 * int64_t(shown.w) * shown.h, 256 * 256))
         return false;
     const Image* image = Scaled(texture, src, dst.w, dst.h, (flipX ? 1 : 0) | (flipY ? 2 : 0));
@@ -320,6 +361,8 @@ void SoftwareBlitter::EndFrame() {
         }
     }
     std::erase_if(sizes_, [this](const auto& e) { return frame_ - e.second.frame > 2; });
+    std::erase_if(regions_,
+                  [this](const auto& e) { return frame_ - e.second.lastUse > kMaxIdleFrames; });
     for (auto it = cache_.begin(); it != cache_.end();) {
         uint64_t idle = frame_ - it->second.lastUse;
         if (idle > kMaxIdleFrames || (over && idle > 1)) {
@@ -333,6 +376,7 @@ void SoftwareBlitter::EndFrame() {
 
 void SoftwareBlitter::Forget(const Texture& texture) {
     versions_.erase(&texture);
+    opaque_.erase(&texture);
     DropImagesOf(texture);
 }
 
@@ -347,6 +391,7 @@ void SoftwareBlitter::DropImagesOf(const Texture& texture) {
         }
     }
     std::erase_if(sizes_, [&](const auto& e) { return e.first.texture == &texture; });
+    std::erase_if(regions_, [&](const auto& e) { return e.first.texture == &texture; });
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (it->first.texture == &texture) {
             bytes_ -= it->second.pixels.size() * 4;

@@ -42,6 +42,8 @@ public:
     // budget.
     void EndFrame();
     void Forget(const Texture& texture);
+    // Whether every pixel of the texture is opaque (kept per texture version).
+    bool Opaque(Texture& texture);
     size_t cachedBytes() const { return bytes_; }
 
 private:
@@ -80,6 +82,8 @@ private:
         uint64_t lastUse;
     };
     const Image* Scaled(Texture& texture, IntRect src, int dw, int dh, int flip);
+    // The one colour (0xRRGGBBAA) of a region whose pixels are all alike; false otherwise.
+    bool Uniform(Texture& texture, IntRect src, uint32_t& rgba);
     bool Stretch(Texture& texture, IntRect src, bool keepSource, uint32_t* out, int dw, int dh);
     // Premultiplies and flips in place; true when every pixel is opaque.
     static bool Premultiply(uint32_t* px, int w, int h, int flip);
@@ -93,6 +97,13 @@ private:
     std::unordered_map<const Texture*, uint64_t> versions_;         // the version last cached
     std::unordered_map<SourceKey, LastSize, SourceKeyHash> sizes_;  // size of the last miss
     std::unordered_map<SourceKey, Source, SourceKeyHash> sources_;  // kept while animating
+    struct Region {
+        bool uniform = false;
+        uint32_t rgba = 0;
+        uint64_t lastUse = 0;
+    };
+    std::unordered_map<SourceKey, Region, SourceKeyHash> regions_;          // uniform or not
+    std::unordered_map<const Texture*, std::pair<uint64_t, bool>> opaque_;  // version, opaque
     Image scratch_;  // this frame's image of a size that keeps changing
     const Image none_;
     size_t bytes_ = 0;
