@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -85,8 +87,20 @@ int main(int argc, char** argv) {
     auto dir = std::filesystem::temp_directory_path() /
                ("songquiz-screen-figures-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
+    // The built-in settings with the rivals on, so an answer starts the quiz's countdown.
+    const std::string settings = "Configs/GameConfig/GameConfig.json";
+    std::ifstream in(std::string(SONGQUIZ_SOURCE_DIR) + "/assets/Resources/" + settings);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string config = text.str();
+    for (const std::string key : {"\"isOpenAI\": false", "\"isOpenNewAI\": false"})
+        if (auto at = config.find(key); at != std::string::npos)
+            config.replace(at, key.size(), key.substr(0, key.size() - 5) + "true");
+    std::filesystem::create_directories((dir / "overlay" / settings).parent_path());
+    std::ofstream(dir / "overlay" / settings) << config;
+
     gametest::GameRun game;
-    game.Open(dir.string());
+    game.Open((dir / "data").string(), (dir / "overlay").string());
     if (!game.EnterMainScene()) return 1;
     if (!game.Until([] { return gametest::GameRun::Active("MainScene(Clone)/Quiz"); }, 10)) {
         std::fprintf(stderr, "the quiz screen never opened\n");
@@ -97,7 +111,7 @@ int main(int argc, char** argv) {
     game.runtime->ui().SetRenderer(&renderer);
 
     std::vector<Figures> all;
-    all.push_back(Measure(game, renderer, "quiz screen (clip playing, countdown)", 300));
+    all.push_back(Measure(game, renderer, "quiz screen (clip playing)", 300));
     if (!game.Tap("MainScene(Clone)/Quiz/Top/Back")) return 1;
     game.Seconds(0.5f);
     all.push_back(Measure(game, renderer, "main screen", 300));
@@ -116,6 +130,13 @@ int main(int argc, char** argv) {
         all.push_back(Measure(game, renderer, w.name, 90, 0));
         manager->CloseUI(w.name);
         game.Seconds(0.5f);
+    }
+    // Back to the quiz; an answer starts the rivals' countdown, then the level's result.
+    if (game.Tap("MainScene(Clone)/Home/StartBtn") &&
+        game.Until([] { return gametest::GameRun::Active("MainScene(Clone)/Quiz"); }, 5)) {
+        game.Seconds(1);
+        if (game.Tap("MainScene(Clone)/Quiz/Answers/Answer0/Button"))
+            all.push_back(Measure(game, renderer, "quiz screen (rivals' countdown)", 180, 0));
     }
     game.runtime->ui().SetRenderer(nullptr);
 
