@@ -1,7 +1,10 @@
 #pragma once
-// Draws a DrawList with SDL's renderer: into a window, or into an offscreen surface with the
-// software renderer (headless runs and screenshots). The logical size is the layout's
-// reference resolution; a window is letterboxed to it.
+// Draws a DrawList: into a window, or into an offscreen surface with the software renderer
+// (headless runs and screenshots). The logical size is the layout's reference resolution; a
+// window is letterboxed to it. A window uses SDL's accelerated renderer on a GPU; where OpenGL
+// would only be a software rasteriser it is drawn in software at the logical size and scaled
+// into the window. Software drawing blits images cached at their on-screen size
+// (SoftwareBlitter) and keeps its picture, so a frame may be redrawn only where it changed.
 #include <cstdint>
 #include <memory>
 #include <string>
