@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <numeric>
 #include <string_view>
 #include <unordered_set>
 
@@ -526,24 +527,45 @@ private:
             shownH_ = win->h;
         }
         SDL_Rect view = Viewport(win->w, win->h);
-        if (win->format->format == surface_->format->format)
+        const bool same = win->format->format == surface_->format->format;
+        SDL_Rect from, to;
+        if (!whole && same && AlignedPart(view, from, to)) {
+            // Only the changed part is scaled and shown.
+            SDL_SoftStretchLinear(surface_, &from, win, &to);
+            SDL_UpdateWindowSurfaceRects(window_, &to, 1);
+            return;
+        }
+        if (same)
             SDL_SoftStretchLinear(surface_, nullptr, win, &view);
         else
             SDL_BlitScaled(surface_, nullptr, win, &view);
-        if (whole) {
-            SDL_UpdateWindowSurface(window_);
-            return;
-        }
-        // Only what changed goes to the screen, a pixel wider for the filter.
-        float sx = float(view.w) / options_.logicalWidth,
-              sy = float(view.h) / options_.logicalHeight;
-        SDL_Rect r{view.x + int(std::floor(area_.x * sx)) - 1,
-                   view.y + int(std::floor(area_.y * sy)) - 1, 0, 0};
-        r.w = view.x + int(std::ceil((area_.x + area_.w) * sx)) + 1 - r.x;
-        r.h = view.y + int(std::ceil((area_.y + area_.h) * sy)) + 1 - r.y;
-        SDL_Rect clipped;
-        if (SDL_IntersectRect(&r, &view, &clipped))
-            SDL_UpdateWindowSurfaceRects(window_, &clipped, 1);
+        SDL_UpdateWindowSurface(window_);
+    }
+
+    // The changed area widened to whole blocks in which the frame and the window line up
+    // (16 logical pixels to 9 window pixels at 720 to 405), so scaling the part gives the
+    // pixels scaling the whole frame gives. False when the blocks would be too coarse.
+    bool AlignedPart(const SDL_Rect& view, SDL_Rect& from, SDL_Rect& to) const {
+        auto block = [](int logical, int shown, int& lb, int& sb) {
+            int g = std::gcd(logical, shown);
+            lb = logical / g;
+            sb = shown / g;
+            return lb <= 64;
+        };
+        int lbx, sbx, lby, sby;
+        const int lw = surface_->w, lh = surface_->h;
+        if (!block(lw, view.w, lbx, sbx) || !block(lh, view.h, lby, sby)) return false;
+        // One filter tap beyond the change on each side.
+        int x0 = std::max(0, area_.x - 2), y0 = std::max(0, area_.y - 2);
+        int x1 = std::min(lw, area_.x + area_.w + 2), y1 = std::min(lh, area_.y + area_.h + 2);
+        x0 = x0 / lbx * lbx, y0 = y0 / lby * lby;
+        x1 = std::min(lw, (x1 + lbx - 1) / lbx * lbx),
+        y1 = std::min(lh, (y1 + lby - 1) / lby * lby);
+        if (x1 <= x0 || y1 <= y0) return false;
+        from = {x0, y0, x1 - x0, y1 - y0};
+        to = {view.x + x0 / lbx * sbx, view.y + y0 / lby * sby, (x1 - x0) / lbx * sbx,
+              (y1 - y0) / lby * sby};
+        return to.w > 0 && to.h > 0;
     }
 
     // The whole window as presenting would show it, letterbox included.
