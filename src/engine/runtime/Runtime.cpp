@@ -35,7 +35,7 @@ Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
     // Pictures and decoded sound come and go in blocks of megabytes: a fixed threshold keeps
     // them in their own mappings, returned when freed, instead of glibc raising it after the
     // first free and keeping the freed blocks in the heap for good.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     if (options.headless) {
         // Headless runs need no display or sound card; SDL's dummy drivers stand in for
         // whatever still asks for one.
