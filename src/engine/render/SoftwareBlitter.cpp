@@ -56,9 +56,23 @@ inline __m128i Tint4(__m128i s, __m128i f) {
     return _mm_packus_epi16(lo, hi);
 }
 
-// One row of premultiplied pixels over the target, optionally tinted.
+// Four pixels of straight alpha premultiplied.
+inline __m128i Premultiply4(__m128i s) {
+    const __m128i zero = _mm_setzero_si128();
+    // Colour lanes take the pixel's alpha, the alpha lane 255.
+    const __m128i colours = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+    __m128i lo = _mm_unpacklo_epi8(s, zero), hi = _mm_unpackhi_epi8(s, zero);
+    __m128i alo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(lo, 0xFF), 0xFF);
+    __m128i ahi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi, 0xFF), 0xFF);
+    alo = _mm_or_si128(_mm_and_si128(alo, colours), alphaLane);
+    ahi = _mm_or_si128(_mm_and_si128(ahi, colours), alphaLane);
+    return _mm_packus_epi16(Div255(_mm_mullo_epi16(lo, alo)), Div255(_mm_mullo_epi16(hi, ahi)));
+}
+
+// One row of pixels over the target, optionally tinted; `straight`: not yet premultiplied.
 void BlendRow(const uint32_t* from, uint32_t* to, int n, bool tinted, __m128i f,
-              const uint32_t (&lane)[4]) {
+              const uint32_t (&lane)[4], bool straight = false) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
     int x = 0;
@@ -71,12 +85,15 @@ void BlendRow(const uint32_t* from, uint32_t* to, int n, bool tinted, __m128i f,
             _mm_storeu_si128(at, s);  // all opaque
             continue;
         }
+        if (straight) s = Premultiply4(s);
         if (tinted) s = Tint4(s, f);
         _mm_storeu_si128(at, Over4(s, _mm_loadu_si128(at)));
     }
     for (; x < n; ++x) {
         uint32_t s = from[x];
         if (!(s >> 24)) continue;
+        if (straight && s >> 24 != 255)
+            s = (Scale(s & 0x00FFFFFFu, s >> 24) & 0x00FFFFFFu) | (s & 0xFF000000u);
         if (tinted) {
             uint32_t t = 0;
             for (int k = 0; k < 4; ++k) t |= ((s >> (8 * k) & 255) * lane[k] / 255) << (8 * k);
@@ -206,7 +223,9 @@ const SoftwareBlitter::Image* SoftwareBlitter::Scaled(Texture& texture, IntRect 
         image.pixels.clear();
         return &none_;
     }
-    image.opaque = Premultiply(image.pixels.data(), dw, dh, flip);
+    // A scratch image is shown once: premultiplied while it is blended, not before.
+    image.straight = animating;
+    image.opaque = !animating && Premultiply(image.pixels.data(), dw, dh, flip);
     if (animating) return &scratch_;
     image.lastUse = frame_;
     bytes_ += image.pixels.size() * 4;
@@ -341,7 +360,7 @@ bool SoftwareBlitter::Copy(Texture& texture, IntRect src, IntRect dst, bool flip
         if (!tinted && image->opaque)
             std::memcpy(row, from, size_t(shown.w) * 4);
         else
-            BlendRow(from, row, shown.w, tinted, f, lane);
+            BlendRow(from, row, shown.w, tinted, f, lane, image->straight);
     }
     return true;
 }

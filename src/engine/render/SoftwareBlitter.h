@@ -60,6 +60,7 @@ private:
     struct Image {
         std::vector<uint32_t> pixels;  // premultiplied, target layout, dw x dh
         bool opaque = false;
+        bool straight = false;  // alpha not yet multiplied in (scratch images)
         uint64_t lastUse = 0;
     };
     // A texture region with its flips, at any size.
