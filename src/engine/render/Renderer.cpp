@@ -180,7 +180,9 @@ public:
             Direct();
             IntRect area{area_.x, area_.y, area_.w, area_.h};
             blitter_->SetClip(hasArea_ ? &area : nullptr);
-            blitter_->Clear(ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+            // Cleared when drawing starts, unless an opaque cover makes it pointless.
+            pendingClear_ = true;
+            clear_ = {ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)};
             return;
         }
         SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
@@ -199,7 +201,11 @@ public:
         // window over the main screen).
         size_t firstBatch = 0;
         uint32_t firstIndex = 0;
-        if (blitter_) LastCover(list, firstBatch, firstIndex);
+        if (blitter_) {
+            bool covered = LastCover(list, firstBatch, firstIndex);
+            if (pendingClear_ && !covered) ClearNow();
+            pendingClear_ = false;
+        }
         for (size_t bi = firstBatch; bi < list.batches.size(); ++bi) {
             DrawBatch b = list.batches[bi];
             if (bi == firstBatch && firstIndex > b.firstIndex) {
@@ -263,6 +269,7 @@ public:
     }
 
     void Present() override {
+        if (pendingClear_) ClearNow();
         SDL_RenderPresent(renderer_);
         sdlPending_ = false;
         if (windowFrame_) PresentToWindow();
@@ -458,7 +465,12 @@ private:
 
     // The last quad that covers the whole area drawn with opaque pixels: drawing may start
     // there. Leaves the start at the first batch when there is none.
-    void LastCover(const DrawList& list, size_t& batch, uint32_t& index) {
+    void ClearNow() {
+        pendingClear_ = false;
+        blitter_->Clear(clear_.r, clear_.g, clear_.b, clear_.a);
+    }
+
+    bool LastCover(const DrawList& list, size_t& batch, uint32_t& index) {
         SDL_Rect area = hasArea_ ? area_ : SDL_Rect{0, 0, surface_->w, surface_->h};
         auto covers = [&](float x0, float y0, float x1, float y1) {
             int x = int(x0), y = int(y0), w = int(x1 - x0), h = int(y1 - y0);
@@ -503,9 +515,10 @@ private:
                 if (corners != 15) continue;
                 batch = bi;
                 index = q;
-                return;
+                return true;
             }
         }
+        return false;
     }
 
     // The letterbox of the logical frame in the window (window units).
@@ -645,6 +658,7 @@ private:
     void Direct() {
         if (sdlPending_) SDL_RenderFlush(renderer_);
         sdlPending_ = false;
+        if (pendingClear_) ClearNow();
     }
 
     // Known to this renderer (so its cached images go with it), uploaded or not.
@@ -711,7 +725,9 @@ private:
     bool sdlPending_ = false;                   // SDL drawing queued but not yet done
     bool hasArea_ = false;                      // drawing limited to area_
     bool windowFrame_ = false;                  // software frame scaled into the window
-    int shownW_ = 0, shownH_ = 0;               // window surface size last presented to
+    bool pendingClear_ = false;                 // Begin's clear not done yet
+    SDL_Color clear_{};
+    int shownW_ = 0, shownH_ = 0;  // window surface size last presented to
     SDL_Rect area_{};
 };
 
