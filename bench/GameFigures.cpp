@@ -1,31 +1,54 @@
-// Figures of the whole game, offline with the built-in configuration: time from process start
-// to the first frame of the quiz screen (consent ticked, start tapped at once), peak memory,
-// and the cost of one frame on the quiz screen with the software renderer.
+// Figures of the whole game, offline with the built-in configuration, every frame drawn with
+// the software renderer at 720x1280: process CPU and wall time from exec to the first frame of
+// the quiz screen (consent ticked, start tapped at once), the cost of one quiz frame, and peak
+// memory after every registered window has been opened once.
+//
+// The figures from exec need a fresh process: the benchmark runs itself again as a child,
+// timing the exec from outside; the child's CPU (getrusage) includes loading and linking.
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "app/GameRun.h"
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIService.h"
+#include "framework/ui/GameUIManager.h"
+
+extern char** environ;
 
 namespace {
 using Clock = std::chrono::steady_clock;
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
-}  // namespace
+double CpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+int64_t MonotonicNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+        .count();
+}
 
-int main() {
-    const auto start = Clock::now();
+// `toQuiz`: stop at the first quiz frame (for profiling the start).
+int Child(bool toQuiz) {
     auto dir =
         std::filesystem::temp_directory_path() / ("songquiz-figures-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     gametest::GameRun game;
     game.Open(dir.string());
+    auto renderer = engine::Renderer::Create({});
+    game.runtime->ui().SetRenderer(renderer.get());
     int frames = 0;
     auto step = [&] {
         game.Frames(1);
@@ -34,17 +57,25 @@ int main() {
     step();
     if (!game.Tap("Home(Clone)/Consent/Toggle") || !game.Tap("Home(Clone)/Play")) return 1;
     while (!gametest::GameRun::Active("MainScene(Clone)/Quiz") && frames < 60 * 60) step();
-    const auto quiz = Clock::now();
     if (frames >= 60 * 60) {
         std::fprintf(stderr, "the quiz screen never opened\n");
         return 1;
     }
-    // Game time is stepped at 60 frames a second; a real run waits for those frames too.
-    std::printf("first quiz frame: %d frames (%.0f ms at 60 fps), %.0f ms of CPU work from start\n",
-                frames, frames * 1000.0 / 60, Ms(quiz - start));
+    const double cpu = CpuMs();
+    if (std::getenv("FIG_STATUS")) {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        std::printf("  at quiz %.1f\n", u.ru_maxrss / 1024.0);
+    }
+    const int64_t at = MonotonicNs();
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    std::printf("@quiz %lld\n", static_cast<long long>(at));
+    std::printf(
+        "first quiz frame: %d frames drawn (%.0f ms of game time at 60 fps), process CPU from "
+        "exec %.1f ms (goal <= 50)\n",
+        frames, frames * 1000.0 / 60, cpu);
+    if (toQuiz) return 0;
 
-    auto renderer = engine::Renderer::Create({});
-    game.runtime->ui().SetRenderer(renderer.get());
     game.Frames(30);
     const int measured = 300;
     auto t0 = Clock::now();
@@ -58,12 +89,62 @@ int main() {
     game.Frames(measured);
     std::printf("quiz screen frame, as played (unchanged frames are not redrawn): %.2f ms\n",
                 Ms(Clock::now() - t0) / measured);
-    game.runtime->ui().SetRenderer(nullptr);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
+    std::printf("peak memory on the quiz screen: %.1f MB\n", usage.ru_maxrss / 1024.0);
+    using vumo::uiframework::GameUIManager;
+    GameUIManager* manager = GameUIManager::GetInstance();
+    int opened = 0;
+    for (const auto& w : GameUIManager::RegisteredWindows()) {
+        if (!manager->OpenUI(w.name)) continue;
+        game.Seconds(1.0f);
+        if (std::getenv("FIG_STATUS")) {
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("  %s %.1f\n", w.name.c_str(), usage.ru_maxrss / 1024.0);
+        }
+        manager->CloseUI(w.name);
+        game.Seconds(0.3f);
+        ++opened;
+    }
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory with every registered window opened once (%d): %.1f MB (goal <= 48)\n",
+                opened, usage.ru_maxrss / 1024.0);
+    if (std::getenv("FIG_STATUS"))
+        std::system(("grep -E 'Rss|HWM' /proc/" + std::to_string(getpid()) + "/status").c_str());
+    game.runtime->ui().SetRenderer(nullptr);
     game.Close();
     std::filesystem::remove_all(dir);
     return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--child") == 0)
+        return Child(argc > 2 && std::strcmp(argv[2], "--to-quiz") == 0);
+    int out[2];
+    if (pipe(out) != 0) return 1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char child[] = "--child";
+    char* args[] = {argv[0], child, nullptr};
+    const int64_t start = MonotonicNs();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, args, environ) != 0) return 1;
+    close(out[1]);
+    FILE* in = fdopen(out[0], "r");
+    char line[512];
+    while (std::fgets(line, sizeof line, in)) {
+        long long at = 0;
+        if (std::sscanf(line, "@quiz %lld", &at) == 1) {
+            std::printf("first quiz frame: wall time from exec %.1f ms\n", (at - start) / 1e6);
+            continue;
+        }
+        std::fputs(line, stdout);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }

@@ -237,7 +237,7 @@ public:
         ConsoleReporter::Finalize();
         auto ours = times_.find("BM_Renderer"), plain = times_.find("BM_PlainSdl");
         if (ours != times_.end() && plain != times_.end())
-            std::printf("renderer / plain SDL frame time: %.3f (goal <= 1.3)\n",
+            std::printf("renderer / plain SDL frame time: %.3f (goal <= 1.0)\n",
                         ours->second / plain->second);
     }
 

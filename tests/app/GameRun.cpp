@@ -28,7 +28,7 @@ void GameRun::Open(const std::string& dataDir, const std::string& overlayDir) {
     VumoGames::Config::ConfigManager<VumoGames::Config::GameConfig>::ResetInstance();
     VumoGames::Config::GameConfigHelper::Reset();
     vumo::cashRedPacket::RedPacketGlobalConfig::Reset();
-    runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.headless = true,
+    runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.headless = !windowed,
                                                                        .manualClock = true,
                                                                        .dataDir = dataDir,
                                                                        .overlayDir = overlayDir,

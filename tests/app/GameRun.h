@@ -13,6 +13,7 @@ namespace gametest {
 
 struct GameRun {
     std::unique_ptr<engine::Runtime> runtime;
+    bool windowed = false;  // a real window and sound device (benchmarks under a display)
 
     // Resets the game's process-wide state and opens the first scene.
     void Open(const std::string& dataDir, const std::string& overlayDir = {});

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <filesystem>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Text.h"
@@ -91,4 +95,30 @@ TEST_F(RuntimeTest, FrameworkDemoWindowOpensAnimatesAndCloses) {
     for (int f = 0; f < 60; ++f) runtime->Step(1.f / 60);
     EXPECT_EQ(manager->GetUI("ExampleWindow"), nullptr);
     EXPECT_FALSE(alive) << "the closed window is destroyed";
+}
+
+// A headless run opens no sound device (nothing to wait for at exit), yet clips decode, so
+// sources keep time and show a spectrum as with a device.
+TEST_F(RuntimeTest, HeadlessRunOpensNoSoundDeviceButClipsStillDecodeAndKeepTime) {
+    ASSERT_NE(engine::AudioService::Current(), nullptr);
+    EXPECT_FALSE(engine::AudioService::Current()->open());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    auto clip = engine::AudioClip::FromFile(std::string(SONGQUIZ_SOURCE_DIR) +
+                                            "/tests/engine/audio/data/tone-440.mp3");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->frequency(), 44100);
+    ASSERT_GT(clip->length(), 0.5f);
+    auto* go = engine::GameObject::Create("Speaker");
+    auto* source = go->AddComponent<engine::AudioSource>();
+    source->clip = clip;
+    source->Play();
+    for (int i = 0; i < 30; ++i) runtime->Step(1.f / 60);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.5, 0.05);
+    std::vector<float> spectrum(64);
+    source->GetSpectrumData(spectrum);
+    float loudest = 0;
+    for (float v : spectrum) loudest = std::max(loudest, v);
+    EXPECT_GT(loudest, 0.f);
 }

@@ -27,8 +27,17 @@ bool OpenMixer() {
 }
 }  // namespace
 
-AudioService::AudioService(bool headless) : owners_(kMixerChannels, nullptr) {
+AudioService::AudioService(bool headless)
+    : AudioService(headless ? AudioOutput::Dummy : AudioOutput::Device) {}
+
+AudioService::AudioService(AudioOutput output) : owners_(kMixerChannels, nullptr) {
     gCurrent = this;
+    if (output == AudioOutput::None) {
+        // Nothing to open, nothing to wait for at exit.
+        ApplyListener();
+        return;
+    }
+    const bool headless = output == AudioOutput::Dummy;
     if (headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     sdlAudio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (sdlAudio_) {
@@ -139,6 +148,10 @@ void AudioService::ReleaseChannel(int channel) {
 
 void InstallAudio(Engine& engine, bool headless) {
     engine.AddService(std::make_unique<AudioService>(headless));
+}
+
+void InstallAudio(Engine& engine, AudioOutput output) {
+    engine.AddService(std::make_unique<AudioService>(output));
 }
 
 void RegisterAudioComponents() {

@@ -9,6 +9,10 @@ namespace engine {
 
 class AudioSource;
 
+// Where the sound goes: the sound card, SDL's "dummy" device (decodes, mixes and keeps time
+// without a card), or nowhere: no device at all, sources keep time and clips still decode.
+enum class AudioOutput { Device, Dummy, None };
+
 class AudioService final : public Service {
 public:
     static constexpr int kFrequency = 44100;
@@ -17,6 +21,7 @@ public:
 
     // Headless opens SDL's "dummy" driver, which still decodes, mixes and keeps time.
     explicit AudioService(bool headless);
+    explicit AudioService(AudioOutput output);
     ~AudioService() override;
     // The installed service, null when none.
     static AudioService* Current();
@@ -45,6 +50,7 @@ private:
 };
 
 void InstallAudio(Engine& engine, bool headless);
+void InstallAudio(Engine& engine, AudioOutput output);
 void RegisterAudioComponents();
 
 }  // namespace engine

@@ -31,6 +31,11 @@ public:
     bool SameAs(const DrawList& other) const;
     // Copies `other` and the versions of its textures, reusing this list's capacity.
     void CopyFrom(const DrawList& other);
+    // The screen area (whole pixels, y down) where this list, recorded by CopyFrom, and `next`
+    // draw differently: the triangles that differ, old and new places, clipped by their masks.
+    // Common runs at the start and end are matched even when triangles were added or removed
+    // in between. False when nothing differs.
+    bool Damage(const DrawList& next, Rect& area) const;
 
     // Keeps capacity, so a steady screen allocates nothing per frame.
     void Clear() {
@@ -44,6 +49,9 @@ public:
     // kept with a null texture; an empty clip rectangle draws nothing.
     void Add(const Mesh& mesh, const Matrix2D& toCanvas, float screenHeight, Texture* texture,
              const Rect* clipScreen, Color tint = Color::White());
+
+private:
+    mutable std::vector<size_t> triangleOffsets_;  // Damage's scratch: first triangle per batch
 };
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -162,6 +166,7 @@ public:
         for (auto& f : fonts_)
             if (f->ttf) TTF_CloseFont(f->ttf);
         if (ttfInit_) TTF_Quit();
+        for (auto& [path, file] : files_) munmap(file.first, file.second);
     }
 
     std::function<std::string(std::string_view)> resolver;
@@ -240,7 +245,13 @@ private:
             }
             ttfInit_ = true;
         }
-        TTF_Font* ttf = TTF_OpenFont(path.c_str(), size);
+        // Each size and style opens the font again: all of them read one mapping of the file
+        // instead of seeking and reading it through their own streams.
+        TTF_Font* ttf = nullptr;
+        if (auto file = Mapped(path); file.first)
+            ttf = TTF_OpenFontRW(SDL_RWFromConstMem(file.first, int(file.second)), 1, size);
+        else
+            ttf = TTF_OpenFont(path.c_str(), size);
         if (!ttf) {
             Log::Error(Str("TextLayout: cannot open font '", path, "': ", TTF_GetError()));
             return -1;
@@ -288,6 +299,21 @@ private:
     std::map<std::string, int, std::less<>> pathIds_;
     std::unordered_map<uint64_t, int> fontIds_;
     std::vector<std::unique_ptr<Font>> fonts_;
+    std::unordered_map<std::string, std::pair<void*, size_t>> files_;  // mapped font files
+
+    std::pair<void*, size_t> Mapped(const std::string& path) {
+        if (auto it = files_.find(path); it != files_.end()) return it->second;
+        std::pair<void*, size_t> file{nullptr, 0};
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size < (1ll << 31)) {
+            void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) file = {p, size_t(st.st_size)};
+        }
+        if (fd >= 0) ::close(fd);
+        if (file.first) files_.emplace(path, file);
+        return file;
+    }
     std::list<RunEntry> runs_;
     std::unordered_map<RunKey, std::list<RunEntry>::iterator, RunKeyHash> index_;
     size_t pixels_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -31,8 +32,13 @@ std::optional<std::vector<uint8_t>> LoadResource(std::string_view path) {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
+    // Pictures and decoded sound come and go in blocks of megabytes: a fixed threshold keeps
+    // them in their own mappings, returned when freed, instead of glibc raising it after the
+    // first free and keeping the freed blocks in the heap for good.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     if (options.headless) {
-        // Headless runs need no display or sound card; SDL's dummy drivers stand in.
+        // Headless runs need no display or sound card; SDL's dummy drivers stand in for
+        // whatever still asks for one.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
@@ -51,7 +57,8 @@ Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
     InstallPrefs(*engine_);
     InstallWeb(*engine_);
     InstallTweens(*engine_);
-    InstallAudio(*engine_, options.headless);
+    // Headless runs open no sound device at all: sources keep time, clips still decode.
+    InstallAudio(*engine_, options.headless ? AudioOutput::None : AudioOutput::Device);
     RegisterAudioComponents();
     ui_ = &InstallUi(*engine_, {float(kLogicalWidth), float(kLogicalHeight)});
     if (!options.headless) {

@@ -245,10 +245,17 @@ void UIService::Render() {
     BuildDrawList(drawList_);
     // A frame that looks like the last one is not drawn again: a still screen costs no drawing.
     if (!redraw_ && drawnList_.SameAs(drawList_)) return;
+    // A renderer that keeps its picture redraws only where the two frames differ: a small
+    // moving element costs its own area, not the screen.
+    Rect area;
+    const bool partial =
+        !redraw_ && renderer_->KeepsPicture() && drawnList_.Damage(drawList_, area);
     redraw_ = false;
+    if (partial) renderer_->SetDrawArea(&area);
     renderer_->Begin(clearColor);
     renderer_->Draw(drawList_);
     renderer_->Present();
+    if (partial) renderer_->SetDrawArea(nullptr);
     drawnList_.CopyFrom(drawList_);
 }
 

@@ -16,11 +16,8 @@ CURLM* Multi(void* m) {
 }
 }  // namespace
 
-WebService::WebService() {
-    curl::EnsureInit();
-    multi_ = curl_multi_init();
-    if (!multi_) Log::Error("WebService: cannot create the curl multi handle");
-}
+// curl (and its libraries) comes in with the first transfer.
+WebService::WebService() = default;
 
 WebService::~WebService() {
     AbortAll("Web service stopped");
@@ -28,6 +25,11 @@ WebService::~WebService() {
 }
 
 void WebService::Start(std::shared_ptr<WebRequest> request) {
+    if (!multi_) {
+        curl::EnsureInit();
+        multi_ = curl_multi_init();
+        if (!multi_) Log::Error("WebService: cannot create the curl multi handle");
+    }
     if (!multi_ || curl_multi_add_handle(Multi(multi_), request->EasyHandle()) != CURLM_OK) {
         request->DropTransfer();
         request->Complete(WebResult::ConnectionError, "Cannot start the transfer");

@@ -133,6 +133,39 @@ TEST_F(AudioTest, ResourceLoadsGoThroughTheHookAndAreShared) {
     AudioClip::SetResourceLoader(nullptr);
 }
 
+// Screens that carry sounds load without decoding them: a clip by path decodes when first
+// asked for its sound; one that then does not decode is logged and silent.
+TEST_F(AudioTest, ClipsLoadedByPathDecodeWhenFirstUsed) {
+    AudioClip::SetResourceLoader([&](std::string_view path) -> std::optional<std::vector<uint8_t>> {
+        if (path == "Audio/tone") return ReadFile(kMp3);
+        const std::string junk = "not a sound";
+        return std::vector<uint8_t>(junk.begin(), junk.end());
+    });
+    auto tone = AudioClip::Load("Audio/tone");
+    ASSERT_NE(tone, nullptr);
+    EXPECT_FALSE(tone->decoded());
+    auto* s = Source(tone);
+    EXPECT_FALSE(tone->decoded());
+    s->Play();
+    EXPECT_TRUE(tone->decoded());
+    EXPECT_GT(tone->length(), 0.5f);
+    EXPECT_TRUE(Sounding(s));
+
+    std::vector<std::string> errors;
+    int id = Log::AddListener([&](const std::string& text, const std::string&, LogLevel level) {
+        if (level == LogLevel::Error) errors.push_back(text);
+    });
+    auto junk = AudioClip::Load("Audio/junk");
+    ASSERT_NE(junk, nullptr);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(junk->length(), 0.f);
+    EXPECT_EQ(junk->samples(), 0);
+    Log::RemoveListener(id);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Audio/junk"), std::string::npos);
+    AudioClip::SetResourceLoader(nullptr);
+}
+
 TEST_F(AudioTest, UndecodableBytesGiveNullAndNameTheClip) {
     std::vector<std::string> errors;
     int id = Log::AddListener([&](const std::string& text, const std::string&, LogLevel level) {

@@ -196,5 +196,51 @@ TEST(Renderer, WindowModeLetterboxesUnderTheDummyDriver) {
     r->Present();
 }
 
+// In software a window frame redrawn only where it changed shows what a whole redraw shows:
+// the changed part scaled into the window lines up with the rest.
+TEST(Renderer, PartlyRedrawnWindowShowsWhatAWholeRedrawShows) {
+    auto r = Renderer::Create({.window = true, .windowWidth = 405, .windowHeight = 720});
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->KeepsPicture());
+    std::vector<uint32_t> px(64 * 64);
+    for (int p = 0; p < 64 * 64; ++p)
+        px[size_t(p)] = Color{(p % 64) / 63.f, (p / 64) / 63.f, 0.5f, 1}.ToRgba8();
+    auto picture = Texture::FromPixels(64, 64, std::move(px));
+    DrawList before, after;
+    AddRect(before, {0, 0, 720, 1280}, Color::White(), picture.get());
+    AddRect(after, {0, 0, 720, 1280}, Color::White(), picture.get());
+    AddRect(after, {101, 203, 57, 45}, Color{0, 1, 0, 0.5f});
+    r->Begin(Color::Black());
+    r->Draw(before);
+    r->Present();
+    Rect area{100, 1280 - 249, 60, 48};  // screen space, y down
+    r->SetDrawArea(&area);
+    r->Begin(Color::Black());
+    r->Draw(after);
+    r->Present();
+    r->SetDrawArea(nullptr);
+
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 64 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    SDL_Surface* shown =
+        SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(window), SDL_PIXELFORMAT_RGBA8888, 0);
+    ASSERT_NE(shown, nullptr);
+    test::Frame whole = Read(*r);  // the whole frame scaled into the window
+    ASSERT_EQ(whole.width, shown->w);
+    ASSERT_EQ(whole.height, shown->h);
+    int worst = 0;
+    for (int y = 0; y < shown->h; ++y)
+        for (int x = 0; x < shown->w; ++x) {
+            uint32_t a = static_cast<uint32_t*>(shown->pixels)[size_t(y) * shown->pitch / 4 + x];
+            uint32_t b = whole.At(x, y);
+            for (int k = 8; k < 32; k += 8)
+                worst = std::max(worst, std::abs(int(a >> k & 255) - int(b >> k & 255)));
+        }
+    SDL_FreeSurface(shown);
+    EXPECT_LE(worst, 2);
+    EXPECT_NE(whole.At(130 * 405 / 720, 225 * 720 / 1280), whole.At(10, 10));  // the change shows
+}
+
 }  // namespace
 }  // namespace engine
