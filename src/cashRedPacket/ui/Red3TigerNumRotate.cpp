@@ -16,21 +16,20 @@ namespace vumo::cashRedPacket {
 void Red3TigerNumRotateItem::Reflect(engine::FieldVisitor& v) {
     Component::Reflect(v);
     v.Field("numIcon", numIcon);
-    v.Field("questionSprite", questionSprite);
+    v.Field("numText", numText);
 }
 
 void Red3TigerNumRotateItem::SetNum(int n) {
-    engine::Image* image = numIcon.Get();
-    if (n >= 0 && n <= 9) {
-        if (num == n && image && !image->sprite.empty() && image->sprite != questionSprite) return;
-        num = n;
-        if (image)
-            if (RedPacketImageManager* images = RedPacketImageManager::Instance())
-                image->sprite = images->GetSpriteByNum(n);
-        return;
-    }
-    if (image) image->sprite = questionSprite;
-    num = engine::Random::Range(0, 9);
+    static constexpr const char* kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    const bool digit = n >= 0 && n <= 9;
+    if (digit && n == num && shown_) return;
+    shown_ = digit;
+    // The question mark hides a random digit.
+    num = digit ? n : engine::Random::Range(0, 9);
+    RedPacketImageManager* images = RedPacketImageManager::Instance();
+    if (engine::Image* image = numIcon.Get(); image && images)
+        image->sprite = images->GetSpriteByNum(digit ? n : -1);
+    if (engine::Text* text = numText.Get()) text->text = digit ? kDigits[n] : "?";
 }
 
 void Red3TigerNumRotate::Reflect(engine::FieldVisitor& v) {

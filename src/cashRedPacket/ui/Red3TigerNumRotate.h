@@ -8,13 +8,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace vumo::cashRedPacket {
 
 class Red3TigerNumRotateItem : public engine::Component {
 public:
     engine::Ref<engine::Image> numIcon;
-    std::string questionSprite;  // shown for a digit outside 0-9
+    engine::OptionalRef<engine::Text> numText;  // the digit drawn over its sprite
     int num = -1;
     bool isChose = false;
     int GetNum() const { return num; }
@@ -22,6 +23,9 @@ public:
     void SetNum(int n);
     void SetChose(bool chose) { isChose = chose; }
     void Reflect(engine::FieldVisitor& v) override;
+
+private:
+    bool shown_ = false;  // the sprite shows `num`
 };
 
 class Red3TigerNumRotate : public engine::Component {
