@@ -28,10 +28,12 @@ bool Red3888CheckPlane::isOpen() {
 }
 
 bool Red3888CheckPlane::CanShowPricedInterstitial() {
+    const float price = Red3State::Config().red3_888InterVideoMinPiece;
+    if (canShowHighInterstitial) return canShowHighInterstitial(price);
     using VumoGames::ad::AdManager;
     AdManager* ads = AdManager::IsInstantiated() ? AdManager::Instance() : nullptr;
     return ads &&
-           ads->canShowHighInterstitialAdPrice(Red3State::Config().red3_888InterVideoMinPiece, true);
+           ads->canShowHighInterstitialAdPrice(price, true);
 }
 
 void Red3888CheckPlane::Awake() {

@@ -3,6 +3,8 @@
 // tables are in, every red3_888CheckShowInterval seconds it counts towards red3_888ShowInterval
 // and, when a high-priced interstitial is ready, opens the slot machine. It pauses while the
 // slot machine is open and stops once the day's slot plays or the cash limit are reached.
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -17,6 +19,8 @@ public:
     static bool isOpen();
     // Whether an interstitial priced at least red3_888InterVideoMinPiece is ready.
     static bool CanShowPricedInterstitial();
+    // Answers that question in place of the ad manager when set (hosts without one).
+    static inline std::function<bool(float price)> canShowHighInterstitial;
 
     engine::OptionalRef<engine::Button> testBtn;
     bool isShow = false;
