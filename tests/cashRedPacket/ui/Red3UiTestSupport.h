@@ -19,6 +19,7 @@ namespace red3test {
 using namespace vumo::cashRedPacket;
 using Json = nlohmann::json;
 using red2test::Red2UiTest;
+using vumo::uiframework::GameUIManager;
 
 inline constexpr const char* kKey = "test-sign-key";
 inline constexpr const char* kPackage = "com.test.songquiz";
