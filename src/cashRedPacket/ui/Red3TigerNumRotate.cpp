@@ -65,19 +65,28 @@ void Red3TigerNumRotate::Init(int startNum, int circles, float speed) {
 }
 
 void Red3TigerNumRotate::FindCurrent() {
-    for (Red3TigerNumRotateItem* item : moveChild.Live()) {
+    // The item nearest the slot (one item height below the top) among those in the slot's
+    // window. Taking the first one in the window can skip an item when two are in it, and the
+    // reel then stops on the wrong digit.
+    Red3TigerNumRotateItem* best = nullptr;
+    float bestDistance = 0;
+    for (size_t i = 0; i < moveChild.size(); ++i) {
+        Red3TigerNumRotateItem* item = moveChild[i];
+        if (!item) continue;
         const float h = item->transform().size().y;
         const float y = item->transform().anchoredPosition.y;
-        if (y < -0.1f * h && y > -1.5f * h) {
-            if (item != currTigerNumRotateItem_.Get()) {
-                if (currTigerNumRotateItem_)
-                    RedPacketSoundManager::Instance().PlaySound(RedPacketSoundManager::wheelItem, 1);
-                lastTigerNumRotateItem_ = currTigerNumRotateItem_;
-                currTigerNumRotateItem_ = engine::Handle<Red3TigerNumRotateItem>(item);
-            }
-            return;
+        if (!(y < -0.1f * h && y > -1.5f * h)) continue;
+        const float distance = std::fabs(y + h);
+        if (!best || distance < bestDistance) {
+            best = item;
+            bestDistance = distance;
         }
     }
+    if (!best || best == currTigerNumRotateItem_.Get()) return;
+    if (currTigerNumRotateItem_)
+        RedPacketSoundManager::Instance().PlaySound(RedPacketSoundManager::wheelItem, 1);
+    lastTigerNumRotateItem_ = currTigerNumRotateItem_;
+    currTigerNumRotateItem_ = engine::Handle<Red3TigerNumRotateItem>(best);
 }
 
 void Red3TigerNumRotate::Relabel() {
@@ -116,7 +125,9 @@ void Red3TigerNumRotate::Tick(float dt) {
     float move = v * dt * moveSpeed;
     Red3TigerNumRotateItem* first = moveChild.empty() ? nullptr : moveChild[0];
     const float firstHeight = first ? first->transform().size().y : 0;
-    if (firstHeight > 0 && move > firstHeight) move = std::fmod(move, firstHeight);
+    // One tick moves at most one item, so no digit is skipped. (Taking the remainder instead
+    // stalls the reel wherever the curve holds the speed just above one item per tick.)
+    if (firstHeight > 0 && move > firstHeight) move = firstHeight;
     if (currMoveCount + move >= totalMove) {
         move = totalMove - currMoveCount;
         currMoveCount = 0;
