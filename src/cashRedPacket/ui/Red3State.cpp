@@ -8,6 +8,7 @@
 #include "cashRedPacket/core/GCNewLogin.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
+#include "engine/core/DateTime.h"
 #include "engine/render/TextLayout.h"
 #include "framework/config/RedPacketConfig.h"
 
@@ -80,7 +81,9 @@ bool Red3State::IsCountDownGetOver() {
 }
 
 double Red3State::RemainSeconds(const std::shared_ptr<CountData>& timer) {
-    return timer ? std::max(0.0, timer->remainSeconds) : 0.0;
+    // From the end time, not the last tick's value, which lags by up to a second.
+    if (!timer || timer->isCountOver) return 0;
+    return std::max<double>(0, double(timer->overTime - engine::NowMillis()) / 1000.0);
 }
 
 std::string Red3State::TimerText(const std::shared_ptr<CountData>& timer) {
