@@ -116,11 +116,11 @@ def reward_window():
 
 # ---- the base window with its planes ----
 def icon_plane(name, comp, pos, caption):
-    return node(name, pos, (140, 170), [{
+    return node(name, pos, (140, 170), anchor=(0, 1), pivot=(0, 1), comps=[{
         "component": comp, "mainBtn": "MainBtn", "UnLockSprite": "shape:roundrect?r=24",
         "lockSprite": "shape:roundrect?r=24", "lockTips": "MainBtn/LockTips",
-        "unlockMaskObj": "UnlockMask", "unlockIcon": "UnlockMask/Icon"}], [
-        node("MainBtn", (0, 0), (130, 130),
+        "unlockMaskObj": "UnlockMask", "unlockIcon": "UnlockMask/Icon"}], children=[
+        node("MainBtn", (0, 10), (130, 130),
              [image("shape:roundrect?r=24", "#FF7043", raycast=True), {"component": "Button"}],
              [label("Caption", caption, (0, 10), (130, 60), 30, bold=True),
               label("LockTips", "", (0, -45), (200, 40), 22, color="#FFF9C4")], active=False),
@@ -151,13 +151,14 @@ def auto_window():
             {"name": "GoldTop", "prefab": "Prefabs/Red2GoldTopPlane",
              "rect": {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5],
                       "anchoredPosition": [-16, 0], "sizeDelta": [300, 76]}}]},
-        icon_plane("Red388IconPlane", "Red388IconPlane", (-280, 300), "88元"),
-        icon_plane("Red3100IconPlane", "Red3100IconPlane", (-280, 120), "100元"),
-        node("Red3CountDownRedPlane", (280, 300), (150, 190), [{
+        icon_plane("Red388IconPlane", "Red388IconPlane", (16, -196), "88元"),
+        icon_plane("Red3100IconPlane", "Red3100IconPlane", (16, -376), "100元"),
+        node("Red3CountDownRedPlane", (-16, -196), (150, 190), anchor=(1, 1), pivot=(1, 1),
+             comps=[{
             "component": "Red3CountDownRedPlane", "allObj": "AllObj", "mainBtn": "AllObj/MainBtn",
             "remainTimeText": "AllObj/RemainTime", "handTips": "AllObj/HandTips",
             "lockTips": "AllObj/LockTips", "unLockSprite": "shape:roundrect?r=24",
-            "lockSprite": "shape:roundrect?r=24"}], [
+            "lockSprite": "shape:roundrect?r=24"}], children=[
             node("AllObj", (0, 0), (150, 190), children=[
                 node("MainBtn", (0, 20), (130, 130),
                      [image("shape:roundrect?r=24", "#E53935", raycast=True),
@@ -169,7 +170,10 @@ def auto_window():
         node("Red3888CheckPlane", (0, 0), (10, 10), [{"component": "Red3888CheckPlane"}]),
         node("ImageTips", (0, 40), (10, 10), anchor=(1, 0.5),
              children=[tip_item("Tips88", 0, 0), tip_item("Tips100", 1, -90)]),
-        button("GamePassBtn", "下一关", (0, -520), (260, 90), "#43A047", 34),
+        node("GamePassBtn", (16, 16), (120, 56), anchor=(0, 0), pivot=(0, 0),
+             comps=[image("shape:roundrect?r=20", "#43A047", raycast=True),
+                    {"component": "Button"}],
+             children=[label("Label", "下一关", (0, 0), (120, 56), 26, bold=True)]),
     ])
     write(window("Red3AutoWindow", {"gamePassBtn": "/Content/GamePassBtn"}, [content],
                  priority=0, mask=False, anim=False))
