@@ -88,7 +88,8 @@ int main() {
     RegisterRedPacketUiComponents();
     RegisterRed3UiComponents();
     CGBase::SetUserStrategy("C");
-    vumo::uiframework::ResourcesMgr::GetInstance()->SetLoadExtraPath(RedPacketGlobalConfig::UI_PATH);
+    vumo::uiframework::ResourcesMgr::GetInstance()->SetLoadExtraPath(
+        RedPacketGlobalConfig::UI_PATH);
     GlobalRedPacketManager::Init();
     GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
     manager->gcNewLogin = std::make_shared<GCNewLogin>();

@@ -57,7 +57,9 @@ constexpr uint32_t kSeed = 20261230;
 
 Json Level(int id) {
     std::string n = std::to_string(id);
-    return {{"passID", id}, {"fileName", "clip" + n}, {"names", {"A" + n, "B" + n, "C" + n}},
+    return {{"passID", id},
+            {"fileName", "clip" + n},
+            {"names", {"A" + n, "B" + n, "C" + n}},
             {"type", 1}};
 }
 
@@ -117,23 +119,39 @@ protected:
     // The account: a pass pays 0.25 with 0.10 extra offered, a double-up pays the 0.10, an 88
     // draw 0.50 and a slot play 1.05.
     void ServeAccount() {
-        Json record = {{"id", kPlayerId}, {"currentMoney", 1.5}, {"token", kToken},
-                       {"totalPassCount", 0}, {"maxPassId", 1}, {"playerLevel", 5},
-                       {"singleADrawRemainTime", 86400}, {"singleBDrawRemainTime", 86400}};
+        Json record = {{"id", kPlayerId},
+                       {"currentMoney", 1.5},
+                       {"token", kToken},
+                       {"totalPassCount", 0},
+                       {"maxPassId", 1},
+                       {"playerLevel", 5},
+                       {"singleADrawRemainTime", 86400},
+                       {"singleBDrawRemainTime", 86400}};
         nlohmann::ordered_json registration = {
-            {"indulgeState", false}, {"userType", "C"}, {"userEntity", record.dump()},
-            {"subModuleList", {"red88", "red100"}}, {"sub_user_type", "C1"}, {"failTips", ""},
+            {"indulgeState", false},
+            {"userType", "C"},
+            {"userEntity", record.dump()},
+            {"subModuleList", {"red88", "red100"}},
+            {"sub_user_type", "C1"},
+            {"failTips", ""},
             {"unlockSingleDraw", {{"aDrawUnlockLevel", 1}, {"bDrawUnlockLevel", 1}}}};
         red.Respond("/register", [text = registration.dump()](const Json&, auto&) {
             return fakes::RedPacketServer::Reply{200, text, {}};
         });
         Json a = Json::array();
         for (int i = 0; i < 8; ++i)
-            a.push_back({{"areaId", 10 + i}, {"bonusType", 1}, {"bonusNum", 0.5},
-                         {"desc", "奖" + std::to_string(i)}, {"abroadDesc", ""}});
-        Json tables = {{"singleADraw", a}, {"singleBDraw", a},
-                       {"constants", {{"maxSingle88DrawCount", 30}, {"maxSingle100DrawCount", 20},
-                                      {"maxDownRedCount", 20}, {"maxCapsuleCount", 3}}}};
+            a.push_back({{"areaId", 10 + i},
+                         {"bonusType", 1},
+                         {"bonusNum", 0.5},
+                         {"desc", "奖" + std::to_string(i)},
+                         {"abroadDesc", ""}});
+        Json tables = {{"singleADraw", a},
+                       {"singleBDraw", a},
+                       {"constants",
+                        {{"maxSingle88DrawCount", 30},
+                         {"maxSingle100DrawCount", 20},
+                         {"maxDownRedCount", 20},
+                         {"maxCapsuleCount", 3}}}};
         red.Respond("/c/init/simple_models", [text = tables.dump()](const Json&, auto&) {
             return fakes::RedPacketServer::Reply{200, text, {}};
         });
@@ -145,13 +163,21 @@ protected:
             int level = body.value("maxPassId", 1);
             int passes = ++state.counts["passes"];
             state.balance += 0.25;
-            Json reply = {{"result", 1}, {"redMoney", 0.25}, {"gold", 0}, {"bonusType", 0},
-                          {"nextMultipleRed", 0.1}, {"currentMoney", money(state)},
-                          {"todayPassCount", passes}, {"totalPassCount", passes},
-                          {"hadAdShow", 0}, {"levelId", level + 1},
+            Json reply = {{"result", 1},
+                          {"redMoney", 0.25},
+                          {"gold", 0},
+                          {"bonusType", 0},
+                          {"nextMultipleRed", 0.1},
+                          {"currentMoney", money(state)},
+                          {"todayPassCount", passes},
+                          {"totalPassCount", passes},
+                          {"hadAdShow", 0},
+                          {"levelId", level + 1},
                           {"reservePassList", Json::array({Level(level + 2)}).dump()},
-                          {"lifeState", 0}, {"errorCount", 0},
-                          {"singleADrawRemainTime", 86400}, {"singleBDrawRemainTime", 86400}};
+                          {"lifeState", 0},
+                          {"errorCount", 0},
+                          {"singleADrawRemainTime", 86400},
+                          {"singleBDrawRemainTime", 86400}};
             return fakes::RedPacketServer::Reply{200, reply.dump(), {}};
         });
         red.Respond(kDouble, [money](const Json&, fakes::RedPacketServer::State& state) {
@@ -162,13 +188,18 @@ protected:
         red.Respond(kDraw, [money](const Json& body, fakes::RedPacketServer::State& state) {
             const int type = body.value("playType", 0);
             state.balance += type == 102 ? 1.05 : 0.5;
-            Json reply = {{"playType", type}, {"redMoney", type == 102 ? 1.05 : 0.5},
-                          {"currentMoney", money(state)}, {"singleASurplusCount", 0},
-                          {"todayUsedSingleACount", 1}, {"totalUseSingleACount", 1},
+            Json reply = {{"playType", type},
+                          {"redMoney", type == 102 ? 1.05 : 0.5},
+                          {"currentMoney", money(state)},
+                          {"singleASurplusCount", 0},
+                          {"todayUsedSingleACount", 1},
+                          {"totalUseSingleACount", 1},
                           {"singleACurrentMoney", 0.5},
-                          {"resultAList", Json::array({{{"areaId", 13}, {"bonusType", 1},
-                                                         {"bonusNum", 0.5}, {"desc", "红包"},
-                                                         {"abroadDesc", ""}}})
+                          {"resultAList", Json::array({{{"areaId", 13},
+                                                        {"bonusType", 1},
+                                                        {"bonusNum", 0.5},
+                                                        {"desc", "红包"},
+                                                        {"abroadDesc", ""}}})
                                               .dump()}};
             return fakes::RedPacketServer::Reply{200, reply.dump(), {}};
         });
@@ -176,8 +207,10 @@ protected:
             const int at = std::max(1, red.GetState().counts["passes"] + 1);
             return fakes::GameServer::Reply{
                 200,
-                Json{{"levelId", at}, {"reservePassList", Json::array({Level(at), Level(at + 1)}).dump()},
-                     {"lifeState", 0}, {"configMaxPassCount", 100}}
+                Json{{"levelId", at},
+                     {"reservePassList", Json::array({Level(at), Level(at + 1)}).dump()},
+                     {"lifeState", 0},
+                     {"configMaxPassCount", 100}}
                     .dump(),
                 {}};
         });
@@ -226,8 +259,12 @@ protected:
     bool ClosePopUps() {
         if (GameRun::Active(kRetry)) game.Tap(kRetry);
         if (Window(kReward)) {
-            PumpUntil([] { return Shown(kReward, "Panel/DelayCloseBtn") ||
-                                  Shown(kReward, "Panel/NormalCloseBtn"); }, 4);
+            PumpUntil(
+                [] {
+                    return Shown(kReward, "Panel/DelayCloseBtn") ||
+                           Shown(kReward, "Panel/NormalCloseBtn");
+                },
+                4);
             const bool doubleUp = choices() % 2 == 0 && Shown(kReward, "Panel/DoubleBtn");
             if (doubleUp) {
                 TapInWindow(kReward, "Panel/DoubleBtn");
@@ -248,15 +285,21 @@ protected:
         }
         if (Window("Red3Get88Window")) {
             // Its close waits for a spin or a request: at most the spin and the time-out.
-            PumpUntil([this] { return TapInWindow("Red3Get88Window", "Panel/CloseBtn") &&
-                                      !Window("Red3Get88Window"); }, 12);
+            PumpUntil(
+                [this] {
+                    return TapInWindow("Red3Get88Window", "Panel/CloseBtn") &&
+                           !Window("Red3Get88Window");
+                },
+                12);
             if (Window("Red3Get88Window")) return false;
         }
         if (Window("Red3TigerWheelWindow")) {
-            PumpUntil([this] {
-                return !Window("Red3TigerWheelWindow") ||
-                       TapInWindow("Red3TigerWheelWindow", "Panel/DelayCloseBtn/All/CloseBtn");
-            }, 20);
+            PumpUntil(
+                [this] {
+                    return !Window("Red3TigerWheelWindow") ||
+                           TapInWindow("Red3TigerWheelWindow", "Panel/DelayCloseBtn/All/CloseBtn");
+                },
+                20);
             if (!PumpUntil([] { return !Window("Red3TigerWheelWindow"); }, 2)) return false;
         }
         game.Frames(30);  // the exits
@@ -288,8 +331,9 @@ protected:
                 if (record.is_object() && GoodMoney(record)) money = record["currentMoney"];
             }
             if (o.path == kPassPath && GoodMoney(body)) money = body["currentMoney"];
-            if (o.path == kDouble && GoodMoney(body) && body.value("redMoney", Json()).is_number() &&
-                body["redMoney"].get<double>() > 0 && body.value("bonusType", Json()) != 1)
+            if (o.path == kDouble && GoodMoney(body) &&
+                body.value("redMoney", Json()).is_number() && body["redMoney"].get<double>() > 0 &&
+                body.value("bonusType", Json()) != 1)
                 money = body["currentMoney"];
             if (o.path == kDraw && GoodMoney(body)) {
                 const Json type = body.value("playType", Json());
@@ -315,7 +359,9 @@ TEST_F(Red3FaultInjectionTest, ThirtyLevelsWithDrawsThroughBrokenRepliesKeepTheL
     std::cout << "[ seed   ] " << kSeed << "\n";
     const auto started = std::chrono::steady_clock::now();
     auto options = [](std::set<std::string> paths) {
-        return fakes::FaultInjector::Options{.seed = kSeed, .share = 0.3, .paths = std::move(paths),
+        return fakes::FaultInjector::Options{.seed = kSeed,
+                                             .share = 0.3,
+                                             .paths = std::move(paths),
                                              .maxDelays = 3,
                                              .clientTimeout = std::chrono::milliseconds(5000),
                                              .kinds = {}};
@@ -338,8 +384,8 @@ TEST_F(Red3FaultInjectionTest, ThirtyLevelsWithDrawsThroughBrokenRepliesKeepTheL
     bool drew88 = false, playedSlot = false;
     while (level <= kLevels) {
         ASSERT_LT(++attempts, kLevels * 15) << "at level " << level << "; faults: " << FaultLog();
-        ASSERT_TRUE(ClosePopUps()) << "a window would not close at level " << level
-                                   << "; faults: " << FaultLog();
+        ASSERT_TRUE(ClosePopUps())
+            << "a window would not close at level " << level << "; faults: " << FaultLog();
         ASSERT_TRUE(PumpUntil([] { return WaitingLevel() > 0 || PopUpOpen(); }, 30))
             << "stalled after level " << level << "; faults: " << FaultLog();
         if (PopUpOpen()) continue;

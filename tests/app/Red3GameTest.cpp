@@ -8,8 +8,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "ServerOverlay.h"
 #include "app/GameRun.h"
@@ -26,13 +26,13 @@
 #include "fakes/FakeAdAdapter.h"
 #include "fakes/GameServer.h"
 #include "fakes/RedPacketServer.h"
+#include "framework/GameConfigManager.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/WindowBase.h"
 #include "framework/ui/Windows.h"
 #include "game/LivesSystem.h"
 #include "game/SongManager.h"
 #include "net/GameNetWorkManager.h"
-#include "framework/GameConfigManager.h"
 
 using gametest::GameRun;
 using Json = nlohmann::json;
@@ -51,10 +51,11 @@ constexpr const char* kReward = "Red3GetRedPacketRewardWindow";
 constexpr const char* kAuto = "Red3AutoWindow";
 
 Json Level(int id) {
-    return {{"passID", id},
-            {"fileName", "clip" + std::to_string(id)},
-            {"names", {"A" + std::to_string(id), "B" + std::to_string(id), "C" + std::to_string(id)}},
-            {"type", 1}};
+    return {
+        {"passID", id},
+        {"fileName", "clip" + std::to_string(id)},
+        {"names", {"A" + std::to_string(id), "B" + std::to_string(id), "C" + std::to_string(id)}},
+        {"type", 1}};
 }
 
 std::string SongList(int levelId, const Json& levels) {
@@ -86,16 +87,25 @@ std::string PassBody(int levelId, double redMoney, double extra, double currentM
 Json Tables() {
     Json a = Json::array(), b = Json::array();
     for (int i = 0; i < 8; ++i) {
-        a.push_back({{"areaId", 10 + i}, {"bonusType", i == 4 ? 103 : 1}, {"bonusNum", i == 4 ? 2 : 0.1},
-                     {"desc", "奖" + std::to_string(i)}, {"abroadDesc", ""}});
-        b.push_back({{"areaId", 20 + i}, {"bonusType", 4}, {"bonusNum", 1},
-                     {"desc", "星" + std::to_string(i)}, {"abroadDesc", ""}});
+        a.push_back({{"areaId", 10 + i},
+                     {"bonusType", i == 4 ? 103 : 1},
+                     {"bonusNum", i == 4 ? 2 : 0.1},
+                     {"desc", "奖" + std::to_string(i)},
+                     {"abroadDesc", ""}});
+        b.push_back({{"areaId", 20 + i},
+                     {"bonusType", 4},
+                     {"bonusNum", 1},
+                     {"desc", "星" + std::to_string(i)},
+                     {"abroadDesc", ""}});
     }
     return {{"singleADraw", a},
             {"singleBDraw", b},
             {"constants",
-             {{"maxSingle88DrawCount", 30}, {"maxSingle100DrawCount", 20}, {"maxDownRedCount", 20},
-              {"maxCapsuleCount", 3}, {"single88DrawDurationTime", 0}}}};
+             {{"maxSingle88DrawCount", 30},
+              {"maxSingle100DrawCount", 20},
+              {"maxDownRedCount", 20},
+              {"maxCapsuleCount", 3},
+              {"single88DrawDurationTime", 0}}}};
 }
 
 class Red3GameTest : public ::testing::Test {
@@ -141,13 +151,12 @@ protected:
         songs.Script(kSongPath, {200, SongList(1, Json::array({Level(1), Level(2)})), {}});
     }
     void Open() {
-        gametest::WriteServerOverlay(dir / "overlay",
-                                     {kSignKey, kPackage, clips.BaseUrl(), red.BaseUrl()},
-                                     [this](Json& c) {
-                                         c["redPacketConfig"]["red3_normalCloseCPInterval"] = 3;
-                                         c["redPacketConfig"]["red3_888CheckShowInterval"] = 100000;
-                                         if (tweak) tweak(c);
-                                     });
+        gametest::WriteServerOverlay(
+            dir / "overlay", {kSignKey, kPackage, clips.BaseUrl(), red.BaseUrl()}, [this](Json& c) {
+                c["redPacketConfig"]["red3_normalCloseCPInterval"] = 3;
+                c["redPacketConfig"]["red3_888CheckShowInterval"] = 100000;
+                if (tweak) tweak(c);
+            });
         game.Open((dir / "data").string(), (dir / "overlay").string());
         GameConfigManager::Hooks().setServerUrls = [this](const std::vector<std::string>&) {
             GameNet::GameNetWorkManager::SetUrl(songs.BaseUrl());
@@ -295,12 +304,14 @@ TEST_F(Red3GameTest, TheThirdLateCloseShowsTheInterstitialAndTheCountSurvivesARe
 }
 
 TEST_F(Red3GameTest, TheCountdownPacketRunsOnAFreshLoginAndItsClaimAddsDraws) {
-    red.Script("/c/target/reward",
-               {200,
-                Json{{"singleASurplusCount", 1}, {"redMoney", 0.2}, {"currentMoney", 1.7},
-                     {"nextMultipleRed", 0.4}, {"downTimeRed", R"({"surplusTime":600,"id":2})"}}
-                    .dump(),
-                {}});
+    red.Script("/c/target/reward", {200,
+                                    Json{{"singleASurplusCount", 1},
+                                         {"redMoney", 0.2},
+                                         {"currentMoney", 1.7},
+                                         {"nextMultipleRed", 0.4},
+                                         {"downTimeRed", R"({"surplusTime":600,"id":2})"}}
+                                        .dump(),
+                                    {}});
     wallMs = double(engine::NowMillis());
     engine::SetNowOverride(int64_t(wallMs));
     StartToFirstLevel();
@@ -311,7 +322,8 @@ TEST_F(Red3GameTest, TheCountdownPacketRunsOnAFreshLoginAndItsClaimAddsDraws) {
     ASSERT_TRUE(TapInWindow(kAuto, plane + "/MainBtn"));
     EXPECT_NE(Toast().find("秒后即可领取红包"), std::string::npos) << Toast();
     EXPECT_TRUE(red.RequestsTo("/c/target/reward").empty());
-    ASSERT_TRUE(LiveUntil([&] { return WindowText(kAuto, plane + "/RemainTime") == "点击领取"; }, 8));
+    ASSERT_TRUE(
+        LiveUntil([&] { return WindowText(kAuto, plane + "/RemainTime") == "点击领取"; }, 8));
     ASSERT_TRUE(TapInWindow(kAuto, plane + "/MainBtn"));
     ASSERT_TRUE(PumpUntil([] { return Window(kReward) != nullptr; }, 3)) << Rejections();
     EXPECT_EQ(Json::parse(red.RequestsTo("/c/target/reward").at(0).body)["type"], 4);
@@ -319,9 +331,10 @@ TEST_F(Red3GameTest, TheCountdownPacketRunsOnAFreshLoginAndItsClaimAddsDraws) {
     Pump(3.1f);
     ASSERT_TRUE(TapInWindow(kReward, "Panel/DelayCloseBtn"));
     ASSERT_TRUE(PumpUntil([] { return Window(kReward) == nullptr; }, 2));
-    ASSERT_TRUE(PumpUntil(
-        [] { return WindowActive(kAuto, "Content/ImageTips/Tips88/TipsObj"); }, 2));
-    EXPECT_EQ(WindowText(kAuto, "Content/ImageTips/Tips88/TipsObj/Desc"), "领取在线红包,抽奖次数+1");
+    ASSERT_TRUE(
+        PumpUntil([] { return WindowActive(kAuto, "Content/ImageTips/Tips88/TipsObj"); }, 2));
+    EXPECT_EQ(WindowText(kAuto, "Content/ImageTips/Tips88/TipsObj/Desc"),
+              "领取在线红包,抽奖次数+1");
 }
 
 TEST_F(Red3GameTest, The88DrawFromItsIconPaysItsPrizesAndTheSlotMachineOffersItselfOnce) {
@@ -331,15 +344,22 @@ TEST_F(Red3GameTest, The88DrawFromItsIconPaysItsPrizesAndTheSlotMachineOffersIts
         c["redPacketConfig"]["red3_888InterVideoMinPiece"] = 0.01;
     };
     fakes::FakeAdAdapter::Network("fakea").interstitial.price = 0;
-    Json draw = {{"playType", 100}, {"currentMoney", 2.6}, {"singleASurplusCount", 0},
-                 {"todayUsedSingleACount", 1}, {"totalUseSingleACount", 1},
+    Json draw = {{"playType", 100},
+                 {"currentMoney", 2.6},
+                 {"singleASurplusCount", 0},
+                 {"todayUsedSingleACount", 1},
+                 {"totalUseSingleACount", 1},
                  {"singleACurrentMoney", 0.6},
-                 {"resultAList", Json::array({{{"areaId", 14}, {"bonusType", 103}, {"bonusNum", 2},
-                                                {"desc", "生命+2"}, {"abroadDesc", ""}}})
+                 {"resultAList", Json::array({{{"areaId", 14},
+                                               {"bonusType", 103},
+                                               {"bonusNum", 2},
+                                               {"desc", "生命+2"},
+                                               {"abroadDesc", ""}}})
                                      .dump()}};
     red.Script("//c/play/single_draw", {{"playType", 100}}, {200, draw.dump(), {}});
     StartToFirstLevel();
-    ASSERT_TRUE(PumpUntil([] { return WindowActive(kAuto, "Content/Red388IconPlane/MainBtn"); }, 2));
+    ASSERT_TRUE(
+        PumpUntil([] { return WindowActive(kAuto, "Content/Red388IconPlane/MainBtn"); }, 2));
     ASSERT_TRUE(TapInWindow(kAuto, "Content/Red388IconPlane/MainBtn"));
     ASSERT_TRUE(PumpUntil([] { return Window("Red3Get88Window") != nullptr; }, 2));
     Pump(0.3f);
@@ -381,7 +401,9 @@ TEST_F(Red3GameTest, AnAcceptedDeletionWipesThePreferencesAndTheNextStartRegiste
     GlobalRedPacketManager::quitHook = [&] { ++quits; };
     vumo::uiframework::Windows::Open("Red3LogoutWindow");
     Pump(0.4f);
-    InWindow("Red3LogoutWindow", "Panel/AgreeToggle")->GetComponent<engine::Toggle>()->SetIsOn(true);
+    InWindow("Red3LogoutWindow", "Panel/AgreeToggle")
+        ->GetComponent<engine::Toggle>()
+        ->SetIsOn(true);
     ASSERT_TRUE(TapInWindow("Red3LogoutWindow", "Panel/ConfirmBtn"));
     ASSERT_TRUE(PumpUntil([&] { return quits == 1; }, 3));
     GlobalRedPacketManager::quitHook = nullptr;

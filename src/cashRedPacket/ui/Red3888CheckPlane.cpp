@@ -32,8 +32,7 @@ bool Red3888CheckPlane::CanShowPricedInterstitial() {
     if (canShowHighInterstitial) return canShowHighInterstitial(price);
     using VumoGames::ad::AdManager;
     AdManager* ads = AdManager::IsInstantiated() ? AdManager::Instance() : nullptr;
-    return ads &&
-           ads->canShowHighInterstitialAdPrice(price, true);
+    return ads && ads->canShowHighInterstitialAdPrice(price, true);
 }
 
 void Red3888CheckPlane::Awake() {

@@ -82,10 +82,11 @@ void Red3Get100Window::RefreshTexts() {
     if (engine::Image* bar = c->progressValue.Get()) bar->fillAmount = float(stars / 100.0);
     SetText(c->progressText, engine::Str(int64_t(std::floor(stars)), "/100"));
     const int limit = Red3State::Max100DrawCount();
-    SetText(c->countTips,
-            engine::Format("每观看一次广告可累计一次抽奖机会，已累计：<color=#E3CD43>{0}</color>次\n<"
-                           "color=#E3CD43>每日可抽取{1}次，今日剩余{2}次</color>",
-                           login->singleBSurplusCount, limit, limit - login->todayUsedSingleBCount));
+    SetText(
+        c->countTips,
+        engine::Format("每观看一次广告可累计一次抽奖机会，已累计：<color=#E3CD43>{0}</color>次\n<"
+                       "color=#E3CD43>每日可抽取{1}次，今日剩余{2}次</color>",
+                       login->singleBSurplusCount, limit, limit - login->todayUsedSingleBCount));
 }
 
 void Red3Get100Window::OnCount(const CountData& data) {
@@ -117,9 +118,8 @@ void Red3Get100Window::RequestMsg() {
     engine::Handle<Red3Get100Window> self(this);
     std::make_shared<CGRed3Lottery>(kPlayType)
         ->SendMessage(5000)
-        .OnReply([self](GCRed3Lottery& reply) {
-            OnReply(self, std::make_shared<GCRed3Lottery>(reply));
-        })
+        .OnReply(
+            [self](GCRed3Lottery& reply) { OnReply(self, std::make_shared<GCRed3Lottery>(reply)); })
         .OnError([self, number] {
             if (self && self->requestNumber_ == number) self->isRequest = false;
         });
@@ -145,8 +145,8 @@ void Red3Get100Window::OnReply(engine::Handle<Red3Get100Window> window,
         login->SetSingleBSurplusCount(reply->singleBSurplusCount);
     }
     Red3Get100Window* w = window.Get();
-    const bool open = w && GameUIManager::Peek() &&
-                      GameUIManager::Peek()->GetUI<Red3Get100Window>() == w;
+    const bool open =
+        w && GameUIManager::Peek() && GameUIManager::Peek()->GetUI<Red3Get100Window>() == w;
     if (!open) {
         if (login && std::isfinite(reply->singleBCurLuckyStar))
             login->singleBCurLuckyStar = reply->singleBCurLuckyStar;

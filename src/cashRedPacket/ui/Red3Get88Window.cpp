@@ -82,8 +82,9 @@ void Red3Get88Window::RefreshData() {
 void Red3Get88Window::RefreshBalance() {
     GCNewLogin* login = Red3State::Login();
     if (!login || !ctrl()) return;
-    SetText(ctrl()->balanceText, engine::Format("累计现金：{0}元/88元",
-                                                RedPacketUtils::GetMoneySHow(login->singleACurrentMoney)));
+    SetText(ctrl()->balanceText,
+            engine::Format("累计现金：{0}元/88元",
+                           RedPacketUtils::GetMoneySHow(login->singleACurrentMoney)));
 }
 
 void Red3Get88Window::RefreshCounts() {
@@ -160,9 +161,8 @@ void Red3Get88Window::RequestResult() {
     engine::Handle<Red3Get88Window> self(this);
     auto request = std::make_shared<CGRed3Lottery>(kPlayType);
     request->SendMessage(5000)
-        .OnReply([self](GCRed3Lottery& reply) {
-            OnReply(self, std::make_shared<GCRed3Lottery>(reply));
-        })
+        .OnReply(
+            [self](GCRed3Lottery& reply) { OnReply(self, std::make_shared<GCRed3Lottery>(reply)); })
         .OnError([self, number] {
             if (self && self->requestNumber_ == number) self->isRequest = false;
         });

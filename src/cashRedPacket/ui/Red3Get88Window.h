@@ -61,7 +61,8 @@ public:
     bool isGetReward = false;
 
 private:
-    static void OnReply(engine::Handle<Red3Get88Window> window, std::shared_ptr<GCRed3Lottery> reply);
+    static void OnReply(engine::Handle<Red3Get88Window> window,
+                        std::shared_ptr<GCRed3Lottery> reply);
     void ShowDraw(std::shared_ptr<GCRed3Lottery> reply);
     void UpdateSpin();
     void HandOver();

@@ -91,7 +91,8 @@ void Red3GetTenRewardWindow::Show(std::shared_ptr<Red3DrawPayout> payout) {
     GameUIManager* windows = GameUIManager::GetInstance();
     opening_ = payout;
     Red3GetTenRewardWindow* window =
-        windows ? windows->OpenUI<Red3GetTenRewardWindow>({.gcRed3Lottery = payout->reply}) : nullptr;
+        windows ? windows->OpenUI<Red3GetTenRewardWindow>({.gcRed3Lottery = payout->reply})
+                : nullptr;
     opening_ = nullptr;
     if (!window || window->payout_ != payout) payout->PayUnseen();
 }
@@ -113,8 +114,9 @@ void Red3GetTenRewardWindow::OnLoadSuccess() {
 }
 
 void Red3GetTenRewardWindow::OnCreated() {
-    payout_ = opening_ ? opening_ : std::make_shared<Red3DrawPayout>(
-                                        params() ? params()->gcRed3Lottery : nullptr);
+    payout_ = opening_
+                  ? opening_
+                  : std::make_shared<Red3DrawPayout>(params() ? params()->gcRed3Lottery : nullptr);
     payout_->TakeMoney();
     payout_->GrantProps();
     if (Red3GetTenRewardWindowCtrl* c = ctrl())

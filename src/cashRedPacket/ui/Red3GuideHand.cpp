@@ -24,8 +24,9 @@ void Red3GuideHand::OnEnable() {
     engine::RectTransform& t = h->transform();
     t.SetLocalPosition(from->transform().localPosition());
     anim_ = engine::Tweens::Sequence();
-    anim_.Append(engine::DoLocalMove(t, to->transform().localPosition(), kMoveSeconds)
-                     .SetEase(engine::Ease::Linear))
+    anim_
+        .Append(engine::DoLocalMove(t, to->transform().localPosition(), kMoveSeconds)
+                    .SetEase(engine::Ease::Linear))
         .SetLoops(-1, engine::LoopType::Yoyo);
     anim_.SetTarget(engine::Handle<engine::Object>(&t));
 }

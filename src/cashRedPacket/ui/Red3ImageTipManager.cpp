@@ -46,7 +46,7 @@ bool Red3ImageTipManager::ShowTips(std::string_view typeName) {
 void Red3ImageTipManager::CheckCloseWindowCheck() {
     if (!instance_) return;
     const std::string strategy = CGBase::UserStrategy();
-    const char* base = strategy == GCRegister::C_USER   ? "Red3AutoWindow"
+    const char* base = strategy == GCRegister::C_USER     ? "Red3AutoWindow"
                        : strategy == GCRegister::NEW_USER ? "Red2AutoWindow"
                        : strategy == GCRegister::D_USER   ? "Red4AutoWindow"
                                                           : nullptr;

@@ -25,8 +25,7 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
 };
 
-class Red3LogoutWindow
-    : public vumo::uiframework::Window<Red3LogoutWindow, Red3LogoutWindowCtrl> {
+class Red3LogoutWindow : public vumo::uiframework::Window<Red3LogoutWindow, Red3LogoutWindowCtrl> {
 public:
     static constexpr const char* kFailTips = "注销失败";
     void OnLoadSuccess() override;

@@ -121,7 +121,8 @@ void Red3LotteryIconPlane::ShowUnlockAnim() {
         engine::Button* button = plane->mainBtn.Get();
         if (!icon || !button) return;
         engine::RectTransform& t = icon->transform();
-        engine::DoMove(t, button->transform().position(), 1).SetTarget(engine::Handle<engine::Object>(&t));
+        engine::DoMove(t, button->transform().position(), 1)
+            .SetTarget(engine::Handle<engine::Object>(&t));
         engine::DoScale(t, 1, 1).SetTarget(engine::Handle<engine::Object>(&t));
         engine::DoFade(*icon, 0.5f, 1)
             .SetTarget(engine::Handle<engine::Object>(&t))

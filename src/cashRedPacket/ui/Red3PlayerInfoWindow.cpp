@@ -52,7 +52,8 @@ void Red3PlayerInfoWindow::OnLoadSuccess() {
     OnClick(c->zhenceBtn, [] { OpenPage(RedPacketGlobalConfig::yinsizhenceUrl); });
     const std::string about = Red3State::Config().aboutUsUrl;
     if (engine::Button* b = c->aboutUsBtn.Get())
-        if (engine::GameObject* parent = b->gameObject().parent()) parent->SetActive(!about.empty());
+        if (engine::GameObject* parent = b->gameObject().parent())
+            parent->SetActive(!about.empty());
     OnClick(c->aboutUsBtn, [] { OpenPage(Red3State::Config().aboutUsUrl); });
     OnClick(c->headIconBtn, [] {
         Red3State::Track("PlayerInfoWindowHeadIconClick");

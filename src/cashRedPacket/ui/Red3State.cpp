@@ -76,8 +76,7 @@ bool Red3State::Is100UseOver() {
 
 bool Red3State::IsCountDownGetOver() {
     GCNewLogin* login = Login();
-    return login &&
-           login->todayUsedSingleACount + login->singleASurplusCount >= MaxDownRedCount();
+    return login && login->todayUsedSingleACount + login->singleASurplusCount >= MaxDownRedCount();
 }
 
 double Red3State::RemainSeconds(const std::shared_ptr<CountData>& timer) {

@@ -116,7 +116,8 @@ void Red3TigerWheelWindow::OnReply(engine::Handle<Red3TigerWheelWindow> window,
     Red3TigerWheelWindow* w = window.Get();
     if (w) w->isRequest = false;
     if (reply.playType != kPlayType) {
-        engine::Log::Warning(engine::Str("Red3TigerWheelWindow: reply of play type ", reply.playType));
+        engine::Log::Warning(
+            engine::Str("Red3TigerWheelWindow: reply of play type ", reply.playType));
         return;
     }
     GCNewLogin* login = Red3State::Login();
@@ -130,7 +131,8 @@ void Red3TigerWheelWindow::OnReply(engine::Handle<Red3TigerWheelWindow> window,
     const double fen = std::isfinite(reply.redMoney) ? std::round(reply.redMoney * 100) : -1;
     if (fen < 0 || fen > 999) {
         // Three reels show 0.00 to 9.99 yuan only.
-        engine::Log::Error(engine::Str("Red3TigerWheelWindow: prize out of range ", reply.redMoney));
+        engine::Log::Error(
+            engine::Str("Red3TigerWheelWindow: prize out of range ", reply.redMoney));
         GCNewLogin::currMoneyChange.BroadCastEvent();
         if (RedPacketDelayCloseBtn* close = c->DelayCloseBtn.Get()) close->ShowClose();
         return;
@@ -176,7 +178,8 @@ engine::Routine Red3TigerWheelWindow::DoRotate(engine::Handle<Red3TigerWheelWind
 void Red3TigerWheelWindow::GetReward() {
     if (++overCount != 3) return;
     engine::Handle<Red3TigerWheelWindow> self(this);
-    const std::string tips = engine::Str("恭喜获得", engine::Format("{0:F2}", double(redMoney)), "元");
+    const std::string tips =
+        engine::Str("恭喜获得", engine::Format("{0:F2}", double(redMoney)), "元");
     auto end = [self, tips] {
         RedPacketGlobalConfig::ShowTips(tips);
         if (Red3TigerWheelWindow* w = self.Get()) w->CloseWindow();

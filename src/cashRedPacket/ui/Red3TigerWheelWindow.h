@@ -5,8 +5,8 @@
 // it is open.
 #include <memory>
 
-#include "cashRedPacket/ui/RedPacketDelayCloseBtn.h"
 #include "cashRedPacket/ui/Red3TigerNumRotate.h"
+#include "cashRedPacket/ui/RedPacketDelayCloseBtn.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"

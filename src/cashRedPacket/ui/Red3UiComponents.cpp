@@ -5,8 +5,8 @@
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPointCounts.h"
 #include "cashRedPacket/ui/Red3100IconPlane.h"
-#include "cashRedPacket/ui/Red388IconPlane.h"
 #include "cashRedPacket/ui/Red3888CheckPlane.h"
+#include "cashRedPacket/ui/Red388IconPlane.h"
 #include "cashRedPacket/ui/Red3AutoWindow.h"
 #include "cashRedPacket/ui/Red3CountDownRedPlane.h"
 #include "cashRedPacket/ui/Red3Get100Window.h"
@@ -48,7 +48,9 @@ void InstallHooks(GlobalRedPacketManager::Hooks& hooks) {
     hooks.is88PlaneOpen = &Red3State::Is88Open;
     hooks.refresh88PlaneRedPoint = &Refresh88PlaneRedPoint;
     hooks.refresh100PlaneRedPoint = &Refresh100PlaneRedPoint;
-    hooks.showImageTip = [](const std::string& type) { Red3ImageTipManager::Instance().ShowTips(type); };
+    hooks.showImageTip = [](const std::string& type) {
+        Red3ImageTipManager::Instance().ShowTips(type);
+    };
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ protected:
 TEST_F(Red3LampWheelTest, The88LightStopsOnTheServersCellAndTheTenPrizeWindowPays) {
     std::vector<std::string> moneyEvents;
     auto recording = red2test::RecordMoneyChanges(moneyEvents);
-    ScriptDraw(DrawReply(100, Json::array({Prize(15, 1, 0.5, "红包0.5元"),
-                                           Prize(13, 103, 3, "<b>生命</b>+3")})));
+    ScriptDraw(DrawReply(
+        100, Json::array({Prize(15, 1, 0.5, "红包0.5元"), Prize(13, 103, 3, "<b>生命</b>+3")})));
     ASSERT_TRUE(Open(k88));
     EXPECT_EQ(TextOf(k88, "Panel/Ring/Center/StartBtn/Tips"), "立即抽奖");
     EXPECT_EQ(TextOf(k88, "Panel/Ring/Center/LotteryCount"), "抽奖次数：1/1");
@@ -118,8 +118,9 @@ TEST_F(Red3LampWheelTest, DrawRulesUsedUpAndTooFewChancesSendNothing) {
             EXPECT_EQ(server.RequestsTo(kDrawPath).size(), before);
             EXPECT_TRUE(Toasted(c.toast));
         }
-        if (c.today == 30)
+        if (c.today == 30) {
             EXPECT_EQ(TextOf(k88, "Panel/Ring/Center/LotteryCount"), "每日最高抽奖30次");
+        }
         // Let a running draw finish before the next case.
         PumpUntil([&] { return IsOpen(kTen); }, 480);
         vumo::uiframework::Windows::Close(kTen);

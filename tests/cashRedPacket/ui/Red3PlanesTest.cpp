@@ -5,11 +5,11 @@
 // priced interstitial is ready.
 #include "Red3UiTestSupport.h"
 #include "cashRedPacket/core/AdMessages.h"
-#include "engine/core/DateTime.h"
 #include "cashRedPacket/core/CountData.h"
 #include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "cashRedPacket/ui/Red3100IconPlane.h"
 #include "cashRedPacket/ui/Red3ImageTipManager.h"
+#include "engine/core/DateTime.h"
 
 namespace red3test {
 namespace {
@@ -119,12 +119,14 @@ TEST_F(Red3PlanesTest, TheCountdownPacketCountsTellsTheSecondsClaimsAndNoticesTh
     manager->InitRed3DownRedData();
     Login().singleASurplusCount = 3;
     Login().todayUsedSingleACount = 1;
-    server.Script("/c/target/reward",
-                  {200,
-                   Json{{"singleASurplusCount", 4}, {"redMoney", 0.2}, {"currentMoney", 1.7},
-                        {"nextMultipleRed", 0.4}, {"downTimeRed", R"({"surplusTime":60,"id":2})"}}
-                       .dump(),
-                   {}});
+    server.Script("/c/target/reward", {200,
+                                       Json{{"singleASurplusCount", 4},
+                                            {"redMoney", 0.2},
+                                            {"currentMoney", 1.7},
+                                            {"nextMultipleRed", 0.4},
+                                            {"downTimeRed", R"({"surplusTime":60,"id":2})"}}
+                                           .dump(),
+                                       {}});
     ASSERT_TRUE(OpenAuto());
     ASSERT_TRUE(Active(kAuto, kPlane));
     EXPECT_EQ(TextOf(kAuto, std::string(kPlane) + "/RemainTime"), "00:13");

@@ -19,7 +19,8 @@ protected:
         Red3UiTest::SetUp();
         RecordToasts();
         GlobalRedPacketManager::quitHook = [this] { ++quits; };
-        engine::Application::SetOpenUrlHandler([this](const std::string& url) { urls.push_back(url); });
+        engine::Application::SetOpenUrlHandler(
+            [this](const std::string& url) { urls.push_back(url); });
     }
     void TearDown() override {
         GlobalRedPacketManager::quitHook = nullptr;
@@ -77,8 +78,8 @@ TEST_F(Red3PlayerWindowsTest, ARefusedOrFailedDeletionSaysSoAndAllowsAnotherTry)
         const char* name;
         fakes::RedPacketServer::Reply reply;
     };
-    for (const Case& c : {Case{"refused", {200, R"({"result":false})", {}}},
-                          Case{"server error", {500, "", {}}}}) {
+    for (const Case& c :
+         {Case{"refused", {200, R"({"result":false})", {}}}, Case{"server error", {500, "", {}}}}) {
         SCOPED_TRACE(c.name);
         toasts.clear();
         server.Script(kLogoutPath, c.reply);

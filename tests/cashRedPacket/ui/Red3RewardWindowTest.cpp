@@ -71,8 +71,9 @@ TEST_F(Red3RewardWindowTest, TheThirdLateCloseShowsTheInterstitialAndTheCountSta
 
 TEST_F(Red3RewardWindowTest, DoublingAddsTheExtraShowsItAndResetsTheCount) {
     Red3GetRedPacketRewardWindow::SetNormalBtnCount(2);
-    server.Script("/c/double/reward",
-                  {200, Json{{"redMoney", 0.3}, {"currentMoney", 2.3}, {"bonusType", 0}}.dump(), {}});
+    server.Script(
+        "/c/double/reward",
+        {200, Json{{"redMoney", 0.3}, {"currentMoney", 2.3}, {"bonusType", 0}}.dump(), {}});
     ASSERT_TRUE(Show(0.5, 0.3));
     Advance(3);
     ASSERT_TRUE(Tap(kWindow, "Panel/DoubleBtn"));
@@ -88,9 +89,9 @@ TEST_F(Red3RewardWindowTest, DoublingAddsTheExtraShowsItAndResetsTheCount) {
 }
 
 TEST_F(Red3RewardWindowTest, ADoubleUpWithoutABalanceKeepsTheLastGoodOne) {
-    server.Script("/c/double/reward",
-                  {200, Json{{"redMoney", 0.3}, {"currentMoney", nullptr}, {"bonusType", 0}}.dump(),
-                   {}});
+    server.Script(
+        "/c/double/reward",
+        {200, Json{{"redMoney", 0.3}, {"currentMoney", nullptr}, {"bonusType", 0}}.dump(), {}});
     ASSERT_TRUE(Show(0.5, 0.3));
     ASSERT_TRUE(Tap(kWindow, "Panel/DoubleBtn"));
     ASSERT_TRUE(PumpUntil([&] { return IsOpen("Red2GetADRewardWindow"); }));

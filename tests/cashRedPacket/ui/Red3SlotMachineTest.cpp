@@ -33,10 +33,9 @@ protected:
         return r && r->Current() ? r->Current()->GetNum() : -1;
     }
     void ScriptPrize(double yuan) {
-        server.Script(kDrawPath, {200,
-                                  Json{{"playType", 102}, {"redMoney", yuan}, {"currentMoney", 3.2}}
-                                      .dump(),
-                                  {}});
+        server.Script(
+            kDrawPath,
+            {200, Json{{"playType", 102}, {"redMoney", yuan}, {"currentMoney", 3.2}}.dump(), {}});
     }
 };
 
@@ -46,8 +45,9 @@ TEST_F(Red3SlotMachineTest, APlayStopsTheReelsOnThePrizesDigitsAndTellsIt) {
         int digits[3];
         const char* toast;
     };
-    for (const Case& c : {Case{1.05, {1, 0, 5}, "恭喜获得1.05元"}, Case{2.35, {2, 3, 5}, "恭喜获得2.35元"},
-                          Case{9.99, {9, 9, 9}, "恭喜获得9.99元"}}) {
+    for (const Case& c :
+         {Case{1.05, {1, 0, 5}, "恭喜获得1.05元"}, Case{2.35, {2, 3, 5}, "恭喜获得2.35元"},
+          Case{9.99, {9, 9, 9}, "恭喜获得9.99元"}}) {
         SCOPED_TRACE(c.toast);
         toasts.clear();
         Login().todayCapsuleCount = 0;
@@ -62,10 +62,12 @@ TEST_F(Red3SlotMachineTest, APlayStopsTheReelsOnThePrizesDigitsAndTellsIt) {
         EXPECT_EQ(Json::parse(server.RequestsTo(kDrawPath).back().body)["playType"], 102);
         ASSERT_TRUE(PumpUntil([&] { return Reel(0) && !Reel(0)->isRotateOver(); }));
         EXPECT_FALSE(Active(kWindow, "Panel/DelayCloseBtn"));
-        ASSERT_TRUE(PumpUntil([&] {
-            return !Reel(0) || (Reel(0)->isRotateOver() && Reel(1)->isRotateOver() &&
-                                Reel(2)->isRotateOver());
-        }, 1200));
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                return !Reel(0) || (Reel(0)->isRotateOver() && Reel(1)->isRotateOver() &&
+                                    Reel(2)->isRotateOver());
+            },
+            1200));
         ASSERT_TRUE(IsOpen(kWindow)) << "open while the prize flies";
         for (int i = 0; i < 3; ++i) EXPECT_EQ(Shown(i), c.digits[i]) << "reel " << i;
         ASSERT_TRUE(PumpUntil([&] { return !IsOpen(kWindow); }, 600));
@@ -73,7 +75,8 @@ TEST_F(Red3SlotMachineTest, APlayStopsTheReelsOnThePrizesDigitsAndTellsIt) {
         EXPECT_TRUE(Red3888CheckPlane::needCheck);
         EXPECT_DOUBLE_EQ(Login().currentMoney, 3.2);
         EXPECT_EQ(Login().todayCapsuleCount, 1);
-        for (const auto& t : toasts) EXPECT_EQ(t.find("Red3TigerNumRotate Error"), std::string::npos);
+        for (const auto& t : toasts)
+            EXPECT_EQ(t.find("Red3TigerNumRotate Error"), std::string::npos);
     }
     // The watched ad is reported a second after it closed.
     ASSERT_TRUE(PumpUntil([&] { return server.RequestsTo("/ad/counting").size() >= 3; }));

@@ -98,6 +98,9 @@ protected:
         GCRegister::Instance = nullptr;
         GCInitModel::Reset();
         RedPacketGlobalConfig::tipsHook = nullptr;
+        // Later tests sign with their own settings.
+        RedPacketGlobalConfig::SetApplicationName({});
+        VumoGames::Utils::GameUtils::SetSignKey({});
         Red2UiTest::TearDown();
     }
     std::string TextOf(const std::string& window, const std::string& path) {
@@ -112,9 +115,9 @@ protected:
     }
     // A draw reply: `areas` the prize rows drawn (as JSON templates) for the list of `playType`.
     static Json DrawReply(int playType, Json results, double currentMoney = 2.5) {
-        Json r = {{"playType", playType},       {"redMoney", 0.3},
+        Json r = {{"playType", playType},         {"redMoney", 0.3},
                   {"currentMoney", currentMoney}, {"singleASurplusCount", 12},
-                  {"singleBSurplusCount", 12},  {"todayUsedSingleACount", 1},
+                  {"singleBSurplusCount", 12},    {"todayUsedSingleACount", 1},
                   {"todayUsedSingleBCount", 1},   {"totalUseSingleACount", 1},
                   {"totalUseSingleBCount", 1},    {"singleACurrentMoney", 20.5},
                   {"singleBCurLuckyStar", 37}};
@@ -122,8 +125,11 @@ protected:
         return r;
     }
     static Json Prize(int areaId, int bonusType, double bonusNum, const std::string& desc) {
-        return {{"areaId", areaId}, {"bonusType", bonusType}, {"bonusNum", bonusNum},
-                {"desc", desc}, {"abroadDesc", ""}};
+        return {{"areaId", areaId},
+                {"bonusType", bonusType},
+                {"bonusNum", bonusNum},
+                {"desc", desc},
+                {"abroadDesc", ""}};
     }
 
     Red3Host host3;
