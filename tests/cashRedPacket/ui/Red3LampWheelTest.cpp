@@ -7,6 +7,7 @@
 #include "cashRedPacket/ui/Red3Get100Window.h"
 #include "cashRedPacket/ui/Red3Get88Window.h"
 #include "cashRedPacket/ui/Red3GetTenRewardWindow.h"
+#include "cashRedPacket/ui/Red3State.h"
 #include "engine/ui/Image.h"
 
 namespace red3test {
@@ -207,6 +208,27 @@ TEST_F(Red3LampWheelTest, AReplyOfAnotherPlayTypeOrWithoutAListDoesNotSpin) {
         Advance(0.5f);
         EXPECT_FALSE(IsOpen(k88)) << "the window stays closable";
     }
+}
+
+TEST_F(Red3LampWheelTest, ShortTablesMissingConstantsAndAbsurdPropCountsAreSafe) {
+    auto tables = std::make_shared<GCInitModel>(GCInitModel::gcInitModel());
+    tables->singleADraw.resize(5);
+    tables->constants.reset();
+    GCInitModel::SetGcInitModel(tables);
+    ScriptDraw(
+        DrawReply(100, Json::array({Prize(14, 101, 1e12, "道具"), Prize(13, 102, -3, "x")})));
+    ASSERT_TRUE(Open(k88));
+    EXPECT_EQ(Window<Red3Get88Window>(k88)->spin.CellCount(), 5u) << "only rows with a prize";
+    EXPECT_FALSE(Active(k88, "Panel/Ring/RewardList/Cell5"));
+    // Without the constants the daily limit reads as 0 (and nothing crashes).
+    RecordToasts();
+    ASSERT_TRUE(Tap(k88, "Panel/Ring/Center/StartBtn"));
+    EXPECT_TRUE(Toasted("今日次数已用尽"));
+    Login().todayUsedSingleACount = -1;
+    ASSERT_TRUE(Tap(k88, "Panel/Ring/Center/StartBtn"));
+    ASSERT_TRUE(PumpUntil([&] { return IsOpen(kTen); }, 480));
+    ASSERT_EQ(host3.props.size(), 1u) << "a negative count grants nothing";
+    EXPECT_EQ(host3.props[0], std::make_pair(1, Red3State::kMaxPropCount));
 }
 
 }  // namespace
