@@ -115,9 +115,16 @@ int main() {
     auto* windows = vumo::uiframework::GameUIManager::GetInstance();
     const int warmup = 120, measured = 1200;
 
+    // For comparison: the same redraw of an empty screen, and of the wheel standing still.
+    auto nothing = [] {};
+    Measure(runtime, warmup, nothing);
+    Figures empty = Measure(runtime, measured / 2, nothing);
+
     // The 88 lamp wheel: the light runs for ever (a new spin as soon as one stops).
     auto* wheel = windows->OpenUI<Red3Get88Window>();
     if (!wheel) return 1;
+    Measure(runtime, warmup, nothing);
+    Figures still = Measure(runtime, measured / 2, nothing);
     int area = 0;
     auto spin = [&] {
         if (!wheel->spin.isStart) wheel->spin.Start(10 + (area++ % 8));
@@ -142,6 +149,12 @@ int main() {
     Measure(runtime, warmup, turn);
     Figures s = Measure(runtime, measured, turn);
 
+    std::printf("empty screen, full redraw at 720x1280: p50 %.2f ms, p99 %.2f ms\n",
+                empty.frame.p50, empty.frame.p99);
+    std::printf(
+        "88 lamp wheel standing still (lamps blinking), full redraw: p50 %.2f ms, p99 %.2f ms; "
+        "%.2f heap allocations a frame\n",
+        still.frame.p50, still.frame.p99, still.allocationsPerFrame);
     std::printf(
         "88 lamp wheel, highlight running: one frame with update, layout and software drawing "
         "at 720x1280: p50 %.2f ms, p99 %.2f ms, max %.2f ms; %.2f heap allocations a frame\n",
