@@ -73,8 +73,12 @@ void CGADCount::ReceiveMsg(GCADCount& r) {
     GCNewLogin::cashStateChange.BroadCastEvent();
     if (RedPacketGlobalConfig::Red3100WindowIsOpen()) {
         if (login.singleBSurplusCount < r.singleBSurplusCount) {
-            uiframework::Windows::Open("Red3ImageTipManager",
-                                       Red3ImageTipParams{.tipType = "Get100Chance"});
+            GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
+            if (manager && manager->hooks.showImageTip)
+                manager->hooks.showImageTip("Get100Chance");
+            else
+                uiframework::Windows::Open("Red3ImageTipManager",
+                                           Red3ImageTipParams{.tipType = "Get100Chance"});
         }
         login.SetSingleBSurplusCount(r.singleBSurplusCount);
     }

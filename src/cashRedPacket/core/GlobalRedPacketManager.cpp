@@ -61,6 +61,8 @@ void GlobalRedPacketManager::Awake() {
     if (GlobalRedPacketManager* previous = instance_.Get(); previous && previous != this)
         engine::Destroy(&previous->gameObject());
     instance_ = engine::Handle<GlobalRedPacketManager>(this);
+    for (const auto& install : hookInstallers)
+        if (install) install(hooks);
     // The module's windows load their layouts from its own folder.
     auto* layouts = vumo::uiframework::ResourcesMgr::GetInstance();
     if (layouts && layouts->loadExtraPath.empty())

@@ -183,7 +183,11 @@ public:
         std::function<void(RedPacketListener*)> redEnvelopeInit;
         std::function<void()> redEnvelopeShow;
         std::function<void()> redEnvelopeHide;
+        // A sliding notice of the strategy screens ("Get88Chance", "Get100Chance").
+        std::function<void(const std::string&)> showImageTip;
     } hooks;
+    // Run by every new manager on its hooks: the window modules install theirs here.
+    static inline std::vector<std::function<void(Hooks&)>> hookInstallers;
     // The analytics fan-out and the quit of a refused registration; set by the host side.
     static inline std::function<void(const std::string&, const std::map<std::string, std::string>&)>
         trackEventHook;

@@ -1,5 +1,8 @@
 #include "cashRedPacket/core/LotteryMessages.h"
 
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+
 namespace vumo::cashRedPacket {
 
 void GCLotteryTrigger::Map(engine::JsonMapper& m) {
@@ -57,6 +60,27 @@ std::vector<SingleDraw100Template> GCRed3Lottery::ResultBList() const {
     std::vector<SingleDraw100Template> list;
     if (!resultBList.empty()) engine::Json::Read(resultBList, list);
     return list;
+}
+
+namespace {
+template <class T>
+std::optional<std::vector<T>> FindList(const std::string& text, const char* name) {
+    if (text.empty()) return std::nullopt;
+    std::vector<T> list;
+    if (!engine::Json::Read(text, list)) {
+        engine::Log::Warning(engine::Str("GCRed3Lottery: unreadable ", name));
+        return std::nullopt;
+    }
+    return list;
+}
+}  // namespace
+
+std::optional<std::vector<SingleDraw88Template>> GCRed3Lottery::FindResultAList() const {
+    return FindList<SingleDraw88Template>(resultAList, "resultAList");
+}
+
+std::optional<std::vector<SingleDraw100Template>> GCRed3Lottery::FindResultBList() const {
+    return FindList<SingleDraw100Template>(resultBList, "resultBList");
 }
 
 CGRed3Lottery::CGRed3Lottery(int playType) : playType(playType) {

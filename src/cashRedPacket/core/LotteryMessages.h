@@ -3,6 +3,7 @@
 // strategy-"C" draws (88, 100 and the slot machine).
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,17 +75,23 @@ class GCRed3Lottery : public GCMessage<GCRed3Lottery> {
 public:
     int playType = 0;
     double redMoney = 0;
-    double currentMoney = 0;
+    // Balances the reply does not carry well-formed stay out of range, so they are not taken.
+    double currentMoney = std::numeric_limits<double>::quiet_NaN();
     int singleBSurplusCount = 0, todayUsedSingleBCount = 0, totalUseSingleACount = 0,
-        singleASurplusCount = 0, singleBCurLuckyStar = 0;
+        singleASurplusCount = 0;
+    double singleBCurLuckyStar = std::numeric_limits<double>::quiet_NaN();
     std::string resultAList;  // JSON array of SingleDraw88Template
     std::string resultBList;  // JSON array of SingleDraw100Template
-    double singleACurrentMoney = 0;
+    double singleACurrentMoney = std::numeric_limits<double>::quiet_NaN();
     int todayUsedSingleACount = 0;
     int totalUseSingleBCount = 0;
     void Map(engine::JsonMapper& m);
     std::vector<SingleDraw88Template> ResultAList() const;
     std::vector<SingleDraw100Template> ResultBList() const;
+    // None when the reply carries no list (or one that cannot be read, logged); an empty list
+    // when it carries "[]".
+    std::optional<std::vector<SingleDraw88Template>> FindResultAList() const;
+    std::optional<std::vector<SingleDraw100Template>> FindResultBList() const;
 };
 
 class CGRed3Lottery : public CGMessage<CGRed3Lottery, GCRed3Lottery> {

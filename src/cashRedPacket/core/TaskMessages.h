@@ -3,6 +3,7 @@
 // packet, and the strategy-"C" countdown packet.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,7 +89,8 @@ public:
     int singleASurplusCount = 0;
     int singleBSurplusCount = 0;
     double redMoney = 0;
-    double currentMoney = 0;
+    // Not taken unless the reply carries a well-formed balance.
+    double currentMoney = std::numeric_limits<double>::quiet_NaN();
     double nextMultipleRed = 0;
     std::string downTimeRed;
     void Map(engine::JsonMapper& m);
