@@ -12,7 +12,6 @@
 #include "game/GameplayCalls.h"
 #include "game/GameplayConstants.h"
 #include "game/Main.h"
-#include "game/ScenesManager.h"
 #include "game/SongManager.h"
 #include "game/SongPoolManager.h"
 #include "net/CGData.h"
@@ -100,7 +99,7 @@ void GameFailWindow::BackToLife() {
     engine::Handle<GameFailWindow> self(this);
     // The revive is the replay of the same level; no life is given back here.
     GameplayCalls::ShowAd("BackToLife", true, [self] {
-        if (ScenesManager* scenes = ScenesManager::Instance()) scenes->OpenFillGameScene({});
+        SongManager::Revived();
         if (self) self->Close();
     });
 }
@@ -136,8 +135,7 @@ void GameFailWindow::OnNextPass(const GameNet::GCData_Next_Pass& reply) {
 }
 
 void GameFailWindow::NextLevelStep() {
-    if (Main* main = Main::instance()) main->NextLevel();
-    if (SongManager* songs = SongManager::Instance()) songs->NextError();
+    SongManager::FailSkipped();
     Close();
 }
 

@@ -16,7 +16,6 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
 #include "game/GameplayCalls.h"
-#include "game/SongManager.h"
 
 namespace GameBrisko::Game::Common {
 
@@ -57,45 +56,7 @@ GameplayConstants::Openings& GameplayConstants::openings() {
 }
 
 void GameplayConstants::Reset() {
-    UserId = -1;
-    LevelReward = 20;
-    levelMax = 190;
-    levelNum = 5490;
-    levelGoldNum = 0;
-    CommonUse = 5560;
-    FamesNum = 33;
-    EndGamePopupDelay = 1;
-    TimeAwardSpecialCandiesAsync = 1;
-    isOpenRedEnvelope = isOpenWheel = isOpenOther = false;
-    MaxLives = 10;
-    livesRefillCost = 300;
-    timeToNextLife = 300;
-    Life = 1;
-    initialCoins = 1000;
-    PropsInit = 1;
-    TipsPropsCost = 300;
-    TipsKey = "num_boosters_Tips";
-    PetKey = "Pet_Unlock_";
-    probabilityInterval = 0.8f;
-    thresholdInterval = 300;
-    currCPTime = 0;
-    cpLevelInterval = 0;
-    nextLevel = false;
-    hitcountdown = 3;
-    IsExam = false;
-    ExamCount = 3;
-    progressMax = 21;
-    TotalTime = 260;
-    AddTime = 30;
-    Release = true;
-    OnlineRewardCount = 5;
-    OpenRankInterval = 5;
-    CommentPrompt = 0;
-    OpenPreloadADIngoreReady = false;
-    LevelFill = 0;
-    musicVolume = 1;
-    backVolume = 0;
-    isConfigLoad = isNetworkLoad = isSongLoad = false;
+    values = Values{};
     random01 = nullptr;
     openings() = {};
 }
@@ -167,7 +128,7 @@ void GameplayConstants::AVAudioSession(bool state) {
 
 void GameplayConstants::GlobalSoundState(bool state) {
     if (auto* music = BackgroundMusic::Instance()) music->SetVolume(state);
-    if (SongManager* songs = SongManager::Instance()) songs->SetVolume(state);
+    SongVolumeEvent.BroadCastEvent(state);
 }
 
 void GameplayConstants::GlobalBackgroundMusicState(bool state) {
@@ -175,7 +136,7 @@ void GameplayConstants::GlobalBackgroundMusicState(bool state) {
 }
 
 void GameplayConstants::GlobalSongState(bool state) {
-    if (SongManager* songs = SongManager::Instance()) songs->SetPause(!state);
+    SongPauseEvent.BroadCastEvent(!state);
 }
 
 void GameplayConstants::TrackRedLog(const std::string& eventName) {

@@ -14,9 +14,10 @@ public:
     engine::Ref<engine::Button> GameSwitch;                   // the button to the mini-game
     // The object with the SongManager (this one when unset).
     engine::OptionalRef<engine::GameObject> songManager;
-    engine::Ref<engine::Button> backButton;  // back to the main screen
+    engine::Ref<engine::Button> backButton;  // back to the main screen (the scene switch binds it)
 
     void Init();
+    // Loads the current level; SongManager, which owns the level flow, is the only caller.
     void StartFillingGame(bool isNew);
     void OpenOther();
     void CashHandler();

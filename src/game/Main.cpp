@@ -67,6 +67,7 @@ void Main::Awake() {
             if (self) self->GCData_Song_Get_SongHandler(reply);
         });
     instance_ = self;
+    SongDataManager::currentLevelSource = [self] { return self ? self->reallevelId : 0; };
     auto seed = [](std::string_view key, int value) {
         if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, value);
     };
@@ -94,6 +95,7 @@ void Main::Start() {
 void Main::OnDestroy() {
     if (instance_.Get() != this) return;
     instance_.Reset();
+    SongDataManager::currentLevelSource = nullptr;
     GameNet::GCHandler::RemoveHandler("GCData_Song_Get_Song");
 }
 

@@ -125,7 +125,7 @@ void RedManager::Init() {
     if (isInit) return;
     isInit = true;
     GameNet::RegisterGamePassExpand();
-    redManagerListener = std::make_unique<RedManagerListener>();
+    redManagerListener = MakeRedManagerListener();
     GlobalRedPacketManager::Init();
     // Strategy "A" needs its envelope in place before the registration's strategy applies.
     vumo::cashRedPacket::RedEnvelopeManager::Create();
@@ -160,7 +160,7 @@ void RedManager::InstallConfigHook() {
 
 void RedManager::OnDestroy() {
     // The module keeps a plain pointer to the listener; it must not outlive it.
-    RedManagerListener* listener = redManagerListener.get();
+    vumo::cashRedPacket::RedPacketListener* listener = redManagerListener.get();
     if (!listener) return;
     if (RedPacketGlobalConfig::redPacketListener == listener)
         RedPacketGlobalConfig::redPacketListener = nullptr;

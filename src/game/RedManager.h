@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "cashRedPacket/core/RedPacketListener.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "framework/SingletonBehaviour.h"
-#include "game/RedManagerListener.h"
 
 namespace engine {
 class Sprite;
@@ -18,6 +18,11 @@ class Sprite;
 namespace VumoGames::Config {
 class GameConfig;
 }
+
+// The game's listener (a RedManagerListener). It answers the module by reaching the whole game,
+// scenes included, so this owner below the scenes knows it only by the module's interface; the
+// listener's file makes it.
+std::unique_ptr<vumo::cashRedPacket::RedPacketListener> MakeRedManagerListener();
 
 class RedManager : public SingletonBehaviour<RedManager> {
 public:
@@ -37,7 +42,7 @@ public:
     };
     static Openings& openings();
 
-    std::unique_ptr<RedManagerListener> redManagerListener;
+    std::unique_ptr<vumo::cashRedPacket::RedPacketListener> redManagerListener;
     bool isLoad = false;
     bool isInit = false;
     std::vector<std::string> sprites;  // the props images, as sprite sources

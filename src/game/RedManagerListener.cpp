@@ -124,6 +124,10 @@ void RedManagerListener::onInitSuccess(vumo::cashRedPacket::GCBase*) {
         "OnRedPacketLoginSuccess", {{"playerId", std::to_string(GameplayConstants::UserId)}});
 }
 
+std::unique_ptr<vumo::cashRedPacket::RedPacketListener> MakeRedManagerListener() {
+    return std::make_unique<RedManagerListener>();
+}
+
 void RedManagerListener::OnGamePassOpen(bool isSuccess) {
     using Key = GameBrisko::Game::Common::TrackIOExpand;
     if (isSuccess) {
@@ -132,8 +136,9 @@ void RedManagerListener::OnGamePassOpen(bool isSuccess) {
         if (level == 5) GameplayConstants::TrackIOExpand(Key::Game_Pass_5, true);
         if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound("finish");
     }
-    // Only the level counter moves here; the next level starts elsewhere.
-    if (Main* main = Main::instance()) main->NextLevel();
+    // Only the level counter moves here; the quiz starts the next level when the reward
+    // window closes (OnGamePassClick).
+    SongManager::PassJudged();
 }
 
 void RedManagerListener::OnGamePassClick() {

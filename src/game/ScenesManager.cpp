@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "framework/BackgroundMusic.h"
 #include "framework/ui/Toast.h"
 #include "game/GameplayCalls.h"
@@ -11,7 +12,6 @@
 #include "game/MainScene.h"
 #include "game/RedManager.h"
 #include "game/SongManager.h"
-#include "game/SongPoolManager.h"
 
 using GameBrisko::Game::Common::GameplayConstants;
 
@@ -30,6 +30,27 @@ void ScenesManager::Reflect(engine::FieldVisitor& v) {
 
 void ScenesManager::Awake() {
     instance_ = engine::Handle<ScenesManager>(this);
+    // The quiz's revive replays its level by opening the quiz screen again.
+    reopen_ =
+        SongManager::ReopenScreenEvent.Subscribe([self = engine::Handle<ScenesManager>(this)] {
+            if (self) self->OpenFillGameScene({});
+        });
+}
+
+void ScenesManager::Start() {
+    BindBackButton();
+}
+
+void ScenesManager::BindBackButton() {
+    if (backBound_) return;
+    engine::GameObject* quiz = guessSongScene.Get();
+    GuessSongScene* scene = quiz ? quiz->GetComponent<GuessSongScene>() : nullptr;
+    engine::Button* back = scene ? scene->backButton.Get() : nullptr;
+    if (!back) return;
+    backBound_ = true;
+    back->onClick.AddListener([self = engine::Handle<ScenesManager>(this)] {
+        if (self) self->CloseFillGameScene();
+    });
 }
 
 void ScenesManager::OnDestroy() {
@@ -37,14 +58,7 @@ void ScenesManager::OnDestroy() {
 }
 
 bool ScenesManager::CanEnterGame() {
-    Main* main = Main::instance();
-    if (!main) return false;
-    if (main->lifeState == 3) return true;
-    if (SongManager* songs = SongManager::Instance()) return songs->HasLevelData(main->reallevelId);
-    // The quiz screen wakes when it first opens; until then it holds no level of its own and
-    // the queue alone decides, or the release gate could never open.
-    SongPoolManager* pool = SongPoolManager::Instance();
-    return pool && pool->HasLevel(main->reallevelId);
+    return SongManager::LevelAtHand();
 }
 
 void ScenesManager::OpenFillGameScene(std::function<void()> error) {
@@ -71,6 +85,7 @@ void ScenesManager::OpenFillGameSceneHandler() {
     if (MainScene* main = MainScene::Instance()) main->SetState(false);
     engine::GameObject* quiz = guessSongScene.Get();
     if (!quiz) return;
+    BindBackButton();
     quiz->SetActive(true);
     if (GuessSongScene* scene = quiz->GetComponent<GuessSongScene>()) scene->Init();
 }

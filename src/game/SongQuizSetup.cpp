@@ -87,6 +87,11 @@ void InstallSongQuizHooks() {
         SongPoolManager::ClipHostUrl = base;
     }
 
+    LoadManager::gate() = {.canEnterGame = &ScenesManager::CanEnterGame, .startGame = [] {
+                               if (MainScene* main = MainScene::Instance())
+                                   main->StartFillGameHandler();
+                           }};
+
     RedManager::InstallConfigHook();
     InstallRedEnvelopeOpenings();
 }

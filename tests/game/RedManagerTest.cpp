@@ -33,6 +33,7 @@
 #include "game/GameplayConstants.h"
 #include "game/LivesSystem.h"
 #include "game/RedManager.h"
+#include "game/RedManagerListener.h"
 #include "game/ScenesManager.h"
 #include "game/SongManager.h"
 #include "game/StartUp.h"
