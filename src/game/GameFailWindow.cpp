@@ -16,7 +16,6 @@
 #include "game/SongPoolManager.h"
 #include "net/CGData.h"
 #include "net/GCData.h"
-#include "net/GCHandler.h"
 #include "net/GameNetWorkManager.h"
 
 namespace ui = vumo::uiframework;
@@ -47,11 +46,6 @@ void GameFailWindow::Reflect(engine::FieldVisitor& v) {
 void GameFailWindow::OnInit() {
     ui::OnClick(btlBtn, [this] { BackToLife(); });
     ui::OnClick(nextBtn, [this] { Next(); });
-    engine::Handle<GameFailWindow> self(this);
-    GameNet::GCHandler::AddHandler<GameNet::GCData_Next_Pass>(
-        [self](GameNet::GCData_Next_Pass& reply) {
-            if (self) self->OnNextPass(reply);
-        });
 }
 
 void GameFailWindow::OnShow() {
@@ -115,9 +109,13 @@ void GameFailWindow::Next() {
             return;
         }
         GameNet::GameNetWorkManager::SendMessage(
-            GameNet::CGData_Next_Pass(GameplayConstants::UserId, PlayerStrategy()), [self] {
+            GameNet::CGData_Next_Pass(GameplayConstants::UserId, PlayerStrategy()),
+            [self] {
                 ui::Toast("网络异常请重试!");
                 if (self) ui::SetInteractable(self->nextBtn, true);
+            })
+            .OnReply([self](GameNet::GCData_Next_Pass& reply) {
+                if (self) self->OnNextPass(reply);
             });
     });
     GameplayCalls::Track("Level", {{"levelId", std::to_string(RealLevelId())}});

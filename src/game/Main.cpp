@@ -25,7 +25,6 @@
 #include "game/TipsWindowData.h"
 #include "net/CGData.h"
 #include "net/GCData.h"
-#include "net/GCHandler.h"
 #include "net/GameNetWorkManager.h"
 
 using GameBrisko::Game::Common::GameplayConstants;
@@ -62,10 +61,6 @@ void Main::SetUserMoney(float money) {
 
 void Main::Awake() {
     engine::Handle<Main> self(this);
-    GameNet::GCHandler::AddHandler<GameNet::GCData_Song_Get_Song>(
-        [self](GameNet::GCData_Song_Get_Song& reply) {
-            if (self) self->GCData_Song_Get_SongHandler(reply);
-        });
     instance_ = self;
     SongDataManager::currentLevelSource = [self] { return self ? self->reallevelId : 0; };
     auto seed = [](std::string_view key, int value) {
@@ -96,7 +91,6 @@ void Main::OnDestroy() {
     if (instance_.Get() != this) return;
     instance_.Reset();
     SongDataManager::currentLevelSource = nullptr;
-    GameNet::GCHandler::RemoveHandler("GCData_Song_Get_Song");
 }
 
 void Main::Update() {
@@ -145,9 +139,13 @@ void Main::SendLoginHandler() {
 engine::Routine Main::SyncLogin() {
     while (!isInit) {
         if (GameplayConstants::NetWorkCheck()) {
+            // Every answer is handled; the handler keeps the first only.
             GameNet::GameNetWorkManager::SendMessage(
                 GameNet::CGData_Song_Get_Song(vumo::cashRedPacket::CGBase::UserId(),
-                                              vumo::cashRedPacket::CGBase::UserStrategy()));
+                                              vumo::cashRedPacket::CGBase::UserStrategy()))
+                .OnReply([self = engine::Handle<Main>(this)](GameNet::GCData_Song_Get_Song& reply) {
+                    if (self) self->GCData_Song_Get_SongHandler(reply);
+                });
             co_await engine::WaitSeconds{SongListInterval};
         } else {
             co_await engine::WaitSeconds{1};

@@ -15,9 +15,9 @@ void SongHomeManager::Reflect(engine::FieldVisitor& v) {
 void SongHomeManager::Awake() {
     instance_ = engine::Handle<SongHomeManager>(this);
     // The category change is answered by the server, but nothing here acts on the answer yet.
-    if (!GameNet::GCHandler::HasHandler("GCData_Song_Change_Type"))
-        GameNet::GCHandler::AddHandler<GameNet::GCData_Song_Change_Type>(
-            [](GameNet::GCData_Song_Change_Type&) {});
+    // The server may announce a song-type change; nothing here acts on it yet.
+    songChange_ = GameNet::GCHandler::Subscribe<GameNet::GCData_Song_Change_Type>(
+        [](GameNet::GCData_Song_Change_Type&) {});
     if (auto* flow = UiControlScrollFlow.Get()) flow->Refresh();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "framework/UI_Control_ScrollFlow.h"
+#include "framework/ui/IRelease.h"
 
 class SongHomeManager : public engine::Component {
 public:
@@ -25,4 +26,5 @@ public:
 
 private:
     static inline engine::Handle<SongHomeManager> instance_;
+    vumo::uiframework::FEventConnection songChange_;
 };
