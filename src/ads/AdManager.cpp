@@ -15,6 +15,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIService.h"
+#include "framework/ExceptionText.h"
 #include "framework/GameConfigManager.h"
 #include "framework/config/DefaultGameConfig.h"
 #include "framework/config/GameConfigHelper.h"
@@ -25,15 +26,7 @@ namespace {
 using VumoGames::Tracking::DataTrackingManager;
 using VumoGames::Tracking::TrackParams;
 
-std::string ExceptionText() {
-    try {
-        throw;
-    } catch (const std::exception& ex) {
-        return ex.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
+using VumoGames::Utils::ExceptionText;
 
 // Host actions and callers' delegates must not break the show's own steps.
 template <class F>

@@ -4,11 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <random>
 #include <vector>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace NewLogic::eval {
 
@@ -456,8 +456,7 @@ private:
 
 bool EvalUtils::EvalExpression(std::string_view expression,
                                const std::map<std::string, EvalValue>& values) {
-    static std::mt19937 random{std::random_device{}()};
-    return EvalExpression(expression, values, std::uniform_int_distribution<int>(0, 99)(random));
+    return EvalExpression(expression, values, engine::Random::Range(0, 99));
 }
 
 bool EvalUtils::EvalExpression(std::string_view expression,
