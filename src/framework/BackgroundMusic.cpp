@@ -26,7 +26,7 @@ void BackgroundMusic::Reflect(engine::FieldVisitor& v) {
 void BackgroundMusic::Awake() {
     if (!HasKey(kSoundEnabled)) SetInt(kSoundEnabled, 1);
     if (!HasKey(kMusicEnabled)) SetInt(kMusicEnabled, 1);
-    instance = engine::Handle<BackgroundMusic>(this);
+    instance.Publish(this);
     audioSource = engine::Handle<engine::AudioSource>(GetComponent<engine::AudioSource>());
     if (!audioSource) engine::Log::Error("BackgroundMusic: no AudioSource beside it");
     for (auto& clip : clipBacks)
@@ -34,7 +34,7 @@ void BackgroundMusic::Awake() {
 }
 
 void BackgroundMusic::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    instance.Withdraw(this);
 }
 
 bool BackgroundMusic::MusicEnabled() const {

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "framework/PublishedInstance.h"
 
 class BackgroundMusic : public engine::Component {
 public:
@@ -45,5 +46,5 @@ private:
     bool MusicEnabled() const;
     void HandToSpectrum();
 
-    static inline engine::Handle<BackgroundMusic> instance;
+    static inline PublishedInstance<BackgroundMusic> instance;
 };

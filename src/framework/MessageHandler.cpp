@@ -12,11 +12,11 @@ void MessageHandler::Reflect(engine::FieldVisitor& v) {
 }
 
 void MessageHandler::Awake() {
-    instance = engine::Handle<MessageHandler>(this);
+    instance.Publish(this);
 }
 
 void MessageHandler::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    instance.Withdraw(this);
 }
 
 void MessageHandler::ShowMessage(std::string_view text, float duration, engine::Color color) {

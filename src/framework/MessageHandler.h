@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/PublishedInstance.h"
 
 class MessageHandler : public engine::Component {
 public:
@@ -38,5 +39,5 @@ private:
               std::string_view text, float duration, engine::Color color);
 
     engine::RoutineHandle messageRoutine_, congratRoutine_;
-    static inline engine::Handle<MessageHandler> instance;
+    static inline PublishedInstance<MessageHandler> instance;
 };

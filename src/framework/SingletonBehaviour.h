@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "framework/PublishedInstance.h"
 #include "framework/TypeName.h"
 
 namespace singleton_detail {
@@ -28,7 +29,7 @@ public:
         if (T* held = Held()) return held;
         for (engine::GameObject* root : singleton_detail::LoadedRoots())
             if (T* found = root->GetComponentInChildren<T>()) {
-                instance_ = engine::Handle<T>(found);
+                instance_.Publish(found);
                 return found;
             }
         if (!singleton_detail::EngineRunning()) {
@@ -40,7 +41,7 @@ public:
         singleton_detail::KeepAcrossLoads(*object);
         T* created = object->AddComponent<T>();
         // An inactive parent scene would leave Awake for later; the new component is the one.
-        if (!Held()) instance_ = engine::Handle<T>(created);
+        if (!Held()) instance_.Publish(created);
         return created;
     }
     static bool IsInstantiated() { return Held() != nullptr; }
@@ -52,7 +53,7 @@ public:
         T* self = static_cast<T*>(this);
         T* held = Held();
         if (!held) {
-            instance_ = engine::Handle<T>(self);
+            instance_.Publish(self);
             DontDestroyOnLoad();
         } else if (held != self) {
             engine::Destroy(this);
@@ -71,5 +72,5 @@ private:
         T* p = instance_.Get();
         return p && !p->IsDestroying() ? p : nullptr;
     }
-    static inline engine::Handle<T> instance_;
+    static inline PublishedInstance<T> instance_;
 };

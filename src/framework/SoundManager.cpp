@@ -41,7 +41,7 @@ void SoundManager::Awake() {
         engine::Destroy(&gameObject());
         return;
     }
-    instance = engine::Handle<SoundManager>(this);
+    instance.Publish(this);
     engine::GameObject* root = &gameObject();
     while (root->parent()) root = root->parent();
     engine::DontDestroyOnLoad(root);
@@ -51,7 +51,7 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    instance.Withdraw(this);
 }
 
 void SoundManager::PlaySound(std::string_view name, bool loop) {

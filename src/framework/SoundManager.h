@@ -13,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "framework/ObjectPool.h"
+#include "framework/PublishedInstance.h"
 
 class SoundFx;
 
@@ -48,5 +49,5 @@ public:
 private:
     engine::Routine ReturnLater(engine::Handle<SoundFx> fx, uint64_t serial, float seconds);
 
-    static inline engine::Handle<SoundManager> instance;
+    static inline PublishedInstance<SoundManager> instance;
 };

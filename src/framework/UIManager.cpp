@@ -39,11 +39,11 @@ bool UIManager::Animated(WindowType type) {
 }
 
 void UIManager::Awake() {
-    instance_ = engine::Handle<UIManager>(this);
+    instance_.Publish(this);
 }
 
 void UIManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 void UIManager::Init() {

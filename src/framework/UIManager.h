@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
+#include "framework/PublishedInstance.h"
 #include "framework/UIEventData.h"
 #include "framework/WindowType.h"
 
@@ -44,6 +45,6 @@ private:
     static bool Animated(WindowType type);
     UIWindowBase* Create(WindowType type);
 
-    static inline engine::Handle<UIManager> instance_;
+    static inline PublishedInstance<UIManager> instance_;
     std::map<WindowType, Entry> windows;
 };

@@ -24,11 +24,11 @@ void GuessSongScene::Reflect(engine::FieldVisitor& v) {
 }
 
 void GuessSongScene::Awake() {
-    instance_ = engine::Handle<GuessSongScene>(this);
+    instance_.Publish(this);
 }
 
 void GuessSongScene::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 void GuessSongScene::Init() {

@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "framework/PublishedInstance.h"
 
 class GuessSongScene : public engine::Component {
 public:
@@ -29,6 +30,6 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
 
 private:
-    static inline engine::Handle<GuessSongScene> instance_;
+    static inline PublishedInstance<GuessSongScene> instance_;
     bool switchBound_ = false;
 };

@@ -61,7 +61,7 @@ void Main::SetUserMoney(float money) {
 
 void Main::Awake() {
     engine::Handle<Main> self(this);
-    instance_ = self;
+    instance_.Publish(this);
     SongDataManager::currentLevelSource = [self] { return self ? self->reallevelId : 0; };
     auto seed = [](std::string_view key, int value) {
         if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, value);

@@ -41,12 +41,12 @@ void MainScene::Reflect(engine::FieldVisitor& v) {
 }
 
 void MainScene::Awake() {
-    instance_ = engine::Handle<MainScene>(this);
+    instance_.Publish(this);
 }
 
 void MainScene::OnDestroy() {
     if (Main* main = Main::instance()) main->updateLevel.Remove(levelSubscription_);
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 void MainScene::Start() {

@@ -29,7 +29,7 @@ void ScenesManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void ScenesManager::Awake() {
-    instance_ = engine::Handle<ScenesManager>(this);
+    instance_.Publish(this);
     // The quiz's revive replays its level by opening the quiz screen again.
     reopen_ =
         SongManager::ReopenScreenEvent.Subscribe([self = engine::Handle<ScenesManager>(this)] {
@@ -54,7 +54,7 @@ void ScenesManager::BindBackButton() {
 }
 
 void ScenesManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 bool ScenesManager::CanEnterGame() {

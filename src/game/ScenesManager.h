@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "framework/PublishedInstance.h"
 #include "framework/ui/IRelease.h"
 
 class ScenesManager : public engine::Component {
@@ -40,7 +41,7 @@ public:
 private:
     // The quiz screen's way back to the main screen.
     void BindBackButton();
-    static inline engine::Handle<ScenesManager> instance_;
+    static inline PublishedInstance<ScenesManager> instance_;
     vumo::uiframework::FEventConnection reopen_;
     bool backBound_ = false;
 };

@@ -13,7 +13,7 @@ void SongHomeManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void SongHomeManager::Awake() {
-    instance_ = engine::Handle<SongHomeManager>(this);
+    instance_.Publish(this);
     // The category change is answered by the server, but nothing here acts on the answer yet.
     // The server may announce a song-type change; nothing here acts on it yet.
     songChange_ = GameNet::GCHandler::Subscribe<GameNet::GCData_Song_Change_Type>(
@@ -22,7 +22,7 @@ void SongHomeManager::Awake() {
 }
 
 void SongHomeManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 void SongHomeManager::RefreshSongHomes(int current) {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
+#include "framework/PublishedInstance.h"
 #include "framework/UI_Control_ScrollFlow.h"
 #include "framework/ui/IRelease.h"
 
@@ -25,6 +26,6 @@ public:
     void OnDestroy() override;
 
 private:
-    static inline engine::Handle<SongHomeManager> instance_;
+    static inline PublishedInstance<SongHomeManager> instance_;
     vumo::uiframework::FEventConnection songChange_;
 };

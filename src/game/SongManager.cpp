@@ -76,7 +76,7 @@ void SongManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void SongManager::Awake() {
-    instance_ = engine::Handle<SongManager>(this);
+    instance_.Publish(this);
     engine::Handle<SongManager> self(this);
     for (size_t i = 0; i < items.size(); ++i)
         if (SoundItem* item = Item(i))
@@ -96,7 +96,7 @@ void SongManager::Awake() {
 
 void SongManager::OnDestroy() {
     arm_.Kill();
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 SoundItem* SongManager::Item(size_t i) const {

@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "framework/PublishedInstance.h"
 #include "framework/ui/FEvent.h"
 #include "framework/ui/IRelease.h"
 #include "game/GameWinWindowData.h"
@@ -163,7 +164,7 @@ private:
     void TurnArm(const engine::Vec3& from, const engine::Vec3& to, std::function<void()> done);
     bool OldPacketPlayer() const;
 
-    static inline engine::Handle<SongManager> instance_;
+    static inline PublishedInstance<SongManager> instance_;
     engine::RoutineHandle syncPlaySong_, countdown_, syncGamePass_, sequence_;
     engine::TweenRef arm_;
     uint64_t passToken_ = 0;  // the answer awaited; 0 when none

@@ -120,7 +120,7 @@ void GameNetWorkManager::Awake() {
         engine::Destroy(&gameObject());
         return;
     }
-    instance_ = engine::Handle<GameNetWorkManager>(this);
+    instance_.Publish(this);
     created_ = true;
     engine::GameObject* root = &gameObject();
     while (root->parent()) root = root->parent();

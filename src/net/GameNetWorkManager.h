@@ -19,6 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "framework/PublishedInstance.h"
 #include "net/CGData.h"
 
 namespace GameNet {
@@ -80,7 +81,7 @@ private:
     // Sends and answers the request's id.
     static uint64_t Send(const CGData& data, std::function<void()> error);
 
-    static inline engine::Handle<GameNetWorkManager> instance_;
+    static inline PublishedInstance<GameNetWorkManager> instance_;
     static inline bool created_ = false;
     std::vector<std::string> message;
     bool initialized_ = false;

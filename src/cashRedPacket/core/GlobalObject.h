@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "framework/PublishedInstance.h"
 #include "framework/TypeName.h"
 
 namespace vumo::cashRedPacket {
@@ -32,12 +33,12 @@ public:
             redpacket_detail::LogLayoutMissing(TypeNameOf<T>());
             return nullptr;
         }
-        s_instance = engine::Handle<T>(component);
+        s_instance.Publish(component);
         return component;
     }
 
 private:
-    static inline engine::Handle<T> s_instance;
+    static inline PublishedInstance<T> s_instance;
 };
 
 }  // namespace vumo::cashRedPacket

@@ -60,7 +60,7 @@ void GlobalRedPacketManager::Init() {
 void GlobalRedPacketManager::Awake() {
     if (GlobalRedPacketManager* previous = instance_.Get(); previous && previous != this)
         engine::Destroy(&previous->gameObject());
-    instance_ = engine::Handle<GlobalRedPacketManager>(this);
+    instance_.Publish(this);
     // The module's windows load their layouts from its own folder.
     auto* layouts = vumo::uiframework::ResourcesMgr::GetInstance();
     if (layouts && layouts->loadExtraPath.empty())
@@ -92,7 +92,7 @@ void GlobalRedPacketManager::OnDestroy() {
     for (auto& subscription : subscriptions_) subscription->Release();
     subscriptions_.clear();
     WeChatComponent::RemoveLoginListener(weChatListener_);
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 void GlobalRedPacketManager::Update() {

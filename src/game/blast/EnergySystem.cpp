@@ -22,12 +22,12 @@ void EnergySystem::Reflect(engine::FieldVisitor& v) {
 }
 
 void EnergySystem::Awake() {
-    instance_ = engine::Handle<EnergySystem>(this);
+    instance_.Publish(this);
     currentEnergy = Prefs::GetInt(kCurrentEnergyKey, maxEnergy);
 }
 
 void EnergySystem::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 void EnergySystem::Start() {

@@ -45,7 +45,7 @@ void LevelManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void LevelManager::Awake() {
-    instance_ = engine::Handle<LevelManager>(this);
+    instance_.Publish(this);
     engine::Handle<LevelManager> self(this);
     if (auto* play = playButton.Get())
         play->onClick.AddListener([self] {
@@ -60,7 +60,7 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 void LevelManager::Start() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "framework/PublishedInstance.h"
 
 namespace blast {
 
@@ -57,7 +58,7 @@ private:
     engine::Routine FadeIn(engine::Handle<engine::GameObject> window);
     engine::Routine FadeOut(engine::Handle<engine::GameObject> window);
     void SetCardInput(bool on);
-    static inline engine::Handle<LevelManager> instance_;
+    static inline PublishedInstance<LevelManager> instance_;
     engine::RoutineHandle fade_;
 };
 

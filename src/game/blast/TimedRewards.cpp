@@ -67,11 +67,11 @@ void TimedRewards::Reflect(engine::FieldVisitor& v) {
 }
 
 void TimedRewards::Awake() {
-    _instance = engine::Handle<TimedRewards>(this);
+    _instance.Publish(this);
 }
 
 void TimedRewards::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    _instance.Withdraw(this);
 }
 
 Reward* TimedRewards::GetReward(int id) const {
