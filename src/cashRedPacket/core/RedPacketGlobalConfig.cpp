@@ -67,7 +67,7 @@ void RedPacketGlobalConfig::InitConfig(RedPacketListener* listener) {
 void RedPacketGlobalConfig::Reset() {
     isInit = false;
     redPacketListener = nullptr;
-    serverUrl = "https://redpacket-dev.invalid";
+    serverUrl = std::string(PlaceholderUrl);
     PendingResends().clear();
     RedPacketNetworkManager::ClearErrorHandlers();
 }
