@@ -1,6 +1,5 @@
 #include "framework/UIManager.h"
 
-#include <array>
 #include <string>
 
 #include "engine/core/Format.h"
@@ -13,12 +12,6 @@
 #include "framework/UIWindowBase.h"
 
 namespace {
-constexpr std::array<std::string_view, 17> kWindowNames{
-    "WheelWindow",    "GameEndWindow", "GameWinWindow", "GameFailWindow", "BuyLivesWindow",
-    "BuyPropsWindow", "UpgradeWindow", "FameWindow",    "ExplainWindow",  "CongratulationsWindow",
-    "AdBubbleWindow", "TipsWindow",    "RankWindow",    "PetWindow",      "SongTypeWindow",
-    "LoadWindow",     "EndWindow"};
-
 // These windows bring their own entry animation and are never zero-scaled.
 bool SelfAnimated(WindowType type) {
     return type == WindowType::GameEndWindow || type == WindowType::GameWinWindow ||
@@ -27,8 +20,13 @@ bool SelfAnimated(WindowType type) {
 }  // namespace
 
 std::string_view WindowTypeName(WindowType type) {
-    size_t i = size_t(type);
-    if (i < kWindowNames.size()) return kWindowNames[i];
+    switch (type) {
+#define SONGQUIZ_WINDOW_NAME(name, value) \
+    case WindowType::name:                \
+        return #name;
+        SONGQUIZ_GAME_WINDOWS(SONGQUIZ_WINDOW_NAME)
+#undef SONGQUIZ_WINDOW_NAME
+    }
     thread_local std::string number;
     number = std::to_string(int(type));
     return number;
