@@ -92,7 +92,7 @@ void AdManager::InitAd(const std::vector<AdConfig>& adConfigs,
         if (!isFirstShowSplash) showSplash();
         if (firstAdConfig->enableReenterAd)
             if (ReenterAd* reenter = ReenterAd::Instance())
-                reenter->SetStateListener(std::make_shared<SplashApplicationStateListener>());
+                reenter->SetStateListener(MakeSplashStateListener());
     }
     StartRoutine(InterstitialCadence(), "AdManager.InterstitialCadence");
     StartRoutine(RewardCadence(), "AdManager.RewardCadence");
@@ -101,6 +101,10 @@ void AdManager::InitAd(const std::vector<AdConfig>& adConfigs,
 void AdManager::InitAd(const std::vector<AdConfig>& adConfigs,
                        const VumoGames::Config::GameConfig& config) {
     InitAd(adConfigs, std::make_shared<VumoGames::Config::GameConfig>(config));
+}
+
+std::shared_ptr<engine::AndroidJavaProxy> AdManager::MakeSplashStateListener() {
+    return std::make_shared<SplashApplicationStateListener>();
 }
 
 void AdManager::InstallConfigHook() {

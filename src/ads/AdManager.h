@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ads/IAdAdapter.h"
+#include "engine/android/AndroidJavaProxy.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
@@ -52,6 +53,9 @@ public:
                 const VumoGames::Config::GameConfig& config);
     // Hands InitAd to the configuration loader.
     static void InstallConfigHook();
+    // The foreground listener that re-shows the splash (a SplashApplicationStateListener), for
+    // the re-entry component to hand to the Android side.
+    static std::shared_ptr<engine::AndroidJavaProxy> MakeSplashStateListener();
     // A splash before the configuration has arrived, from the saved or built-in first source.
     void PreProcess();
 
