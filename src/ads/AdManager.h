@@ -18,7 +18,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/IGameConfig.h"
 

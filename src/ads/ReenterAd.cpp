@@ -2,7 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "engine/android/AndroidJavaObject.h"
-#include "framework/MainThreadDispatcher.h"
+#include "framework/runtime/MainThreadDispatcher.h"
 #include "framework/config/AppConfig.h"
 
 namespace VumoGames::ad {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/android/AndroidJavaProxy.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 
 namespace VumoGames::ad {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "framework/MainThreadDispatcher.h"
+#include "framework/runtime/MainThreadDispatcher.h"
 #include "framework/config/DefaultGameConfig.h"
 
 namespace VumoGames::ad {

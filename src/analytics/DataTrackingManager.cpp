@@ -16,7 +16,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIService.h"
-#include "framework/ExceptionText.h"
+#include "framework/util/ExceptionText.h"
 #include "framework/config/AppConfig.h"
 
 namespace VumoGames::Tracking {

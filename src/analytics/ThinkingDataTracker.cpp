@@ -10,7 +10,7 @@
 #include "engine/json/JsonMapper.h"
 #include "engine/json/JsonValue.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "framework/GameUtils.h"
+#include "framework/util/GameUtils.h"
 #include "framework/config/AppConfig.h"
 #include "framework/config/GameConfigHelper.h"
 #include "platform/PluginCalls.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
-#include "framework/PublishedInstance.h"
+#include "framework/runtime/PublishedInstance.h"
 #include "game/AIContainer.h"
 
 class AIItem;

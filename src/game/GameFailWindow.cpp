@@ -6,7 +6,7 @@
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "engine/core/Format.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "framework/UIManager.h"
+#include "framework/gameui/UIManager.h"
 #include "framework/config/RedPacketConfig.h"
 #include "framework/ui/UiHelpers.h"
 #include "game/GameplayCalls.h"

@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
-#include "framework/SoundManager.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/ui/UiHelpers.h"
 #include "game/CoinsSystem.h"
 #include "game/GameplayCalls.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "framework/PublishedInstance.h"
+#include "framework/runtime/PublishedInstance.h"
 
 class GuessSongScene : public engine::Component {
 public:

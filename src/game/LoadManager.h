@@ -9,7 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 #include "game/LoadingType.h"
 
 class LoadManager : public SingletonBehaviour<LoadManager> {

@@ -12,7 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "framework/PublishedInstance.h"
+#include "framework/runtime/PublishedInstance.h"
 #include "framework/config/CallbackList.h"
 #include "game/CoinsSystem.h"
 #include "game/LivesSystem.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "framework/UIManager.h"
+#include "framework/gameui/UIManager.h"
 #include "framework/ui/UiHelpers.h"
 #include "game/GameWinWindowData.h"
 #include "game/GameplayCalls.h"

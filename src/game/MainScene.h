@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "framework/PublishedInstance.h"
+#include "framework/runtime/PublishedInstance.h"
 
 struct CongratulationsWindowData;
 

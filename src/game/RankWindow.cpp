@@ -3,7 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
-#include "framework/UIScrollControl.h"
+#include "framework/gameui/UIScrollControl.h"
 #include "framework/ui/UiHelpers.h"
 #include "game/GameplayConstants.h"
 #include "game/RankItem.h"

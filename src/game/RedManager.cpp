@@ -9,7 +9,7 @@
 #include "engine/core/ComponentFactory.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
-#include "framework/GameConfigManager.h"
+#include "framework/startup/GameConfigManager.h"
 #include "framework/config/AppConfig.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"

@@ -10,7 +10,7 @@
 #include "cashRedPacket/core/RedPacketListener.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 
 namespace engine {
 class Sprite;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "framework/BackgroundMusic.h"
+#include "framework/sound/BackgroundMusic.h"
 #include "framework/ui/Toast.h"
 #include "game/GameplayCalls.h"
 #include "game/GameplayConstants.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "framework/PublishedInstance.h"
+#include "framework/runtime/PublishedInstance.h"
 #include "framework/ui/IRelease.h"
 
 class ScenesManager : public engine::Component {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/core/Routine.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 #include "game/Song.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "game/SongHomeManager.h"
 
 #include "engine/core/GameObject.h"
-#include "framework/UI_Control_ScrollFlow.h"
-#include "framework/UI_Control_ScrollFlow_Item.h"
+#include "framework/gameui/UI_Control_ScrollFlow.h"
+#include "framework/gameui/UI_Control_ScrollFlow_Item.h"
 #include "game/SongHome.h"
 #include "net/GCData.h"
 #include "net/GCHandler.h"

@@ -22,7 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "framework/PublishedInstance.h"
+#include "framework/runtime/PublishedInstance.h"
 #include "framework/ui/FEvent.h"
 #include "framework/ui/IRelease.h"
 #include "game/GameWinWindowData.h"

@@ -7,7 +7,7 @@
 #include "ads/AdPlacementComponents.h"
 #include "cashRedPacket/ui/RedEnvelopeManager.h"
 #include "engine/core/ComponentFactory.h"
-#include "framework/GameConfigManager.h"
+#include "framework/startup/GameConfigManager.h"
 #include "game/GamePassExpand.h"
 #include "game/GameplayConstants.h"
 #include "game/GuessSongScene.h"

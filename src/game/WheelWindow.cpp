@@ -10,7 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "framework/UIManager.h"
+#include "framework/gameui/UIManager.h"
 #include "framework/ui/UiHelpers.h"
 #include "game/CoinsSystem.h"
 #include "game/GameplayCalls.h"

@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "engine/json/JsonMapper.h"
-#include "framework/TypeName.h"
+#include "framework/util/TypeName.h"
 #include "net/GCData.h"
 
 namespace GameNet {

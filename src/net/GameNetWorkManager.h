@@ -19,7 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "framework/PublishedInstance.h"
+#include "framework/runtime/PublishedInstance.h"
 #include "net/CGData.h"
 
 namespace GameNet {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Routine.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 #include "net/Message.h"
 
 namespace GameNet {

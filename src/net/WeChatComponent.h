@@ -16,7 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "framework/PublishedInstance.h"
+#include "framework/runtime/PublishedInstance.h"
 
 namespace engine {
 class AndroidJavaObject;

@@ -18,7 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/web/TestServer.h"
 #include "engine/web/WebService.h"
-#include "framework/GameConfigManager.h"
+#include "framework/startup/GameConfigManager.h"
 #include "framework/config/GameConfig.h"
 #include "support/LogCapture.h"
 

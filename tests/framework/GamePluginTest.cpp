@@ -6,8 +6,8 @@
 #include "FrameworkTestEngine.h"
 #include "engine/android/AndroidBridge.h"
 #include "engine/android/AndroidJavaObject.h"
-#include "framework/GamePlugin.h"
-#include "framework/GameUtils.h"
+#include "framework/startup/GamePlugin.h"
+#include "framework/util/GameUtils.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigHelper.h"
 

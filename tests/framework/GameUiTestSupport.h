@@ -16,8 +16,8 @@
 #include "engine/tween/TweenService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIService.h"
-#include "framework/GameUiFrameworkComponents.h"
-#include "framework/UIManager.h"
+#include "framework/gameui/GameUiFrameworkComponents.h"
+#include "framework/gameui/UIManager.h"
 #include "support/LogCapture.h"
 
 namespace gameui {

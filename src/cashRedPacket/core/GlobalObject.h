@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "framework/PublishedInstance.h"
-#include "framework/TypeName.h"
+#include "framework/runtime/PublishedInstance.h"
+#include "framework/util/TypeName.h"
 
 namespace vumo::cashRedPacket {
 

@@ -25,7 +25,7 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Application.h"
 #include "engine/web/WebRequest.h"
-#include "framework/GameUtils.h"
+#include "framework/util/GameUtils.h"
 #include "framework/ui/Windows.h"
 #include "net/HeadPicture.h"
 #include "net/WeChatComponent.h"

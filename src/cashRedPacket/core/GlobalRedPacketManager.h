@@ -20,7 +20,7 @@
 #include "cashRedPacket/core/RedPacketEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
-#include "framework/PublishedInstance.h"
+#include "framework/runtime/PublishedInstance.h"
 #include "framework/ui/FEvent.h"
 #include "framework/ui/IRelease.h"
 

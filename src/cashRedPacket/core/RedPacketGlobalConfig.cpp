@@ -12,7 +12,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "framework/GameUtils.h"
+#include "framework/util/GameUtils.h"
 #include "framework/config/AppConfig.h"
 #include "framework/ui/Windows.h"
 

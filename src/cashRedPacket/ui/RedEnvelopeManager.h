@@ -26,7 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "framework/PublishedInstance.h"
+#include "framework/runtime/PublishedInstance.h"
 #include "framework/config/RedPacketConfig.h"
 
 namespace vumo::cashRedPacket {

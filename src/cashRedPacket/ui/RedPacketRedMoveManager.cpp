@@ -15,7 +15,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UIService.h"
-#include "framework/BezierUtils.h"
+#include "framework/util/BezierUtils.h"
 
 namespace vumo::cashRedPacket {
 

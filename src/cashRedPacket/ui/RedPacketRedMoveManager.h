@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
-#include "framework/PublishedInstance.h"
+#include "framework/runtime/PublishedInstance.h"
 
 namespace engine {
 class GameObject;

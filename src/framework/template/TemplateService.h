@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/TypeName.h"
+#include "framework/util/TypeName.h"
 #include "framework/template/TemplateObject.h"
 
 namespace template_detail {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "framework/TypeName.h"
+#include "framework/util/TypeName.h"
 #include "framework/ui/EventHandler.h"
 #include "framework/ui/MonoSingleton.h"
 #include "framework/ui/WindowBase.h"

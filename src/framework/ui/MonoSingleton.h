@@ -8,9 +8,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "framework/PublishedInstance.h"
-#include "framework/SingletonBehaviour.h"
-#include "framework/TypeName.h"
+#include "framework/runtime/PublishedInstance.h"
+#include "framework/runtime/SingletonBehaviour.h"
+#include "framework/util/TypeName.h"
 
 namespace vumo::uiframework {
 

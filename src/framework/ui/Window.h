@@ -19,7 +19,7 @@
 
 #include "engine/core/ComponentFactory.h"
 #include "engine/core/GameObject.h"
-#include "framework/TypeName.h"
+#include "framework/util/TypeName.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/UICtrlBase.h"
 #include "framework/ui/UIOpenWindowParameterBase.h"

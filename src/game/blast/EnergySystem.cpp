@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
-#include "framework/MessageHandler.h"
+#include "framework/gameui/MessageHandler.h"
 #include "game/blast/BlastTypes.h"
 #include "game/blast/CurrencyManager.h"
 #include "game/blast/RoundTripTime.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "framework/PublishedInstance.h"
+#include "framework/runtime/PublishedInstance.h"
 
 namespace blast {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/PublishedInstance.h"
+#include "framework/runtime/PublishedInstance.h"
 #include "game/blast/BlastTypes.h"
 #include "game/blast/Booster.h"
 #include "game/blast/TargetUI.h"

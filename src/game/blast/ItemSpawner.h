@@ -3,7 +3,7 @@
 // 0.05 seconds whenever the board holds fewer than it should, until the level ends.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "framework/PublishedInstance.h"
+#include "framework/runtime/PublishedInstance.h"
 
 namespace blast {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "framework/ScaleAnim.h"
+#include "framework/gameui/ScaleAnim.h"
 #include "game/blast/CurrencyManager.h"
 #include "game/blast/EnergySystem.h"
 #include "game/blast/GameManager.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/ScaleAnim.h"
+#include "framework/gameui/ScaleAnim.h"
 #include "game/blast/Booster.h"
 #include "game/blast/CurrencyManager.h"
 #include "game/blast/RoundTripTime.h"

@@ -5,7 +5,7 @@
 
 #include "RedPacketTestSupport.h"
 #include "ads/AdShowListener.h"
-#include "framework/GameUtils.h"
+#include "framework/util/GameUtils.h"
 #include "framework/ui/Windows.h"
 
 namespace rptest {

@@ -39,7 +39,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIService.h"
 #include "fakes/RedPacketServer.h"
-#include "framework/FrameworkComponents.h"
+#include "framework/startup/FrameworkComponents.h"
 #include "framework/config/AppConfig.h"
 #include "support/QuietRedPacketListener.h"
 
