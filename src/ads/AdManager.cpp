@@ -15,10 +15,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIService.h"
-#include "framework/util/ExceptionText.h"
-#include "framework/startup/GameConfigManager.h"
 #include "framework/config/DefaultGameConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "framework/startup/GameConfigManager.h"
+#include "framework/util/ExceptionText.h"
 
 namespace VumoGames::ad {
 namespace {

@@ -18,9 +18,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "framework/runtime/SingletonBehaviour.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/IGameConfig.h"
+#include "framework/runtime/SingletonBehaviour.h"
 
 namespace engine {
 class Canvas;

@@ -2,8 +2,8 @@
 
 #include "ads/AdManager.h"
 #include "engine/android/AndroidJavaObject.h"
-#include "framework/runtime/MainThreadDispatcher.h"
 #include "framework/config/AppConfig.h"
+#include "framework/runtime/MainThreadDispatcher.h"
 
 namespace VumoGames::ad {
 

@@ -16,8 +16,8 @@
 #include "engine/json/JsonValue.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIService.h"
-#include "framework/util/ExceptionText.h"
 #include "framework/config/AppConfig.h"
+#include "framework/util/ExceptionText.h"
 
 namespace VumoGames::Tracking {
 namespace {

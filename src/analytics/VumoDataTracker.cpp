@@ -14,10 +14,10 @@
 #include "engine/json/JsonValue.h"
 #include "engine/resources/Application.h"
 #include "engine/web/Network.h"
-#include "framework/util/ExceptionText.h"
-#include "framework/util/GameUtils.h"
 #include "framework/config/AppConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "framework/util/ExceptionText.h"
+#include "framework/util/GameUtils.h"
 #include "net/EventReport.h"
 #include "platform/PluginCalls.h"
 

@@ -10,11 +10,11 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/web/Network.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/config/GameConfig.h"
 #include "framework/sound/BackgroundMusic.h"
 #include "framework/startup/GameConfigManager.h"
 #include "framework/startup/GamePlugin.h"
-#include "framework/config/ConfigManager.h"
-#include "framework/config/GameConfig.h"
 #include "game/GameplayCalls.h"
 
 namespace GameBrisko::Game::Common {

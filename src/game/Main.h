@@ -12,8 +12,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "framework/runtime/PublishedInstance.h"
 #include "framework/config/CallbackList.h"
+#include "framework/runtime/PublishedInstance.h"
 #include "game/CoinsSystem.h"
 #include "game/LivesSystem.h"
 

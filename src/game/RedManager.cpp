@@ -9,10 +9,10 @@
 #include "engine/core/ComponentFactory.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
-#include "framework/startup/GameConfigManager.h"
 #include "framework/config/AppConfig.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
+#include "framework/startup/GameConfigManager.h"
 #include "game/GamePassExpand.h"
 #include "game/GameplayConstants.h"
 

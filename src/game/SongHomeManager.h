@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
-#include "framework/runtime/PublishedInstance.h"
 #include "framework/gameui/UI_Control_ScrollFlow.h"
+#include "framework/runtime/PublishedInstance.h"
 #include "framework/ui/IRelease.h"
 
 class SongHomeManager : public engine::Component {

@@ -9,9 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/web/WebRequest.h"
-#include "framework/util/GameUtils.h"
-#include "framework/runtime/MainThreadDispatcher.h"
 #include "framework/config/AppConfig.h"
+#include "framework/runtime/MainThreadDispatcher.h"
+#include "framework/util/GameUtils.h"
 #include "net/CGData.h"
 #include "net/MessageBuffer.h"
 

@@ -36,7 +36,6 @@ inline void WriteLayout(const std::string& path, const std::string& json) {
     engine::Layout::ClearCache();
 }
 
-
 class GameUiTest : public ::testing::Test {
 protected:
     GameUiTest() {

@@ -9,9 +9,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/sound/BackgroundMusic.h"
-#include "framework/util/ObjectPool.h"
 #include "framework/sound/SoundFx.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/util/ObjectPool.h"
 
 namespace {
 

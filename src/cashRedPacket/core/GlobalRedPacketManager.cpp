@@ -25,8 +25,8 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Application.h"
 #include "engine/web/WebRequest.h"
-#include "framework/util/GameUtils.h"
 #include "framework/ui/Windows.h"
+#include "framework/util/GameUtils.h"
 #include "net/HeadPicture.h"
 #include "net/WeChatComponent.h"
 

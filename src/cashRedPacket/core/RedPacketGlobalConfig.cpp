@@ -12,9 +12,9 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "framework/util/GameUtils.h"
 #include "framework/config/AppConfig.h"
 #include "framework/ui/Windows.h"
+#include "framework/util/GameUtils.h"
 
 namespace vumo::cashRedPacket {
 namespace {

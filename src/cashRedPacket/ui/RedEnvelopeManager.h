@@ -26,8 +26,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "framework/runtime/PublishedInstance.h"
 #include "framework/config/RedPacketConfig.h"
+#include "framework/runtime/PublishedInstance.h"
 
 namespace vumo::cashRedPacket {
 

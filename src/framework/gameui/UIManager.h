@@ -9,9 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
-#include "framework/runtime/PublishedInstance.h"
 #include "framework/gameui/UIEventData.h"
 #include "framework/gameui/WindowType.h"
+#include "framework/runtime/PublishedInstance.h"
 
 class UIWindowBase;
 

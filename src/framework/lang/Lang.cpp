@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/resources/Resources.h"
-#include "framework/lang/LangText.h"
 #include "framework/config/AppConfig.h"
+#include "framework/lang/LangText.h"
 
 void LocalizationItem::Map(engine::JsonMapper& m) {
     m("key", key);

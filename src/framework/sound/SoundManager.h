@@ -12,8 +12,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "framework/util/ObjectPool.h"
 #include "framework/runtime/PublishedInstance.h"
+#include "framework/util/ObjectPool.h"
 
 class SoundFx;
 

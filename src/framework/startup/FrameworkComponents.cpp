@@ -1,10 +1,9 @@
 #include "framework/startup/FrameworkComponents.h"
 
 #include "engine/core/ComponentFactory.h"
-#include "framework/sound/BackgroundMusic.h"
-#include "framework/lang/LangText.h"
 #include "framework/gameui/MessageHandler.h"
-#include "framework/util/ObjectPool.h"
+#include "framework/lang/LangText.h"
+#include "framework/sound/BackgroundMusic.h"
 #include "framework/sound/PlaySound.h"
 #include "framework/sound/SoundFx.h"
 #include "framework/sound/SoundManager.h"
@@ -13,6 +12,7 @@
 #include "framework/ui/UICtrlBase.h"
 #include "framework/ui/UIRoot.h"
 #include "framework/ui/UISubCtrlBase.h"
+#include "framework/util/ObjectPool.h"
 
 void RegisterFrameworkComponents() {
     using engine::ComponentFactory::Register;

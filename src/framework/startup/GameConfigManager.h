@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/runtime/SingletonBehaviour.h"
 #include "framework/config/GameConfig.h"
+#include "framework/runtime/SingletonBehaviour.h"
 
 // Registration points for what a loaded configuration feeds; an unset hook is skipped.
 struct GameConfigHooks {
