@@ -24,10 +24,21 @@ void GameConfigManager::Init() {
 
 void GameConfigManager::Init(std::string configURL) {
     if (Hooks().showConfigLoad) Hooks().showConfigLoad();
+    // The loader outlives this component (it is process-wide), so its callbacks check that the
+    // component is still there.
+    engine::Handle<GameConfigManager> self(this);
     ConfigManager<GameConfig>::Instance().Init(
-        this, std::move(configURL), [this](const GameConfig& c) { OnConfigLoaded(c); },
-        [this] { OnConfigLoadedFaild(); }, nullptr,
-        [this](const GameConfig& c) { OnThirdCofigLoad(c); });
+        this, std::move(configURL),
+        [self](const GameConfig& c) {
+            if (self) self->OnConfigLoaded(c);
+        },
+        [self] {
+            if (self) self->OnConfigLoadedFaild();
+        },
+        nullptr,
+        [self](const GameConfig& c) {
+            if (self) self->OnThirdCofigLoad(c);
+        });
 }
 
 void GameConfigManager::OnConfigLoaded(const GameConfig& config) {
