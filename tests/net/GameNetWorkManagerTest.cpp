@@ -251,6 +251,20 @@ TEST_F(GameNetTest, AFailedRequestsOwnCallbackNeverRuns) {
     EXPECT_EQ(replies, 0);
 }
 
+TEST(GCHandlerTest, ASubscriptionListensUntilItsConnectionGoes) {
+    int calls = 0;
+    GCData_Song_Change_Type reply;
+    {
+        auto connection = GCHandler::Subscribe<GCData_Song_Change_Type>(
+            [&](GCData_Song_Change_Type&) { ++calls; });
+        EXPECT_TRUE(GCHandler::HasHandler<GCData_Song_Change_Type>());
+        GCHandler::Handler(reply);
+    }
+    GCHandler::Handler(reply);
+    EXPECT_EQ(calls, 1);
+    GCHandler::Clear();
+}
+
 TEST(GCHandlerTest, HandlersRunInRegistrationOrderUntilRemoved) {
     std::vector<int> calls;
     GCHandler::AddHandler<GCData_Rank>([&](GCData_Rank&) { calls.push_back(1); });
