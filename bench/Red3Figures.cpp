@@ -27,7 +27,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UIService.h"
-#include "framework/FrameworkComponents.h"
+#include "framework/startup/FrameworkComponents.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/ResourcesMgr.h"
 

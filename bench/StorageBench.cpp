@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapper.h"
-#include "framework/ObjectStorage.h"
+#include "framework/runtime/ObjectStorage.h"
 
 namespace fs = std::filesystem;
 

@@ -7,9 +7,9 @@
 #include "FuzzTargets.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/json/JsonValue.h"
-#include "framework/Lang.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigGroup.h"
+#include "framework/lang/Lang.h"
 #include "framework/template/FameObject.h"
 #include "framework/template/TemplateService.h"
 

@@ -15,8 +15,8 @@
 #include "cashRedPacket/core/SignMessages.h"
 #include "cashRedPacket/core/TaskMessages.h"
 #include "cashRedPacket/core/WithdrawMessages.h"
-#include "framework/GameUtils.h"
-#include "framework/TypeName.h"
+#include "framework/util/GameUtils.h"
+#include "framework/util/TypeName.h"
 #include "net/GCData.h"
 
 namespace GameNet {

@@ -15,9 +15,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIService.h"
-#include "framework/GameConfigManager.h"
 #include "framework/config/DefaultGameConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "framework/startup/GameConfigManager.h"
+#include "framework/util/ExceptionText.h"
 
 namespace VumoGames::ad {
 namespace {
@@ -25,15 +26,7 @@ namespace {
 using VumoGames::Tracking::DataTrackingManager;
 using VumoGames::Tracking::TrackParams;
 
-std::string ExceptionText() {
-    try {
-        throw;
-    } catch (const std::exception& ex) {
-        return ex.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
+using VumoGames::Utils::ExceptionText;
 
 // Host actions and callers' delegates must not break the show's own steps.
 template <class F>
@@ -99,7 +92,7 @@ void AdManager::InitAd(const std::vector<AdConfig>& adConfigs,
         if (!isFirstShowSplash) showSplash();
         if (firstAdConfig->enableReenterAd)
             if (ReenterAd* reenter = ReenterAd::Instance())
-                reenter->SetStateListener(std::make_shared<SplashApplicationStateListener>());
+                reenter->SetStateListener(MakeSplashStateListener());
     }
     StartRoutine(InterstitialCadence(), "AdManager.InterstitialCadence");
     StartRoutine(RewardCadence(), "AdManager.RewardCadence");
@@ -108,6 +101,10 @@ void AdManager::InitAd(const std::vector<AdConfig>& adConfigs,
 void AdManager::InitAd(const std::vector<AdConfig>& adConfigs,
                        const VumoGames::Config::GameConfig& config) {
     InitAd(adConfigs, std::make_shared<VumoGames::Config::GameConfig>(config));
+}
+
+std::shared_ptr<engine::AndroidJavaProxy> AdManager::MakeSplashStateListener() {
+    return std::make_shared<SplashApplicationStateListener>();
 }
 
 void AdManager::InstallConfigHook() {

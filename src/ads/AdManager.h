@@ -14,13 +14,14 @@
 #include <vector>
 
 #include "ads/IAdAdapter.h"
+#include "engine/android/AndroidJavaProxy.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "framework/SingletonBehaviour.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/IGameConfig.h"
+#include "framework/runtime/SingletonBehaviour.h"
 
 namespace engine {
 class Canvas;
@@ -53,6 +54,9 @@ public:
                 const VumoGames::Config::GameConfig& config);
     // Hands InitAd to the configuration loader.
     static void InstallConfigHook();
+    // The foreground listener that re-shows the splash (a SplashApplicationStateListener), for
+    // the re-entry component to hand to the Android side.
+    static std::shared_ptr<engine::AndroidJavaProxy> MakeSplashStateListener();
     // A splash before the configuration has arrived, from the saved or built-in first source.
     void PreProcess();
 

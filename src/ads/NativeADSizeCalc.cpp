@@ -46,7 +46,7 @@ void NativeADSizeCalc::Awake() {
         engine::Destroy(&gameObject());
         return;
     }
-    instance_ = engine::Handle<NativeADSizeCalc>(this);
+    instance_.Publish(this);
     engine::GameObject* root = &gameObject();
     while (root->parent()) root = root->parent();
     engine::DontDestroyOnLoad(root);
@@ -58,7 +58,7 @@ void NativeADSizeCalc::Awake() {
 }
 
 void NativeADSizeCalc::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 void NativeADSizeCalc::Reflect(engine::FieldVisitor& v) {

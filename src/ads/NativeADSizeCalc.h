@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
+#include "framework/runtime/PublishedInstance.h"
 
 namespace engine {
 class Canvas;
@@ -36,7 +37,7 @@ private:
 
     engine::Canvas* _canvas = nullptr;
     engine::CanvasScaler* canvasScaler = nullptr;
-    static inline engine::Handle<NativeADSizeCalc> instance_;
+    static inline PublishedInstance<NativeADSizeCalc> instance_;
 };
 
 // Registers the ad components with the component factory (safe to call again).

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 
 class PuzzleADManager : public SingletonBehaviour<PuzzleADManager> {
 public:

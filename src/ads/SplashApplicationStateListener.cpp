@@ -5,8 +5,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "framework/MainThreadDispatcher.h"
 #include "framework/config/DefaultGameConfig.h"
+#include "framework/runtime/MainThreadDispatcher.h"
 
 namespace VumoGames::ad {
 

@@ -1,6 +1,6 @@
 #include "ads/TopOnNativeListener.h"
 
-#include "framework/MainThreadDispatcher.h"
+#include "framework/runtime/MainThreadDispatcher.h"
 
 namespace VumoGames::ad {
 

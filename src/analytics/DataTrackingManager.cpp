@@ -17,6 +17,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIService.h"
 #include "framework/config/AppConfig.h"
+#include "framework/util/ExceptionText.h"
 
 namespace VumoGames::Tracking {
 namespace {
@@ -51,15 +52,7 @@ std::string ShortTypeName(const std::type_info& type) {
     return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
-std::string ExceptionText() {
-    try {
-        throw;
-    } catch (const std::exception& ex) {
-        return ex.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
+using VumoGames::Utils::ExceptionText;
 
 // Runs `f` on every live tracker in registration order; one tracker's failure is logged and
 // the next still runs. Entries of destroyed trackers are dropped on the way.

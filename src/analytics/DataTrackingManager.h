@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "analytics/DataTracker.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 
 namespace VumoGames::Tracking {
 

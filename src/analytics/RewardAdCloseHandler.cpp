@@ -6,10 +6,10 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "framework/GameUtils.h"
 #include "framework/config/AppConfig.h"
 #include "framework/config/DefaultGameConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "framework/util/GameUtils.h"
 #include "platform/PluginCalls.h"
 
 namespace VumoGames::Tracking {

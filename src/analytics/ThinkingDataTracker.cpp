@@ -10,9 +10,9 @@
 #include "engine/json/JsonMapper.h"
 #include "engine/json/JsonValue.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "framework/GameUtils.h"
 #include "framework/config/AppConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "framework/util/GameUtils.h"
 #include "platform/PluginCalls.h"
 
 namespace VumoGames::Tracking {

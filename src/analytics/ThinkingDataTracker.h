@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analytics/DataTracker.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 
 namespace VumoGames::Tracking {
 

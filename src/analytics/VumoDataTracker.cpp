@@ -14,9 +14,10 @@
 #include "engine/json/JsonValue.h"
 #include "engine/resources/Application.h"
 #include "engine/web/Network.h"
-#include "framework/GameUtils.h"
 #include "framework/config/AppConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "framework/util/ExceptionText.h"
+#include "framework/util/GameUtils.h"
 #include "net/EventReport.h"
 #include "platform/PluginCalls.h"
 
@@ -61,15 +62,7 @@ std::string Info(const char* key) {
     return it == VumoDataTracker::allUserInfo.end() ? std::string() : it->second;
 }
 
-std::string ExceptionText() {
-    try {
-        throw;
-    } catch (const std::exception& ex) {
-        return ex.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
+using VumoGames::Utils::ExceptionText;
 
 bool Gate(bool base) {
     auto config = GameConfigHelper::Instance();

@@ -8,7 +8,7 @@
 
 #include "analytics/DataTracker.h"
 #include "engine/android/JavaValue.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 
 namespace engine {
 class JsonMapper;

@@ -4,7 +4,7 @@
 #include "engine/render/HtmlColor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "framework/UIManager.h"
+#include "framework/gameui/UIManager.h"
 #include "framework/ui/UiHelpers.h"
 #include "game/ADBubbleManager.h"
 

@@ -22,11 +22,11 @@ void ADBubbleManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void ADBubbleManager::Awake() {
-    instance_ = engine::Handle<ADBubbleManager>(this);
+    instance_.Publish(this);
 }
 
 void ADBubbleManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 ADBubble* ADBubbleManager::Bubble() const {

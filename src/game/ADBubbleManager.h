@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "framework/runtime/PublishedInstance.h"
 #include "game/ADBubble.h"
 
 class ADBubble;
@@ -44,5 +45,5 @@ public:
 private:
     ADBubble* Bubble() const;
     engine::Vec2 AnchorPos(size_t i) const;
-    static inline engine::Handle<ADBubbleManager> instance_;
+    static inline PublishedInstance<ADBubbleManager> instance_;
 };

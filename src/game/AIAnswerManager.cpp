@@ -26,11 +26,11 @@ void AIAnswerManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void AIAnswerManager::Awake() {
-    instance_ = engine::Handle<AIAnswerManager>(this);
+    instance_.Publish(this);
 }
 
 void AIAnswerManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 int AIAnswerManager::RandomInt(int lo, int hi) {

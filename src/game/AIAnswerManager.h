@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
+#include "framework/runtime/PublishedInstance.h"
 #include "game/AIContainer.h"
 
 class AIItem;
@@ -48,6 +49,6 @@ private:
     bool DrawFreeSeat(int skipChoice, int& choice, int& row);
     void SeatRandom(AIItem* item);
 
-    static inline engine::Handle<AIAnswerManager> instance_;
+    static inline PublishedInstance<AIAnswerManager> instance_;
     bool initialised_ = false;
 };

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/UIWindowBase.h"
+#include "framework/gameui/UIWindowBase.h"
 #include "game/AdBubbleWindowData.h"
 
 class AdBubbleWindow : public UIWindowBase {

@@ -2,7 +2,7 @@
 // What a bubble offers, and the record that opens its reward window.
 #include <string_view>
 
-#include "framework/UIEventData.h"
+#include "framework/gameui/UIEventData.h"
 
 enum class AdBubbleType { gold = 0, lives = 1 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIService.h"
-#include "framework/UIManager.h"
+#include "framework/gameui/UIManager.h"
 
 namespace {
 // A song-game window is open: it has the player's attention and its own buttons.

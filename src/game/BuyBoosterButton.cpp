@@ -5,7 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/UIManager.h"
+#include "framework/gameui/UIManager.h"
 #include "framework/ui/UiHelpers.h"
 #include "game/GameplayConstants.h"
 #include "game/SongManager.h"

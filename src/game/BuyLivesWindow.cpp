@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/SoundManager.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/ui/UiHelpers.h"
 #include "game/CoinsSystem.h"
 #include "game/GameplayCalls.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/UIWindowBase.h"
+#include "framework/gameui/UIWindowBase.h"
 #include "game/LivesSystem.h"
 
 class BuyLivesWindow : public UIWindowBase {

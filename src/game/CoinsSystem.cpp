@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 
 int CoinsSystem::Coins() {
     return engine::PlayerPrefs::GetInt(CoinsKey);

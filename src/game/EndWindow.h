@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/UIWindowBase.h"
+#include "framework/gameui/UIWindowBase.h"
 
 class EndWindow : public UIWindowBase {
 public:

@@ -6,18 +6,16 @@
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "engine/core/Format.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "framework/UIManager.h"
 #include "framework/config/RedPacketConfig.h"
+#include "framework/gameui/UIManager.h"
 #include "framework/ui/UiHelpers.h"
 #include "game/GameplayCalls.h"
 #include "game/GameplayConstants.h"
 #include "game/Main.h"
-#include "game/ScenesManager.h"
 #include "game/SongManager.h"
 #include "game/SongPoolManager.h"
 #include "net/CGData.h"
 #include "net/GCData.h"
-#include "net/GCHandler.h"
 #include "net/GameNetWorkManager.h"
 
 namespace ui = vumo::uiframework;
@@ -48,11 +46,6 @@ void GameFailWindow::Reflect(engine::FieldVisitor& v) {
 void GameFailWindow::OnInit() {
     ui::OnClick(btlBtn, [this] { BackToLife(); });
     ui::OnClick(nextBtn, [this] { Next(); });
-    engine::Handle<GameFailWindow> self(this);
-    GameNet::GCHandler::AddHandler<GameNet::GCData_Next_Pass>(
-        [self](GameNet::GCData_Next_Pass& reply) {
-            if (self) self->OnNextPass(reply);
-        });
 }
 
 void GameFailWindow::OnShow() {
@@ -100,7 +93,7 @@ void GameFailWindow::BackToLife() {
     engine::Handle<GameFailWindow> self(this);
     // The revive is the replay of the same level; no life is given back here.
     GameplayCalls::ShowAd("BackToLife", true, [self] {
-        if (ScenesManager* scenes = ScenesManager::Instance()) scenes->OpenFillGameScene({});
+        SongManager::Revived();
         if (self) self->Close();
     });
 }
@@ -116,9 +109,13 @@ void GameFailWindow::Next() {
             return;
         }
         GameNet::GameNetWorkManager::SendMessage(
-            GameNet::CGData_Next_Pass(GameplayConstants::UserId, PlayerStrategy()), [self] {
+            GameNet::CGData_Next_Pass(GameplayConstants::UserId, PlayerStrategy()),
+            [self] {
                 ui::Toast("网络异常请重试!");
                 if (self) ui::SetInteractable(self->nextBtn, true);
+            })
+            .OnReply([self](GameNet::GCData_Next_Pass& reply) {
+                if (self) self->OnNextPass(reply);
             });
     });
     GameplayCalls::Track("Level", {{"levelId", std::to_string(RealLevelId())}});
@@ -136,8 +133,7 @@ void GameFailWindow::OnNextPass(const GameNet::GCData_Next_Pass& reply) {
 }
 
 void GameFailWindow::NextLevelStep() {
-    if (Main* main = Main::instance()) main->NextLevel();
-    if (SongManager* songs = SongManager::Instance()) songs->NextError();
+    SongManager::FailSkipped();
     Close();
 }
 

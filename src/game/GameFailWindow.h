@@ -6,7 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/UIWindowBase.h"
+#include "framework/gameui/UIWindowBase.h"
 
 namespace GameNet {
 struct GCData_Next_Pass;

@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
-#include "framework/SoundManager.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/ui/UiHelpers.h"
 #include "game/CoinsSystem.h"
 #include "game/GameplayCalls.h"
@@ -47,7 +47,7 @@ void GameWinWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
         coins->BuyCoins(goldReward);
     else
         engine::PlayerPrefs::SetInt(CoinsSystem::CoinsKey, CoinsSystem::Coins() + goldReward);
-    if (main) main->NextLevel();
+    SongManager::WinShown();
     GameplayCalls::ShowNative(native.Get(), "Native_GameEnd");
     PlayEntry();
 }
@@ -80,7 +80,7 @@ void GameWinWindow::OnNext() {
     GameplayConstants::CPADCount([self] {
         if (!self) return;
         ui::SetInteractable(self->Next, false);
-        if (SongManager* songs = SongManager::Instance()) songs->NextError();
+        SongManager::WinClosed();
         self->Close();
     });
 }

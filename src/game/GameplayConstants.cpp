@@ -11,13 +11,12 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/web/Network.h"
-#include "framework/BackgroundMusic.h"
-#include "framework/GameConfigManager.h"
-#include "framework/GamePlugin.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
+#include "framework/sound/BackgroundMusic.h"
+#include "framework/startup/GameConfigManager.h"
+#include "framework/startup/GamePlugin.h"
 #include "game/GameplayCalls.h"
-#include "game/SongManager.h"
 
 namespace GameBrisko::Game::Common {
 
@@ -53,45 +52,7 @@ std::string_view TrackIOExpandName(TrackIOExpand key) {
 }
 
 void GameplayConstants::Reset() {
-    UserId = -1;
-    LevelReward = 20;
-    levelMax = 190;
-    levelNum = 5490;
-    levelGoldNum = 0;
-    CommonUse = 5560;
-    FamesNum = 33;
-    EndGamePopupDelay = 1;
-    TimeAwardSpecialCandiesAsync = 1;
-    isOpenRedEnvelope = isOpenWheel = isOpenOther = false;
-    MaxLives = 10;
-    livesRefillCost = 300;
-    timeToNextLife = 300;
-    Life = 1;
-    initialCoins = 1000;
-    PropsInit = 1;
-    TipsPropsCost = 300;
-    TipsKey = "num_boosters_Tips";
-    PetKey = "Pet_Unlock_";
-    probabilityInterval = 0.8f;
-    thresholdInterval = 300;
-    currCPTime = 0;
-    cpLevelInterval = 0;
-    nextLevel = false;
-    hitcountdown = 3;
-    IsExam = false;
-    ExamCount = 3;
-    progressMax = 21;
-    TotalTime = 260;
-    AddTime = 30;
-    Release = true;
-    OnlineRewardCount = 5;
-    OpenRankInterval = 5;
-    CommentPrompt = 0;
-    OpenPreloadADIngoreReady = false;
-    LevelFill = 0;
-    musicVolume = 1;
-    backVolume = 0;
-    isConfigLoad = isNetworkLoad = isSongLoad = false;
+    values = Values{};
     random01 = nullptr;
 }
 
@@ -161,7 +122,7 @@ void GameplayConstants::AVAudioSession(bool state) {
 
 void GameplayConstants::GlobalSoundState(bool state) {
     if (auto* music = BackgroundMusic::Instance()) music->SetVolume(state);
-    if (SongManager* songs = SongManager::Instance()) songs->SetVolume(state);
+    SongVolumeEvent.BroadCastEvent(state);
 }
 
 void GameplayConstants::GlobalBackgroundMusicState(bool state) {
@@ -169,7 +130,7 @@ void GameplayConstants::GlobalBackgroundMusicState(bool state) {
 }
 
 void GameplayConstants::GlobalSongState(bool state) {
-    if (SongManager* songs = SongManager::Instance()) songs->SetPause(!state);
+    SongPauseEvent.BroadCastEvent(!state);
 }
 
 void GameplayConstants::TrackRedLog(const std::string& eventName) {

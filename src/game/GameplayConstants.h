@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/ui/FEvent.h"
+
 namespace VumoGames::Config {
 class GameConfig;
 }
@@ -19,51 +21,102 @@ namespace GameBrisko::Game::Common {
 enum class TrackIOExpand { Whatch_Reward_1, Whatch_Reward_2, Game_Pass_3, Game_Pass_5, Open_Cash };
 std::string_view TrackIOExpandName(TrackIOExpand key);
 
+// Every value of GameplayConstants with its default, written once; Reset() assigns a fresh
+// record.
+struct GameplayValues {
+    int64_t UserId = -1;
+    int LevelReward = 20;
+    int levelMax = 190;
+    int levelNum = 5490;
+    int levelGoldNum = 0;
+    int CommonUse = 5560;
+    int FamesNum = 33;
+    float EndGamePopupDelay = 1;
+    float TimeAwardSpecialCandiesAsync = 1;
+    bool isOpenRedEnvelope = false;
+    bool isOpenWheel = false;
+    bool isOpenOther = false;
+    int MaxLives = 10;
+    int livesRefillCost = 300;
+    int timeToNextLife = 300;
+    int Life = 1;
+    int initialCoins = 1000;
+    int PropsInit = 1;
+    int TipsPropsCost = 300;
+    std::string TipsKey = "num_boosters_Tips";
+    std::string PetKey = "Pet_Unlock_";
+    float probabilityInterval = 0.8f;
+    float thresholdInterval = 300;
+    int currCPTime = 0;
+    int cpLevelInterval = 0;
+    bool nextLevel = false;
+    int hitcountdown = 3;
+    bool IsExam = false;
+    int ExamCount = 3;
+    int progressMax = 21;
+    int TotalTime = 260;
+    int AddTime = 30;
+    bool Release = true;
+    int OnlineRewardCount = 5;
+    int OpenRankInterval = 5;
+    int CommentPrompt = 0;
+    bool OpenPreloadADIngoreReady = false;
+    int LevelFill = 0;
+    float musicVolume = 1;
+    float backVolume = 0;
+    bool isConfigLoad = false;
+    bool isNetworkLoad = false;
+    bool isSongLoad = false;
+};
+
 class GameplayConstants {
 public:
-    static inline int64_t UserId = -1;
-    static inline int LevelReward = 20;
-    static inline int levelMax = 190;
-    static inline int levelNum = 5490;
-    static inline int levelGoldNum = 0;
-    static inline int CommonUse = 5560;
-    static inline int FamesNum = 33;
-    static inline float EndGamePopupDelay = 1;
-    static inline float TimeAwardSpecialCandiesAsync = 1;
-    static inline bool isOpenRedEnvelope = false;
-    static inline bool isOpenWheel = false;
-    static inline bool isOpenOther = false;
-    static inline int MaxLives = 10;
-    static inline int livesRefillCost = 300;
-    static inline int timeToNextLife = 300;
-    static inline int Life = 1;
-    static inline int initialCoins = 1000;
-    static inline int PropsInit = 1;
-    static inline int TipsPropsCost = 300;
-    static inline std::string TipsKey = "num_boosters_Tips";
-    static inline std::string PetKey = "Pet_Unlock_";
-    static inline float probabilityInterval = 0.8f;
-    static inline float thresholdInterval = 300;
-    static inline int currCPTime = 0;
-    static inline int cpLevelInterval = 0;
-    static inline bool nextLevel = false;
-    static inline int hitcountdown = 3;
-    static inline bool IsExam = false;
-    static inline int ExamCount = 3;
-    static inline int progressMax = 21;
-    static inline int TotalTime = 260;
-    static inline int AddTime = 30;
-    static inline bool Release = true;
-    static inline int OnlineRewardCount = 5;
-    static inline int OpenRankInterval = 5;
-    static inline int CommentPrompt = 0;
-    static inline bool OpenPreloadADIngoreReady = false;
-    static inline int LevelFill = 0;
-    static inline float musicVolume = 1;
-    static inline float backVolume = 0;
-    static inline bool isConfigLoad = false;
-    static inline bool isNetworkLoad = false;
-    static inline bool isSongLoad = false;
+    using Values = GameplayValues;
+    static inline Values values;
+    // The values by their own names.
+    static inline int64_t& UserId = values.UserId;
+    static inline int& LevelReward = values.LevelReward;
+    static inline int& levelMax = values.levelMax;
+    static inline int& levelNum = values.levelNum;
+    static inline int& levelGoldNum = values.levelGoldNum;
+    static inline int& CommonUse = values.CommonUse;
+    static inline int& FamesNum = values.FamesNum;
+    static inline float& EndGamePopupDelay = values.EndGamePopupDelay;
+    static inline float& TimeAwardSpecialCandiesAsync = values.TimeAwardSpecialCandiesAsync;
+    static inline bool& isOpenRedEnvelope = values.isOpenRedEnvelope;
+    static inline bool& isOpenWheel = values.isOpenWheel;
+    static inline bool& isOpenOther = values.isOpenOther;
+    static inline int& MaxLives = values.MaxLives;
+    static inline int& livesRefillCost = values.livesRefillCost;
+    static inline int& timeToNextLife = values.timeToNextLife;
+    static inline int& Life = values.Life;
+    static inline int& initialCoins = values.initialCoins;
+    static inline int& PropsInit = values.PropsInit;
+    static inline int& TipsPropsCost = values.TipsPropsCost;
+    static inline std::string& TipsKey = values.TipsKey;
+    static inline std::string& PetKey = values.PetKey;
+    static inline float& probabilityInterval = values.probabilityInterval;
+    static inline float& thresholdInterval = values.thresholdInterval;
+    static inline int& currCPTime = values.currCPTime;
+    static inline int& cpLevelInterval = values.cpLevelInterval;
+    static inline bool& nextLevel = values.nextLevel;
+    static inline int& hitcountdown = values.hitcountdown;
+    static inline bool& IsExam = values.IsExam;
+    static inline int& ExamCount = values.ExamCount;
+    static inline int& progressMax = values.progressMax;
+    static inline int& TotalTime = values.TotalTime;
+    static inline int& AddTime = values.AddTime;
+    static inline bool& Release = values.Release;
+    static inline int& OnlineRewardCount = values.OnlineRewardCount;
+    static inline int& OpenRankInterval = values.OpenRankInterval;
+    static inline int& CommentPrompt = values.CommentPrompt;
+    static inline bool& OpenPreloadADIngoreReady = values.OpenPreloadADIngoreReady;
+    static inline int& LevelFill = values.LevelFill;
+    static inline float& musicVolume = values.musicVolume;
+    static inline float& backVolume = values.backVolume;
+    static inline bool& isConfigLoad = values.isConfigLoad;
+    static inline bool& isNetworkLoad = values.isNetworkLoad;
+    static inline bool& isSongLoad = values.isSongLoad;
 
     // Every value back to its default (a new run in tests).
     static void Reset();
@@ -81,6 +134,9 @@ public:
     static void GlobalSoundState(bool state);
     static void GlobalBackgroundMusicState(bool state);
     static void GlobalSongState(bool state);
+    // What the two song switches above tell the song player (the level controller listens
+    // while it lives): the volume switch, and pause (true) or resume.
+    static inline vumo::uiframework::FEvent<bool> SongVolumeEvent, SongPauseEvent;
     static void TrackRedLog(const std::string& eventName);
     static void TrackIOExpand(TrackIOExpand key, bool isNew,
                               const std::map<std::string, std::string>& parameters = {});

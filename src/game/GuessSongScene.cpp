@@ -12,7 +12,6 @@
 #include "game/ADBubbleManager.h"
 #include "game/GameplayConstants.h"
 #include "game/Main.h"
-#include "game/ScenesManager.h"
 #include "game/SongManager.h"
 
 using GameBrisko::Game::Common::GameplayConstants;
@@ -25,15 +24,11 @@ void GuessSongScene::Reflect(engine::FieldVisitor& v) {
 }
 
 void GuessSongScene::Awake() {
-    instance_ = engine::Handle<GuessSongScene>(this);
-    if (auto* back = backButton.Get())
-        back->onClick.AddListener([] {
-            if (ScenesManager* scenes = ScenesManager::Instance()) scenes->CloseFillGameScene();
-        });
+    instance_.Publish(this);
 }
 
 void GuessSongScene::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 void GuessSongScene::Init() {
@@ -54,7 +49,7 @@ void GuessSongScene::Init() {
             });
         }
     }
-    StartFillingGame(false);
+    SongManager::ScreenOpened();
 }
 
 void GuessSongScene::StartFillingGame(bool isNew) {

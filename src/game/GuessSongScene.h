@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "framework/runtime/PublishedInstance.h"
 
 class GuessSongScene : public engine::Component {
 public:
@@ -14,9 +15,10 @@ public:
     engine::Ref<engine::Button> GameSwitch;                   // the button to the mini-game
     // The object with the SongManager (this one when unset).
     engine::OptionalRef<engine::GameObject> songManager;
-    engine::Ref<engine::Button> backButton;  // back to the main screen
+    engine::Ref<engine::Button> backButton;  // back to the main screen (the scene switch binds it)
 
     void Init();
+    // Loads the current level; SongManager, which owns the level flow, is the only caller.
     void StartFillingGame(bool isNew);
     void OpenOther();
     void CashHandler();
@@ -28,6 +30,6 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
 
 private:
-    static inline engine::Handle<GuessSongScene> instance_;
+    static inline PublishedInstance<GuessSongScene> instance_;
     bool switchBound_ = false;
 };

@@ -5,7 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 #include "game/GameplayConstants.h"
 
 using GameBrisko::Game::Common::GameplayConstants;

@@ -10,8 +10,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/GameplayConstants.h"
-#include "game/MainScene.h"
-#include "game/ScenesManager.h"
 
 using GameBrisko::Game::Common::GameplayConstants;
 
@@ -114,10 +112,16 @@ engine::Routine LoadManager::FakeProgress() {
     }
 }
 
+LoadManager::Gate& LoadManager::gate() {
+    static Gate gate;
+    return gate;
+}
+
 bool LoadManager::GateOpen() {
     if (!GameplayConstants::Release) return true;
     auto* redPacket = vumo::cashRedPacket::GlobalRedPacketManager::Instance();
-    return ScenesManager::CanEnterGame() && redPacket && redPacket->isLoginSuccess;
+    const bool canEnter = gate().canEnterGame && gate().canEnterGame();
+    return canEnter && redPacket && redPacket->isLoginSuccess;
 }
 
 engine::Routine LoadManager::SyncStartGame() {
@@ -135,7 +139,7 @@ engine::Routine LoadManager::SyncStartGame() {
         ShowProgress(timer);
         co_await engine::NextFrame{};
     }
-    if (MainScene* main = MainScene::Instance()) main->StartFillGameHandler();
+    if (gate().startGame) gate().startGame();
     // Deactivating the loading object ends every routine of this component, this one included.
     gameObject().SetActive(false);
 }

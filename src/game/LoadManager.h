@@ -2,13 +2,14 @@
 // The loading screen of "MainScene": a caption, a percentage and a bar that fills while the
 // configuration, the first song list and its clip arrive, and the gate that opens the first
 // song level once the level's data is at hand and the red-packet login has succeeded.
+#include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 #include "game/LoadingType.h"
 
 class LoadManager : public SingletonBehaviour<LoadManager> {
@@ -36,6 +37,14 @@ public:
     static std::string Percent(float fraction);
     // The gate: in debug mode at once, in release mode with the level's data and the login.
     static bool GateOpen();
+    // The scene flow above the loading screen, set by the song game's setup: whether the
+    // current level can be entered (ScenesManager.CanEnterGame), and what the open gate starts
+    // (MainScene.StartFillGameHandler). Unset: never enterable, nothing started.
+    struct Gate {
+        std::function<bool()> canEnterGame;
+        std::function<void()> startGame;
+    };
+    static Gate& gate();
 
     void Reflect(engine::FieldVisitor& v) override;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The invisible window shown while the first song list is requested: it hides the banner.
-#include "framework/UIWindowBase.h"
+#include "framework/gameui/UIWindowBase.h"
 
 class LoadWindow : public UIWindowBase {
 public:

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Routine.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 #include "game/SongLevelData.h"
 
 namespace engine {

@@ -9,12 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIService.h"
-#include "framework/GameConfigManager.h"
-#include "framework/GamePlugin.h"
-#include "framework/UIManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "framework/gameui/UIManager.h"
+#include "framework/startup/GameConfigManager.h"
+#include "framework/startup/GamePlugin.h"
 #include "game/ADBubbleManager.h"
 #include "game/CoinsSystem.h"
 #include "game/GameplayConstants.h"
@@ -25,7 +25,6 @@
 #include "game/TipsWindowData.h"
 #include "net/CGData.h"
 #include "net/GCData.h"
-#include "net/GCHandler.h"
 #include "net/GameNetWorkManager.h"
 
 using GameBrisko::Game::Common::GameplayConstants;
@@ -62,11 +61,8 @@ void Main::SetUserMoney(float money) {
 
 void Main::Awake() {
     engine::Handle<Main> self(this);
-    GameNet::GCHandler::AddHandler<GameNet::GCData_Song_Get_Song>(
-        [self](GameNet::GCData_Song_Get_Song& reply) {
-            if (self) self->GCData_Song_Get_SongHandler(reply);
-        });
-    instance_ = self;
+    instance_.Publish(this);
+    SongDataManager::currentLevelSource = [self] { return self ? self->reallevelId : 0; };
     auto seed = [](std::string_view key, int value) {
         if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, value);
     };
@@ -94,7 +90,7 @@ void Main::Start() {
 void Main::OnDestroy() {
     if (instance_.Get() != this) return;
     instance_.Reset();
-    GameNet::GCHandler::RemoveHandler("GCData_Song_Get_Song");
+    SongDataManager::currentLevelSource = nullptr;
 }
 
 void Main::Update() {
@@ -143,9 +139,13 @@ void Main::SendLoginHandler() {
 engine::Routine Main::SyncLogin() {
     while (!isInit) {
         if (GameplayConstants::NetWorkCheck()) {
+            // Every answer is handled; the handler keeps the first only.
             GameNet::GameNetWorkManager::SendMessage(
                 GameNet::CGData_Song_Get_Song(vumo::cashRedPacket::CGBase::UserId(),
-                                              vumo::cashRedPacket::CGBase::UserStrategy()));
+                                              vumo::cashRedPacket::CGBase::UserStrategy()))
+                .OnReply([self = engine::Handle<Main>(this)](GameNet::GCData_Song_Get_Song& reply) {
+                    if (self) self->GCData_Song_Get_SongHandler(reply);
+                });
             co_await engine::WaitSeconds{SongListInterval};
         } else {
             co_await engine::WaitSeconds{1};

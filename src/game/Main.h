@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "framework/config/CallbackList.h"
+#include "framework/runtime/PublishedInstance.h"
 #include "game/CoinsSystem.h"
 #include "game/LivesSystem.h"
 
@@ -112,7 +113,7 @@ public:
 
 private:
     engine::Routine SyncLogin();
-    static inline engine::Handle<Main> instance_;
+    static inline PublishedInstance<Main> instance_;
     std::string userType_ = "A";
     std::shared_ptr<engine::Sprite> userHead_;
     float userMoney_ = 0;

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "framework/UIManager.h"
+#include "framework/gameui/UIManager.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/Windows.h"
 #include "game/GameWinWindowData.h"
@@ -44,12 +44,12 @@ void MainScene::Reflect(engine::FieldVisitor& v) {
 }
 
 void MainScene::Awake() {
-    instance_ = engine::Handle<MainScene>(this);
+    instance_.Publish(this);
 }
 
 void MainScene::OnDestroy() {
     if (Main* main = Main::instance()) main->updateLevel.Remove(levelSubscription_);
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 void MainScene::Start() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "framework/runtime/PublishedInstance.h"
 
 struct CongratulationsWindowData;
 
@@ -50,6 +51,6 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
 
 private:
-    static inline engine::Handle<MainScene> instance_;
+    static inline PublishedInstance<MainScene> instance_;
     int levelSubscription_ = 0;
 };

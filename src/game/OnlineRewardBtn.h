@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "framework/UIEventData.h"
+#include "framework/gameui/UIEventData.h"
 
 class OnlineRewardBtn : public engine::Component {
 public:

@@ -3,12 +3,11 @@
 #include "engine/core/DateTime.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
-#include "framework/UIScrollControl.h"
+#include "framework/gameui/UIScrollControl.h"
 #include "framework/ui/UiHelpers.h"
 #include "game/GameplayConstants.h"
 #include "game/RankItem.h"
 #include "net/CGData.h"
-#include "net/GCHandler.h"
 #include "net/GameNetWorkManager.h"
 
 namespace ui = vumo::uiframework;
@@ -39,10 +38,6 @@ void RankWindow::OnInit() {
     ui::OnClick(WeekRank, [this] {
         if (rankType != 2) OpenRank(2);
     });
-    engine::Handle<RankWindow> self(this);
-    GameNet::GCHandler::AddHandler<GameNet::GCData_Rank>([self](GameNet::GCData_Rank& reply) {
-        if (self) self->OnRank(reply);
-    });
 }
 
 void RankWindow::OnShow() {
@@ -63,7 +58,10 @@ void RankWindow::OpenRank(int type) {
             return;
         }
     }
-    GameNet::GameNetWorkManager::SendMessage(GameNet::CGData_Rank(PlayID, type));
+    GameNet::GameNetWorkManager::SendMessage(GameNet::CGData_Rank(PlayID, type))
+        .OnReply([self = engine::Handle<RankWindow>(this)](GameNet::GCData_Rank& reply) {
+            if (self) self->OnRank(reply);
+        });
 }
 
 void RankWindow::OnRank(const GameNet::GCData_Rank& reply) {

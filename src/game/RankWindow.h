@@ -9,8 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "framework/UIScrollControl.h"
-#include "framework/UIWindowBase.h"
+#include "framework/gameui/UIScrollControl.h"
+#include "framework/gameui/UIWindowBase.h"
 #include "net/GCData.h"
 
 class RankWindow : public UIWindowBase {

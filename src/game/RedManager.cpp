@@ -9,10 +9,10 @@
 #include "engine/core/ComponentFactory.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
-#include "framework/GameConfigManager.h"
 #include "framework/config/AppConfig.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
+#include "framework/startup/GameConfigManager.h"
 #include "game/GamePassExpand.h"
 #include "game/GameplayConstants.h"
 
@@ -120,7 +120,7 @@ void RedManager::Init() {
     if (isInit) return;
     isInit = true;
     GameNet::RegisterGamePassExpand();
-    redManagerListener = std::make_unique<RedManagerListener>();
+    redManagerListener = MakeRedManagerListener();
     GlobalRedPacketManager::Init();
     // Strategy "A" needs its envelope in place before the registration's strategy applies.
     vumo::cashRedPacket::RedEnvelopeManager::Create();
@@ -156,7 +156,7 @@ void RedManager::InstallConfigHook() {
 
 void RedManager::OnDestroy() {
     // The module keeps a plain pointer to the listener; it must not outlive it.
-    RedManagerListener* listener = redManagerListener.get();
+    vumo::cashRedPacket::RedPacketListener* listener = redManagerListener.get();
     if (!listener) return;
     if (RedPacketGlobalConfig::redPacketListener == listener)
         RedPacketGlobalConfig::redPacketListener = nullptr;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "cashRedPacket/core/RedPacketListener.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "framework/SingletonBehaviour.h"
-#include "game/RedManagerListener.h"
+#include "framework/runtime/SingletonBehaviour.h"
 
 namespace engine {
 class Sprite;
@@ -19,9 +19,14 @@ namespace VumoGames::Config {
 class GameConfig;
 }
 
+// The game's listener (a RedManagerListener). It answers the module by reaching the whole game,
+// scenes included, so this owner below the scenes knows it only by the module's interface; the
+// listener's file makes it.
+std::unique_ptr<vumo::cashRedPacket::RedPacketListener> MakeRedManagerListener();
+
 class RedManager : public SingletonBehaviour<RedManager> {
 public:
-    std::unique_ptr<RedManagerListener> redManagerListener;
+    std::unique_ptr<vumo::cashRedPacket::RedPacketListener> redManagerListener;
     bool isLoad = false;
     bool isInit = false;
     std::vector<std::string> sprites;  // the props images, as sprite sources

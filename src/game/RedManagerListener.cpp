@@ -10,10 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "framework/GamePlugin.h"
-#include "framework/SoundManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/startup/GamePlugin.h"
 #include "game/GameplayConstants.h"
 #include "game/LivesSystem.h"
 #include "game/LoadManager.h"
@@ -111,6 +111,10 @@ void RedManagerListener::onInitSuccess(vumo::cashRedPacket::GCBase*) {
         "OnRedPacketLoginSuccess", {{"playerId", std::to_string(GameplayConstants::UserId)}});
 }
 
+std::unique_ptr<vumo::cashRedPacket::RedPacketListener> MakeRedManagerListener() {
+    return std::make_unique<RedManagerListener>();
+}
+
 void RedManagerListener::OnGamePassOpen(bool isSuccess) {
     using Key = GameBrisko::Game::Common::TrackIOExpand;
     if (isSuccess) {
@@ -119,8 +123,9 @@ void RedManagerListener::OnGamePassOpen(bool isSuccess) {
         if (level == 5) GameplayConstants::TrackIOExpand(Key::Game_Pass_5, true);
         if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound("finish");
     }
-    // Only the level counter moves here; the next level starts elsewhere.
-    if (Main* main = Main::instance()) main->NextLevel();
+    // Only the level counter moves here; the quiz starts the next level when the reward
+    // window closes (OnGamePassClick).
+    SongManager::PassJudged();
 }
 
 void RedManagerListener::OnGamePassClick() {

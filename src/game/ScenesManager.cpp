@@ -2,7 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "framework/BackgroundMusic.h"
+#include "engine/ui/Button.h"
+#include "framework/sound/BackgroundMusic.h"
 #include "framework/ui/Toast.h"
 #include "game/GameplayCalls.h"
 #include "game/GameplayConstants.h"
@@ -25,22 +26,36 @@ void ScenesManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void ScenesManager::Awake() {
-    instance_ = engine::Handle<ScenesManager>(this);
+    instance_.Publish(this);
+    // The quiz's revive replays its level by opening the quiz screen again.
+    reopen_ =
+        SongManager::ReopenScreenEvent.Subscribe([self = engine::Handle<ScenesManager>(this)] {
+            if (self) self->OpenFillGameScene({});
+        });
+}
+
+void ScenesManager::Start() {
+    BindBackButton();
+}
+
+void ScenesManager::BindBackButton() {
+    if (backBound_) return;
+    engine::GameObject* quiz = guessSongScene.Get();
+    GuessSongScene* scene = quiz ? quiz->GetComponent<GuessSongScene>() : nullptr;
+    engine::Button* back = scene ? scene->backButton.Get() : nullptr;
+    if (!back) return;
+    backBound_ = true;
+    back->onClick.AddListener([self = engine::Handle<ScenesManager>(this)] {
+        if (self) self->CloseFillGameScene();
+    });
 }
 
 void ScenesManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 bool ScenesManager::CanEnterGame() {
-    Main* main = Main::instance();
-    if (!main) return false;
-    if (main->lifeState == 3) return true;
-    if (SongManager* songs = SongManager::Instance()) return songs->HasLevelData(main->reallevelId);
-    // The quiz screen wakes when it first opens; until then it holds no level of its own and
-    // the queue alone decides, or the release gate could never open.
-    SongPoolManager* pool = SongPoolManager::Instance();
-    return pool && pool->HasLevel(main->reallevelId);
+    return SongManager::LevelAtHand();
 }
 
 void ScenesManager::OpenFillGameScene(std::function<void()> error) {
@@ -67,6 +82,7 @@ void ScenesManager::OpenFillGameSceneHandler() {
     if (MainScene* main = MainScene::Instance()) main->SetState(false);
     engine::GameObject* quiz = guessSongScene.Get();
     if (!quiz) return;
+    BindBackButton();
     quiz->SetActive(true);
     if (GuessSongScene* scene = quiz->GetComponent<GuessSongScene>()) scene->Init();
 }

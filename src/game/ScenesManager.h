@@ -6,6 +6,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "framework/runtime/PublishedInstance.h"
+#include "framework/ui/IRelease.h"
 
 class ScenesManager : public engine::Component {
 public:
@@ -16,7 +18,8 @@ public:
     engine::Vec3 mainSceneRedPos, gameSceneRedPos;
     engine::OptionalRef<engine::GameObject> loadScene;  // the loading screen, set by start-up
 
-    // The song quiz has the data of the current level, or every song is done.
+    // The song quiz has the data of the current level, or every song is done
+    // (SongManager::LevelAtHand).
     static bool CanEnterGame();
     void OpenFillGameScene(std::function<void()> error);
     void OpenFillGameSceneHandler();
@@ -24,9 +27,14 @@ public:
     bool QuizShown() const;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void Reflect(engine::FieldVisitor& v) override;
 
 private:
-    static inline engine::Handle<ScenesManager> instance_;
+    // The quiz screen's way back to the main screen.
+    void BindBackButton();
+    static inline PublishedInstance<ScenesManager> instance_;
+    vumo::uiframework::FEventConnection reopen_;
+    bool backBound_ = false;
 };

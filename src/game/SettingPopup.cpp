@@ -2,8 +2,8 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
-#include "framework/BackgroundMusic.h"
-#include "framework/SoundManager.h"
+#include "framework/sound/BackgroundMusic.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/ui/UiHelpers.h"
 
 namespace ui = vumo::uiframework;

@@ -13,7 +13,6 @@
 #include "engine/web/WebRequest.h"
 #include "game/GameplayConstants.h"
 #include "game/LoadManager.h"
-#include "game/Main.h"
 
 namespace fs = std::filesystem;
 using GameBrisko::Game::Common::GameplayConstants;
@@ -43,8 +42,7 @@ void CleanUp(const std::string& dir, int levelId) {
 }  // namespace
 
 int SongDataManager::CurrentLevelId() {
-    Main* main = Main::instance();
-    return main ? main->reallevelId : 0;
+    return currentLevelSource ? currentLevelSource() : 0;
 }
 
 bool SongDataManager::IsValidFileName(std::string_view name) {

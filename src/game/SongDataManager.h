@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/core/Routine.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 #include "game/Song.h"
 
 namespace engine {
@@ -26,6 +26,8 @@ public:
 
     // The level the player is on (Main's), 0 without a Main.
     static int CurrentLevelId();
+    // Where that level lives: Main, above the song supply, sets it while it lives.
+    static inline std::function<int()> currentLevelSource;
     // Server file names that may become paths: [A-Za-z0-9_-]{1,64}.
     static bool IsValidFileName(std::string_view name);
 

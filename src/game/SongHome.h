@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/UI_Control_ScrollFlow_Item.h"
+#include "framework/gameui/UI_Control_ScrollFlow_Item.h"
 
 class SongHome : public engine::Component, public IScrollFlowCard {
 public:

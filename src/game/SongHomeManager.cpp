@@ -1,8 +1,8 @@
 #include "game/SongHomeManager.h"
 
 #include "engine/core/GameObject.h"
-#include "framework/UI_Control_ScrollFlow.h"
-#include "framework/UI_Control_ScrollFlow_Item.h"
+#include "framework/gameui/UI_Control_ScrollFlow.h"
+#include "framework/gameui/UI_Control_ScrollFlow_Item.h"
 #include "game/SongHome.h"
 #include "net/GCData.h"
 #include "net/GCHandler.h"
@@ -13,16 +13,16 @@ void SongHomeManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void SongHomeManager::Awake() {
-    instance_ = engine::Handle<SongHomeManager>(this);
+    instance_.Publish(this);
     // The category change is answered by the server, but nothing here acts on the answer yet.
-    if (!GameNet::GCHandler::HasHandler("GCData_Song_Change_Type"))
-        GameNet::GCHandler::AddHandler<GameNet::GCData_Song_Change_Type>(
-            [](GameNet::GCData_Song_Change_Type&) {});
+    // The server may announce a song-type change; nothing here acts on it yet.
+    songChange_ = GameNet::GCHandler::Subscribe<GameNet::GCData_Song_Change_Type>(
+        [](GameNet::GCData_Song_Change_Type&) {});
     if (auto* flow = UiControlScrollFlow.Get()) flow->Refresh();
 }
 
 void SongHomeManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 void SongHomeManager::RefreshSongHomes(int current) {

@@ -6,7 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
-#include "framework/UI_Control_ScrollFlow.h"
+#include "framework/gameui/UI_Control_ScrollFlow.h"
+#include "framework/runtime/PublishedInstance.h"
+#include "framework/ui/IRelease.h"
 
 class SongHomeManager : public engine::Component {
 public:
@@ -24,5 +26,6 @@ public:
     void OnDestroy() override;
 
 private:
-    static inline engine::Handle<SongHomeManager> instance_;
+    static inline PublishedInstance<SongHomeManager> instance_;
+    vumo::uiframework::FEventConnection songChange_;
 };

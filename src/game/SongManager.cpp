@@ -14,11 +14,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/SoundManager.h"
-#include "framework/UIManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "framework/gameui/UIManager.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/ui/UiHelpers.h"
 #include "game/ADBubbleManager.h"
 #include "game/AIAnswerManager.h"
@@ -29,8 +29,6 @@
 #include "game/LivesSystem.h"
 #include "game/LocalSongPoolManager.h"
 #include "game/Main.h"
-#include "game/RedManager.h"
-#include "game/ScenesManager.h"
 #include "game/SongPoolManager.h"
 #include "game/SoundItem.h"
 #include "game/TipsWindowData.h"
@@ -75,7 +73,7 @@ void SongManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void SongManager::Awake() {
-    instance_ = engine::Handle<SongManager>(this);
+    instance_.Publish(this);
     engine::Handle<SongManager> self(this);
     for (size_t i = 0; i < items.size(); ++i)
         if (SoundItem* item = Item(i))
@@ -89,11 +87,13 @@ void SongManager::Awake() {
         pause->onClick.AddListener([self] {
             if (self) self->PauseMusic();
         });
+    songVolume_ = GameplayConstants::SongVolumeEvent.Subscribe(this, &SongManager::SetVolume);
+    songPause_ = GameplayConstants::SongPauseEvent.Subscribe(this, &SongManager::SetPause);
 }
 
 void SongManager::OnDestroy() {
     arm_.Kill();
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 SoundItem* SongManager::Item(size_t i) const {
@@ -495,7 +495,7 @@ void SongManager::GamePassHandler(const GameNet::GCGamePassExpand& reply) {
             break;
         }
         case 2:
-            if (main) main->NextLevel();
+            CountLevel();
             break;
         default:
             break;
@@ -545,7 +545,7 @@ void SongManager::FailSettlement() {
 void SongManager::FailNextStep() {
     ResetBoard();
     if (OldPacketPlayer() && Config().isOpenAI) {
-        if (Main* main = Main::instance()) main->NextLevel();
+        CountLevel();
         NextError();
         return;
     }
@@ -565,11 +565,59 @@ engine::Routine SongManager::OfflineWin() {
 }
 
 void SongManager::NextError() {
-    if (ScenesManager::CanEnterGame() || !GameplayConstants::Release) {
-        if (GuessSongScene* scene = GuessSongScene::Instance()) scene->StartFillingGame(true);
+    if (LevelAtHand() || !GameplayConstants::Release) {
+        StartLevel(true);
         return;
     }
     ShowLoadFailure();
+}
+
+bool SongManager::LevelAtHand() {
+    Main* main = Main::instance();
+    if (!main) return false;
+    if (main->lifeState == 3) return true;
+    if (SongManager* songs = Instance()) return songs->HasLevelData(main->reallevelId);
+    // The quiz screen wakes when it first opens; until then it holds no level of its own and
+    // the queue alone decides, or the release gate could never open.
+    SongPoolManager* pool = SongPoolManager::Instance();
+    return pool && pool->HasLevel(main->reallevelId);
+}
+
+void SongManager::CountLevel() {
+    if (Main* main = Main::instance()) main->NextLevel();
+}
+
+void SongManager::StartLevel(bool isNew) {
+    if (GuessSongScene* scene = GuessSongScene::Instance()) scene->StartFillingGame(isNew);
+}
+
+void SongManager::ScreenOpened() {
+    StartLevel(false);
+}
+
+void SongManager::PassJudged() {
+    CountLevel();
+}
+
+void SongManager::WinShown() {
+    CountLevel();
+}
+
+void SongManager::WinClosed() {
+    if (SongManager* songs = Instance()) songs->NextError();
+}
+
+void SongManager::FailSkipped() {
+    CountLevel();
+    if (SongManager* songs = Instance()) songs->NextError();
+}
+
+void SongManager::Revived() {
+    ReopenScreenEvent.BroadCastEvent();
+}
+
+void SongManager::RetryRequested() {
+    StartLevel(LevelAtHand());
 }
 
 void SongManager::ShowLoadFailure() {

@@ -2,6 +2,11 @@
 // Runs one level of the song quiz: shows the level's choices, plays its clip with a turning
 // tone arm, takes the player's choice (after the rivals' countdown when it is on), has it judged
 // (by the red-packet server, or here in offline mode) and reacts to the verdict.
+//
+// It owns the level flow: it alone moves the level counter (Main.NextLevel) and starts a level
+// (GuessSongScene.StartFillingGame). The quiz screen, the song windows and the red-packet glue
+// only report what happened (ScreenOpened, PassJudged, WinShown, WinClosed, FailSkipped,
+// Revived, RetryRequested) and never start a level themselves.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +22,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "framework/runtime/PublishedInstance.h"
+#include "framework/ui/FEvent.h"
+#include "framework/ui/IRelease.h"
 #include "game/GameWinWindowData.h"
 #include "game/Song.h"
 #include "game/SongLevelData.h"
@@ -58,6 +66,29 @@ public:
     bool isPreloading = true;
     bool isSettlement = false;  // the countdown began: no hint any more
     int audioState = 0;         // 0 playing, 1 paused by the player
+
+    // The level flow's reports, each from the one place named; they need no quiz screen yet.
+    // GuessSongScene.Init: the quiz screen opened; the level on screen goes on.
+    static void ScreenOpened();
+    // The red-packet module handled a game-pass reply (its OnGamePassOpen): the counter moves.
+    static void PassJudged();
+    // The win window opened (offline pass): the counter moves.
+    static void WinShown();
+    // The win window's next button: the next level.
+    static void WinClosed();
+    // The fail window's skip went through (offline at once, online with the server's next
+    // pass): the counter moves and the next level starts.
+    static void FailSkipped();
+    // The fail window's revive paid off: the same level again, through the scene switch.
+    static void Revived();
+    // The load-failure tips window's button without an action of its own: the level load again,
+    // as a new level when it can be entered.
+    static void RetryRequested();
+    // The scene switch listens: reopening the quiz screen replays the level (the revive).
+    static inline vumo::uiframework::FEvent<> ReopenScreenEvent;
+    // The quiz holds the data of the current level (its own, or in the queue), or every song is
+    // done; the quiz can be entered.
+    static bool LevelAtHand();
 
     void Init();
     void LoadLevel(int level, bool isNew);
@@ -112,6 +143,9 @@ private:
     engine::Routine OfflineWin();
     void FailSettlement();
     void FailNextStep();
+    // Main.NextLevel: the stored level counter and the level captions move on.
+    static void CountLevel();
+    static void StartLevel(bool isNew);
     SoundItem* Item(size_t i) const;
     // The chosen button's verdict look (and the right one's, where it is known).
     void ShowVerdict(bool right);
@@ -121,11 +155,12 @@ private:
     void TurnArm(const engine::Vec3& from, const engine::Vec3& to, std::function<void()> done);
     bool OldPacketPlayer() const;
 
-    static inline engine::Handle<SongManager> instance_;
+    static inline PublishedInstance<SongManager> instance_;
     engine::RoutineHandle syncPlaySong_, countdown_, syncGamePass_, sequence_;
     engine::TweenRef arm_;
     uint64_t passToken_ = 0;  // the answer awaited; 0 when none
     uint64_t nextToken_ = 0;
     uint64_t moveOnToken_ = 0;  // the answer whose verdict moves the quiz on
     bool initialised_ = false;
+    vumo::uiframework::FEventConnection songVolume_, songPause_;
 };

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 #include "game/Song.h"
 #include "game/SongLevelData.h"
 

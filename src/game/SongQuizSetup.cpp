@@ -6,7 +6,7 @@
 #include "ads/AdManager.h"
 #include "ads/AdPlacementComponents.h"
 #include "engine/core/ComponentFactory.h"
-#include "framework/GameConfigManager.h"
+#include "framework/startup/GameConfigManager.h"
 #include "game/GamePassExpand.h"
 #include "game/GameplayConstants.h"
 #include "game/GuessSongScene.h"
@@ -54,6 +54,11 @@ void InstallSongQuizHooks() {
         if (base.back() != '/') base += '/';
         SongPoolManager::ClipHostUrl = base;
     }
+
+    LoadManager::gate() = {.canEnterGame = &ScenesManager::CanEnterGame, .startGame = [] {
+                               if (MainScene* main = MainScene::Instance())
+                                   main->StartFillGameHandler();
+                           }};
 
     RedManager::InstallConfigHook();
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "framework/UIWindowBase.h"
+#include "framework/gameui/UIWindowBase.h"
 #include "game/SongTypeItem.h"
 
 class SongTypeWindow : public UIWindowBase {

@@ -2,8 +2,7 @@
 
 #include "framework/ui/UiHelpers.h"
 #include "game/GameplayConstants.h"
-#include "game/GuessSongScene.h"
-#include "game/ScenesManager.h"
+#include "game/SongManager.h"
 
 namespace ui = vumo::uiframework;
 
@@ -62,8 +61,7 @@ void TipsWindow::OnNext() {
         action();
         return;
     }
-    if (GuessSongScene* scene = GuessSongScene::Instance())
-        scene->StartFillingGame(ScenesManager::CanEnterGame());
+    SongManager::RetryRequested();
     CloseTips();
 }
 

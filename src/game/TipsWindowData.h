@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/UIEventData.h"
+#include "framework/gameui/UIEventData.h"
 
 enum class TipsType {
     ExamWin = 0,

@@ -10,13 +10,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "framework/UIManager.h"
+#include "framework/gameui/UIManager.h"
 #include "framework/ui/UiHelpers.h"
 #include "game/CoinsSystem.h"
 #include "game/GameplayCalls.h"
 #include "game/GameplayConstants.h"
 #include "net/CGData.h"
-#include "net/GCHandler.h"
 #include "net/GameNetWorkManager.h"
 
 namespace ui = vumo::uiframework;
@@ -61,11 +60,6 @@ std::optional<WheelWindow::Outcome> WheelWindow::OutcomeOf(int areaID) {
 }
 
 void WheelWindow::OnInit() {
-    engine::Handle<WheelWindow> self(this);
-    GameNet::GCHandler::AddHandler<GameNet::GCData_Turntable_Trigger_v2>(
-        [self](GameNet::GCData_Turntable_Trigger_v2& reply) {
-            if (self) self->OnReply(reply);
-        });
     ui::OnClick(spinBtn, this, &WheelWindow::RequestWheel);
     ui::OnClick(closeBtn, this, &WheelWindow::OnClose);
 
@@ -97,8 +91,7 @@ void WheelWindow::OnInit() {
 
 void WheelWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
     WindowData = std::dynamic_pointer_cast<WheelWindowData>(data);
-    if (WindowData && WindowData->nativeState)
-        GameplayCalls::HideNative();
+    if (WindowData && WindowData->nativeState) GameplayCalls::HideNative();
     GameplayCalls::ShowBanner(false);
     lastResult = -1;
     isStart = false;
@@ -142,6 +135,8 @@ void WheelWindow::RequestWheel() {
     GameNet::GameNetWorkManager::SendMessage(request, [self] {
         if (self) self->isRequest = false;
         Tips("网络异常请重试!");
+    }).OnReply([self](GameNet::GCData_Turntable_Trigger_v2& reply) {
+        if (self) self->OnReply(reply);
     });
 }
 

@@ -14,8 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/UIEventData.h"
-#include "framework/UIWindowBase.h"
+#include "framework/gameui/UIEventData.h"
+#include "framework/gameui/UIWindowBase.h"
 #include "net/GCData.h"
 
 // Whether the opener was showing a native ad.

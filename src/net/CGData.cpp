@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "framework/GameUtils.h"
+#include "framework/util/GameUtils.h"
 
 namespace GameNet {
 

@@ -1,13 +1,17 @@
 #pragma once
-// Game-server requests. The request's class name alone decides its reply type ("CGData" becomes
-// "GCData") and its path; its public fields, base first, form the JSON body.
+// Game-server requests. A request declares its reply record (CGDataRecord<Self, Reply>); its
+// class name decides the reply's type name ("CGData" becomes "GCData", for logs and the
+// awaited list) and its path; its public fields, base first, form the JSON body.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/json/JsonMapper.h"
-#include "framework/TypeName.h"
+#include "framework/util/TypeName.h"
+#include "net/GCData.h"
 
 namespace GameNet {
 
@@ -20,6 +24,8 @@ struct CGData {
     // The class name without namespace ("CGData_Song_Get_Song").
     virtual std::string_view ClassName() const = 0;
     virtual std::string ToJson() const = 0;
+    // A new, empty record of the reply type; null for a request whose reply has no record.
+    virtual std::shared_ptr<GCData> CreateReply() const = 0;
 
     // "GCData_Song_Get_Song" for CGData_Song_Get_Song.
     std::string ReplyTypeName() const;
@@ -32,16 +38,26 @@ struct CGData {
     }
 };
 
-// Gives a request its name and writer; derive as `struct X : CGDataRecord<X>`.
-template <class T>
+// Gives a request its name, writer and reply record; derive as
+// `struct CGData_X : CGDataRecord<CGData_X, GCData_X>` (Reply void: no record is known).
+template <class T, class Reply = void>
 struct CGDataRecord : CGData {
+    static_assert(std::is_void_v<Reply> || std::is_base_of_v<GCData, Reply>,
+                  "a game-server reply derives from GCData");
+    using ReplyType = Reply;
     std::string_view ClassName() const override { return TypeNameOf<T>(); }
     std::string ToJson() const override {
         return engine::Json::Write(static_cast<const T&>(*this));
     }
+    std::shared_ptr<GCData> CreateReply() const override {
+        if constexpr (std::is_void_v<Reply>)
+            return nullptr;
+        else
+            return std::make_shared<Reply>();
+    }
 };
 
-struct CGData_Song_Get_Song : CGDataRecord<CGData_Song_Get_Song> {
+struct CGData_Song_Get_Song : CGDataRecord<CGData_Song_Get_Song, GCData_Song_Get_Song> {
     int64_t userID = 0;
     int cacheCount = 3;
 
@@ -55,7 +71,7 @@ struct CGData_Song_Get_Song : CGDataRecord<CGData_Song_Get_Song> {
     }
 };
 
-struct CGData_Next_Pass : CGDataRecord<CGData_Next_Pass> {
+struct CGData_Next_Pass : CGDataRecord<CGData_Next_Pass, GCData_Next_Pass> {
     int64_t userID = 0;
 
     CGData_Next_Pass(int64_t userID, std::string userType) : userID(userID) {
@@ -67,7 +83,7 @@ struct CGData_Next_Pass : CGDataRecord<CGData_Next_Pass> {
     }
 };
 
-struct CGData_Rank : CGDataRecord<CGData_Rank> {
+struct CGData_Rank : CGDataRecord<CGData_Rank, GCData_Rank> {
     int64_t userID = 0;
     int rankType = 0;
 
@@ -79,6 +95,7 @@ struct CGData_Rank : CGDataRecord<CGData_Rank> {
     }
 };
 
+// The server's answer to a level's ranking has no record here.
 struct CGData_Rank_Game_Pass : CGDataRecord<CGData_Rank_Game_Pass> {
     int passedID = 0;
 
@@ -89,7 +106,8 @@ struct CGData_Rank_Game_Pass : CGDataRecord<CGData_Rank_Game_Pass> {
     }
 };
 
-struct CGData_Turntable_Trigger_v2 : CGDataRecord<CGData_Turntable_Trigger_v2> {
+struct CGData_Turntable_Trigger_v2
+    : CGDataRecord<CGData_Turntable_Trigger_v2, GCData_Turntable_Trigger_v2> {
     void Map(engine::JsonMapper& m) { CGData::Map(m); }
 };
 

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "framework/GameUtils.h"
+#include "framework/util/GameUtils.h"
 
 namespace GameNet {
 

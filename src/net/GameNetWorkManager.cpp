@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <random>
+#include <optional>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "framework/GameUtils.h"
 #include "net/GCHandler.h"
 #include "net/NetworkManager.h"
 
@@ -33,6 +33,31 @@ struct UrlList {
 UrlList& Urls() {
     static UrlList list;
     return list;
+}
+
+// A request on the wire: the record its reply fills and its own reply callback.
+struct Pending {
+    std::shared_ptr<GCData> reply;
+    std::function<void(GCData&)> onReply;
+};
+
+struct PendingRequests {
+    std::unordered_map<uint64_t, Pending> byId;
+    uint64_t lastId = 0;
+};
+
+PendingRequests& Requests() {
+    static PendingRequests requests;
+    return requests;
+}
+
+std::optional<Pending> TakePending(uint64_t id) {
+    auto& byId = Requests().byId;
+    auto it = byId.find(id);
+    if (it == byId.end()) return std::nullopt;
+    Pending pending = std::move(it->second);
+    byId.erase(it);
+    return pending;
 }
 
 }  // namespace
@@ -65,10 +90,28 @@ const std::string& GameNetWorkManager::Url() {
 }
 
 void GameNetWorkManager::SendMessage(const CGData& data, std::function<void()> error) {
+    Send(data, std::move(error));
+}
+
+uint64_t GameNetWorkManager::Send(const CGData& data, std::function<void()> error) {
     std::string type = data.ReplyTypeName();
     if (GameNetWorkManager* self = Instance()) self->message.push_back(type);
+    PendingRequests& requests = Requests();
+    const uint64_t id = ++requests.lastId;
+    requests.byId[id] = Pending{data.CreateReply(), nullptr};
+    // A failed request waits no more; its own action runs before the global handler.
+    auto failed = [id, error = std::move(error)] {
+        Requests().byId.erase(id);
+        if (error) error();
+    };
     ZKFramework::NetworkManager::SendMessage(data, BaseUrl() + data.Path(), std::move(type),
-                                             data.ToJson(), std::move(error));
+                                             data.ToJson(), std::move(failed), id);
+    return id;
+}
+
+void GameNetWorkManager::SetReplyCallback(uint64_t id, std::function<void(GCData&)> callback) {
+    auto& byId = Requests().byId;
+    if (auto it = byId.find(id); it != byId.end()) it->second.onReply = std::move(callback);
 }
 
 void GameNetWorkManager::Awake() {
@@ -77,7 +120,7 @@ void GameNetWorkManager::Awake() {
         engine::Destroy(&gameObject());
         return;
     }
-    instance_ = engine::Handle<GameNetWorkManager>(this);
+    instance_.Publish(this);
     created_ = true;
     engine::GameObject* root = &gameObject();
     while (root->parent()) root = root->parent();
@@ -102,24 +145,26 @@ void GameNetWorkManager::UpdateNet() {
     auto reply = ZKFramework::NetworkManager::GetBufferedMessage();
     if (!reply) return;
     const std::string& type = reply->Type();
+    std::optional<Pending> pending = TakePending(reply->RequestId());
     if (reply->Payload().empty()) {
         engine::Log::Warning(engine::Str("Error Null", type));
         return;
     }
     try {
         if (reply->Payload().find(RESPONSE_TIP) != std::string::npos) return;
-        const auto* info = VumoGames::Utils::GameUtils::GetClassByName(type);
-        std::shared_ptr<GCData> record = info ? info->CreateAs<GCData>() : nullptr;
+        std::shared_ptr<GCData> record = pending ? pending->reply : nullptr;
         // Checked here first so a malformed reply never reaches the log through the reader.
         bool isObject = nlohmann::json::parse(reply->Payload(), nullptr, false).is_object();
         if (!record || !isObject || !record->ReadJson(reply->Payload())) {
             engine::Log::Warning(engine::Str("Error Null", type));
             return;
         }
-        if (!GCHandler::HasHandler(type)) return;
+        const bool own = pending->onReply != nullptr;
+        if (!own && !GCHandler::HasHandler(*record)) return;
         if (auto it = std::find(message.begin(), message.end(), type); it != message.end())
             message.erase(it);
-        GCHandler::Handler(type, *record);
+        if (own) pending->onReply(*record);
+        GCHandler::Handler(*record);
     } catch (const std::exception& e) {
         engine::Log::Warning(engine::Str("Error Null", type, " ", e.what()));
     } catch (...) {

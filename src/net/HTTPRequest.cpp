@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Application.h"
 #include "engine/web/HttpClient.h"
-#include "framework/MainThreadDispatcher.h"
+#include "framework/runtime/MainThreadDispatcher.h"
 #include "net/NetworkManager.h"
 
 namespace ZKFramework {

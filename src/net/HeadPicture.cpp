@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/web/WebRequest.h"
-#include "framework/Base64.h"
+#include "framework/util/Base64.h"
 
 bool HeadPicture::IsAllowedUrl(const std::string& url) {
     auto startsWith = [&url](std::string_view prefix) {

@@ -1,5 +1,7 @@
 #pragma once
-// One game-server reply as received: the reply type name the sender expects and the body bytes.
+// One game-server reply as received: the reply type name the sender expects, the body bytes and
+// the id of the request it answers (0: none known).
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -7,15 +9,17 @@ namespace ZKFramework {
 
 class Message {
 public:
-    Message(std::string type, std::string payload)
-        : mType(std::move(type)), mPayload(std::move(payload)) {}
+    Message(std::string type, std::string payload, uint64_t requestId = 0)
+        : mType(std::move(type)), mPayload(std::move(payload)), mRequestId(requestId) {}
 
     const std::string& Type() const { return mType; }
     const std::string& Payload() const { return mPayload; }
+    uint64_t RequestId() const { return mRequestId; }
 
 private:
     std::string mType;
     std::string mPayload;
+    uint64_t mRequestId;
 };
 
 }  // namespace ZKFramework

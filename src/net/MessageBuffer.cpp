@@ -7,11 +7,11 @@
 
 namespace ZKFramework {
 
-void MessageBuffer::DecodeMsg(std::string_view receiveBytes, std::string type) {
+void MessageBuffer::DecodeMsg(std::string_view receiveBytes, std::string type, uint64_t requestId) {
     if (receiveBytes.empty()) return;
     try {
         std::lock_guard lock(mutex_);
-        messageQueue.emplace_back(std::move(type), std::string(receiveBytes));
+        messageQueue.emplace_back(std::move(type), std::string(receiveBytes), requestId);
     } catch (const std::exception& e) {
         engine::Log::Error(engine::Str("MessageBuffer: reply lost: ", e.what()));
     }

@@ -13,8 +13,8 @@ namespace ZKFramework {
 
 class MessageBuffer {
 public:
-    // Queues Message(type, bytes); an empty body queues nothing.
-    void DecodeMsg(std::string_view receiveBytes, std::string type);
+    // Queues Message(type, bytes, requestId); an empty body queues nothing.
+    void DecodeMsg(std::string_view receiveBytes, std::string type, uint64_t requestId = 0);
     bool HasBufferedMessage() const;
     // The oldest reply, or none when the queue is empty; never blocks on an empty queue.
     std::optional<Message> GetBufferedMessage();

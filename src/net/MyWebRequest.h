@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 
 namespace engine {
 class AssetBundle;

@@ -9,9 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/web/WebRequest.h"
-#include "framework/GameUtils.h"
-#include "framework/MainThreadDispatcher.h"
 #include "framework/config/AppConfig.h"
+#include "framework/runtime/MainThreadDispatcher.h"
+#include "framework/util/GameUtils.h"
 #include "net/CGData.h"
 #include "net/MessageBuffer.h"
 
@@ -42,14 +42,14 @@ TransportState& State() {
 }
 
 void Finish(engine::WebRequest& request, const std::string& type,
-            const std::function<void()>& error) {
+            const std::function<void()>& error, uint64_t requestId) {
     if (request.result() != engine::WebResult::Success) {
         if (error) error();
         NetworkManager::ErrorCallBack();
         engine::Log::Warning(engine::Str("Network Error====", type, " ", request.error()));
         return;
     }
-    State().messsageBuffer->DecodeMsg(request.text(), type);
+    State().messsageBuffer->DecodeMsg(request.text(), type, requestId);
     engine::Log::Info(engine::Str("Network Receive====", type));
     engine::Log::Info("Form upload complete!");
 }
@@ -71,8 +71,8 @@ void NetworkManager::Init() {
 }
 
 void NetworkManager::SendMessage(const GameNet::CGData& data, std::string serverURL,
-                                 std::string type, std::string payload,
-                                 std::function<void()> error) {
+                                 std::string type, std::string payload, std::function<void()> error,
+                                 uint64_t requestId) {
     NetworkManager* self = Instance();
     if (!self) {
         engine::Log::Error(engine::Str("Network Send without transport ", type));
@@ -81,7 +81,7 @@ void NetworkManager::SendMessage(const GameNet::CGData& data, std::string server
         return;
     }
     self->StartRoutine(self->SyncSendHandler(data.time, std::move(serverURL), std::move(type),
-                                             std::move(payload), std::move(error)),
+                                             std::move(payload), std::move(error), requestId),
                        "NetworkManager.SyncSendHandler");
 }
 
@@ -114,7 +114,7 @@ int64_t NetworkManager::SignUserId() {
 
 engine::Routine NetworkManager::SyncSendHandler(int64_t time, std::string serverURL,
                                                 std::string type, std::string payload,
-                                                std::function<void()> error) {
+                                                std::function<void()> error, uint64_t requestId) {
     engine::Log::Info(engine::Str("Network Send====", type));
     std::string sign = GameUtils::GetNetSign(SignUserId(), payload, time);
     auto request = engine::WebRequest::Post(std::move(serverURL), std::move(payload));
@@ -125,9 +125,8 @@ engine::Routine NetworkManager::SyncSendHandler(int64_t time, std::string server
     request->SetOwner(this);
     // The completion runs in the web service's pump, in the order replies finish, so the queue
     // keeps arrival order even when several routines wake in the same frame.
-    request->OnComplete([type = std::move(type), error = std::move(error)](engine::WebRequest& r) {
-        Finish(r, type, error);
-    });
+    request->OnComplete([type = std::move(type), error = std::move(error),
+                         requestId](engine::WebRequest& r) { Finish(r, type, error, requestId); });
     request->Send();
     co_await *request;
 }

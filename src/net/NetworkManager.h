@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Routine.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 #include "net/Message.h"
 
 namespace GameNet {
@@ -27,9 +27,10 @@ public:
     // Once, before the first send: the dispatcher, an empty reply queue, the package id and
     // the signing key from the application settings.
     static void Init();
-    // Starts SyncSendHandler on the transport's component.
+    // Starts SyncSendHandler on the transport's component; the reply is queued with `requestId`.
     static void SendMessage(const GameNet::CGData& data, std::string serverURL, std::string type,
-                            std::string payload, std::function<void()> error);
+                            std::string payload, std::function<void()> error,
+                            uint64_t requestId = 0);
     static bool HasBufferedMessage();
     static size_t BufferedCount();
     static std::optional<Message> GetBufferedMessage();
@@ -44,7 +45,8 @@ public:
     // One request: headers gamePackage, deviceudid, sign (in this order), the payload as the raw
     // body, 5 s time-out. A failure runs `error`, then the global handler; nothing is resent.
     engine::Routine SyncSendHandler(int64_t time, std::string serverURL, std::string type,
-                                    std::string payload, std::function<void()> error);
+                                    std::string payload, std::function<void()> error,
+                                    uint64_t requestId = 0);
 
     // The transport's kept worker threads. A thread cannot be killed safely, so each one is
     // handed a stop token and must return soon after it is signalled. StartThread answers the

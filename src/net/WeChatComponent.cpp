@@ -49,7 +49,7 @@ void WeChatComponent::Awake() {
         engine::Destroy(&gameObject());
         return;
     }
-    instance_ = engine::Handle<WeChatComponent>(this);
+    instance_.Publish(this);
     engine::DontDestroyOnLoad(&Root(gameObject()));
     if (WXAppID.empty())
         if (const auto* app = VumoGames::Config::AppConfig::Instance()) WXAppID = app->wxAppId;

@@ -16,6 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "framework/runtime/PublishedInstance.h"
 
 namespace engine {
 class AndroidJavaObject;
@@ -72,7 +73,7 @@ public:
     static void RemoveLoginListener(int id);
 
 private:
-    static inline engine::Handle<WeChatComponent> instance_;
+    static inline PublishedInstance<WeChatComponent> instance_;
     void Deliver(const std::string& result);
 
     std::shared_ptr<engine::AndroidJavaObject> javaActive;

@@ -9,7 +9,7 @@
 #include "engine/json/JsonMapper.h"
 #include "engine/resources/Application.h"
 #include "engine/web/WebRequest.h"
-#include "framework/GameUtils.h"
+#include "framework/util/GameUtils.h"
 #include "platform/IosUpdateConfig.h"
 #include "platform/PluginCalls.h"
 

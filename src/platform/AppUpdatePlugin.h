@@ -5,7 +5,7 @@
 
 #include "engine/android/JavaValue.h"
 #include "engine/core/Routine.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 
 class AppUpdatePlugin : public SingletonBehaviour<AppUpdatePlugin> {
 public:

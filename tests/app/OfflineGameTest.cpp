@@ -9,7 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
-#include "framework/UIManager.h"
+#include "framework/gameui/UIManager.h"
 #include "game/CoinsSystem.h"
 #include "game/GameplayConstants.h"
 #include "game/LivesSystem.h"

@@ -28,7 +28,7 @@
 #include "fakes/FaultInjector.h"
 #include "fakes/GameServer.h"
 #include "fakes/RedPacketServer.h"
-#include "framework/GameConfigManager.h"
+#include "framework/startup/GameConfigManager.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/WindowBase.h"
 #include "framework/ui/Windows.h"

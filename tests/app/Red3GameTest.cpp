@@ -26,7 +26,7 @@
 #include "fakes/FakeAdAdapter.h"
 #include "fakes/GameServer.h"
 #include "fakes/RedPacketServer.h"
-#include "framework/GameConfigManager.h"
+#include "framework/startup/GameConfigManager.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/WindowBase.h"
 #include "framework/ui/Windows.h"

@@ -22,7 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIService.h"
-#include "framework/UIManager.h"
+#include "framework/gameui/UIManager.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigHelper.h"
 #include "game/ADBubbleManager.h"

@@ -6,7 +6,7 @@
 #include "ads/AdAdapterFactory.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "framework/MainThreadDispatcher.h"
+#include "framework/runtime/MainThreadDispatcher.h"
 
 namespace fakes {
 namespace {

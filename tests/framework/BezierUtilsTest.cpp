@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "framework/BezierUtils.h"
+#include "framework/util/BezierUtils.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/web/TestServer.h"
 #include "engine/web/WebService.h"
-#include "framework/GameConfigManager.h"
 #include "framework/config/GameConfig.h"
+#include "framework/startup/GameConfigManager.h"
 #include "support/LogCapture.h"
 
 using namespace VumoGames::Config;

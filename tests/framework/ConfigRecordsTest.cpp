@@ -10,11 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "framework/ObjectStorage.h"
 #include "framework/config/AppConfig.h"
 #include "framework/config/BuildConfig.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "framework/runtime/ObjectStorage.h"
 
 using namespace VumoGames::Config;
 

@@ -1,4 +1,4 @@
-#include "framework/EvalUtils.h"
+#include "framework/util/EvalUtils.h"
 
 #include <gtest/gtest.h>
 

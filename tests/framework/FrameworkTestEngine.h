@@ -18,7 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenService.h"
 #include "engine/ui/UIService.h"
-#include "framework/FrameworkComponents.h"
+#include "framework/startup/FrameworkComponents.h"
 #include "support/LogCapture.h"
 
 namespace fwtest {

@@ -6,10 +6,10 @@
 #include "FrameworkTestEngine.h"
 #include "engine/android/AndroidBridge.h"
 #include "engine/android/AndroidJavaObject.h"
-#include "framework/GamePlugin.h"
-#include "framework/GameUtils.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/GameConfigHelper.h"
+#include "framework/startup/GamePlugin.h"
+#include "framework/util/GameUtils.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "engine/tween/TweenService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIService.h"
-#include "framework/GameUiFrameworkComponents.h"
-#include "framework/UIManager.h"
+#include "framework/gameui/GameUiFrameworkComponents.h"
+#include "framework/gameui/UIManager.h"
 #include "support/LogCapture.h"
 
 namespace gameui {
@@ -35,7 +35,6 @@ inline void WriteLayout(const std::string& path, const std::string& json) {
     std::ofstream(file) << json;
     engine::Layout::ClearCache();
 }
-
 
 class GameUiTest : public ::testing::Test {
 protected:

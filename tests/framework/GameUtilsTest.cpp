@@ -1,4 +1,4 @@
-#include "framework/GameUtils.h"
+#include "framework/util/GameUtils.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -5,8 +5,8 @@
 #include "FrameworkTestEngine.h"
 #include "engine/android/AndroidBridge.h"
 #include "engine/ui/Text.h"
-#include "framework/Lang.h"
-#include "framework/LangText.h"
+#include "framework/lang/Lang.h"
+#include "framework/lang/LangText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/MP3Helper.h"
+#include "framework/sound/MP3Helper.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/MessageHandler.h"
+#include "framework/gameui/MessageHandler.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/ObjectStorage.h"
+#include "framework/runtime/ObjectStorage.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "framework/Enc.h"
+#include "framework/runtime/Enc.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "framework/MainThreadDispatcher.h"
+#include "framework/runtime/MainThreadDispatcher.h"
 
 namespace test_managers {
 

@@ -8,10 +8,10 @@
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "framework/BackgroundMusic.h"
-#include "framework/ObjectPool.h"
-#include "framework/SoundFx.h"
-#include "framework/SoundManager.h"
+#include "framework/sound/BackgroundMusic.h"
+#include "framework/sound/SoundFx.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/util/ObjectPool.h"
 
 namespace {
 

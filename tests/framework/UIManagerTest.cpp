@@ -3,7 +3,7 @@
 #include "engine/core/ComponentFactory.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/GameUiTestSupport.h"
-#include "framework/UIWindowBase.h"
+#include "framework/gameui/UIWindowBase.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The game's start-up component for a test, made as the scene makes it; its configuration load
 // is stopped at once, so the configuration stays the one the test sets.
 #include "engine/core/GameObject.h"
-#include "framework/GameConfigManager.h"
+#include "framework/startup/GameConfigManager.h"
 #include "game/Main.h"
 
 namespace gamefakes {

@@ -220,17 +220,63 @@ TEST_F(GameNetTest, EveryRequestGoesToItsPathWithItsFields) {
     for (const auto& r : server.Requests()) EXPECT_EQ(r.rejection, "") << r.path;
 }
 
+TEST_F(GameNetTest, EachRequestGetsItsOwnReplyBeforeTheStandingListeners) {
+    using namespace std::chrono_literals;
+    // Two rankings in flight; the second is answered first. The rank says which was asked.
+    server.Respond("/rank", [](const std::string& body) {
+        const int type = nlohmann::json::parse(body).value("rankType", 0);
+        return GameServer::Reply{200, R"({"selfRank":)" + std::to_string(type) + "}",
+                                 type == 1 ? 300ms : 0ms};
+    });
+    std::vector<std::string> order;
+    GCHandler::AddHandler<GCData_Rank>(
+        [&](GCData_Rank& r) { order.push_back("standing " + std::to_string(r.selfRank)); });
+    GameNetWorkManager::SendMessage(CGData_Rank(nettest::kPlayerId, 1))
+        .OnReply([&](GCData_Rank& r) { order.push_back("total " + std::to_string(r.selfRank)); });
+    GameNetWorkManager::SendMessage(CGData_Rank(nettest::kPlayerId, 2))
+        .OnReply([&](GCData_Rank& r) { order.push_back("weekly " + std::to_string(r.selfRank)); });
+    ASSERT_TRUE(PumpUntil([&] { return order.size() == 4; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"weekly 2", "standing 2", "total 1", "standing 1"}));
+    EXPECT_TRUE(manager->AwaitedReplies().empty());
+}
+
+TEST_F(GameNetTest, AFailedRequestsOwnCallbackNeverRuns) {
+    server.Script("/next/pass", {500, "boom"});
+    int errors = 0, replies = 0;
+    GameNetWorkManager::SendMessage(CGData_Next_Pass(nettest::kPlayerId, "B"), [&] {
+        ++errors;
+    }).OnReply([&](GCData_Next_Pass&) { ++replies; });
+    ASSERT_TRUE(PumpUntil([&] { return errors == 1; }));
+    engine.Run(10, 1.f / 60);
+    EXPECT_EQ(replies, 0);
+}
+
+TEST(GCHandlerTest, ASubscriptionListensUntilItsConnectionGoes) {
+    int calls = 0;
+    GCData_Song_Change_Type reply;
+    {
+        auto connection = GCHandler::Subscribe<GCData_Song_Change_Type>(
+            [&](GCData_Song_Change_Type&) { ++calls; });
+        EXPECT_TRUE(GCHandler::HasHandler<GCData_Song_Change_Type>());
+        GCHandler::Handler(reply);
+    }
+    GCHandler::Handler(reply);
+    EXPECT_EQ(calls, 1);
+    GCHandler::Clear();
+}
+
 TEST(GCHandlerTest, HandlersRunInRegistrationOrderUntilRemoved) {
     std::vector<int> calls;
-    GCHandler::AddHandler("GCData_Rank", [&](GCData&) { calls.push_back(1); });
-    GCHandler::AddHandler("GCData_Rank", nullptr);
-    GCHandler::AddHandler("GCData_Rank", [&](GCData&) { calls.push_back(2); });
+    GCHandler::AddHandler<GCData_Rank>([&](GCData_Rank&) { calls.push_back(1); });
+    GCHandler::AddHandler<GCData_Rank>(nullptr);
+    GCHandler::AddHandler<GCData_Rank>([&](GCData_Rank&) { calls.push_back(2); });
     GCData_Rank reply;
-    GCHandler::Handler("GCData_Rank", reply);
-    GCHandler::Handler("GCData_Next_Pass", reply);
+    GCData_Next_Pass other;
+    GCHandler::Handler(reply);
+    GCHandler::Handler(other);
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
-    GCHandler::RemoveHandler("GCData_Rank");
-    GCHandler::Handler("GCData_Rank", reply);
+    GCHandler::RemoveHandler<GCData_Rank>();
+    GCHandler::Handler(reply);
     EXPECT_EQ(calls.size(), 2u);
     GCHandler::Clear();
 }

@@ -10,7 +10,7 @@
 
 #include "fakes/GameServer.h"
 #include "fakes/ReportHost.h"
-#include "framework/MainThreadDispatcher.h"
+#include "framework/runtime/MainThreadDispatcher.h"
 #include "net/NetTestSupport.h"
 #include "net/NetworkManager.h"
 

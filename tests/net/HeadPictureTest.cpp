@@ -2,7 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "fakes/ReportHost.h"
-#include "framework/Base64.h"
+#include "framework/util/Base64.h"
 #include "net/NetTestSupport.h"
 
 namespace {

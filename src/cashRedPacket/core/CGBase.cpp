@@ -9,7 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "framework/GameUtils.h"
+#include "framework/util/GameUtils.h"
 
 namespace vumo::cashRedPacket {
 

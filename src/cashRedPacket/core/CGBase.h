@@ -27,8 +27,8 @@
 
 #include "cashRedPacket/core/RedPacketMessage.h"
 #include "engine/json/JsonMapper.h"
-#include "framework/GameUtils.h"
-#include "framework/TypeName.h"
+#include "framework/util/GameUtils.h"
+#include "framework/util/TypeName.h"
 
 namespace vumo::cashRedPacket {
 

@@ -6,7 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "framework/TypeName.h"
+#include "framework/runtime/PublishedInstance.h"
+#include "framework/util/TypeName.h"
 
 namespace vumo::cashRedPacket {
 
@@ -32,12 +33,12 @@ public:
             redpacket_detail::LogLayoutMissing(TypeNameOf<T>());
             return nullptr;
         }
-        s_instance = engine::Handle<T>(component);
+        s_instance.Publish(component);
         return component;
     }
 
 private:
-    static inline engine::Handle<T> s_instance;
+    static inline PublishedInstance<T> s_instance;
 };
 
 }  // namespace vumo::cashRedPacket

@@ -25,8 +25,8 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Application.h"
 #include "engine/web/WebRequest.h"
-#include "framework/GameUtils.h"
 #include "framework/ui/Windows.h"
+#include "framework/util/GameUtils.h"
 #include "net/HeadPicture.h"
 #include "net/WeChatComponent.h"
 
@@ -60,7 +60,7 @@ void GlobalRedPacketManager::Init() {
 void GlobalRedPacketManager::Awake() {
     if (GlobalRedPacketManager* previous = instance_.Get(); previous && previous != this)
         engine::Destroy(&previous->gameObject());
-    instance_ = engine::Handle<GlobalRedPacketManager>(this);
+    instance_.Publish(this);
     for (const auto& install : hookInstallers)
         if (install) install(hooks);
     // The module's windows load their layouts from its own folder.
@@ -94,7 +94,7 @@ void GlobalRedPacketManager::OnDestroy() {
     for (auto& subscription : subscriptions_) subscription->Release();
     subscriptions_.clear();
     WeChatComponent::RemoveLoginListener(weChatListener_);
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 void GlobalRedPacketManager::Update() {

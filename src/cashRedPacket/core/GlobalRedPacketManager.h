@@ -20,6 +20,7 @@
 #include "cashRedPacket/core/RedPacketEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
+#include "framework/runtime/PublishedInstance.h"
 #include "framework/ui/FEvent.h"
 #include "framework/ui/IRelease.h"
 
@@ -264,7 +265,7 @@ private:
         MessageToken token;
         MessageCallback callBack;
     };
-    static inline engine::Handle<GlobalRedPacketManager> instance_;
+    static inline PublishedInstance<GlobalRedPacketManager> instance_;
     std::map<std::string, std::vector<StandingHandler>> messagesEventDic_;
     uint64_t lastToken_ = 0;
     // Sends the kept request of a task list, making it and its standing handler first.

@@ -12,9 +12,9 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "framework/GameUtils.h"
 #include "framework/config/AppConfig.h"
 #include "framework/ui/Windows.h"
+#include "framework/util/GameUtils.h"
 
 namespace vumo::cashRedPacket {
 namespace {
@@ -67,7 +67,7 @@ void RedPacketGlobalConfig::InitConfig(RedPacketListener* listener) {
 void RedPacketGlobalConfig::Reset() {
     isInit = false;
     redPacketListener = nullptr;
-    serverUrl = "https://redpacket-dev.invalid";
+    serverUrl = std::string(PlaceholderUrl);
     PendingResends().clear();
     RedPacketNetworkManager::ClearErrorHandlers();
 }

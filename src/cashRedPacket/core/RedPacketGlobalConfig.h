@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cashRedPacket/core/RedPacketListener.h"
@@ -73,9 +74,10 @@ public:
     static inline std::string WeChatAppId;
     static inline std::string UI_PATH = "UI/";
     // Placeholders until the start-up sets them (".invalid" never resolves).
-    static inline std::string serverUrl = "https://redpacket-dev.invalid";
-    static inline std::string yinsizhenceUrl = "https://redpacket-dev.invalid";
-    static inline std::string yonghuxieyiUrl = "https://redpacket-dev.invalid";
+    static constexpr std::string_view PlaceholderUrl = "https://redpacket-dev.invalid";
+    static inline std::string serverUrl{PlaceholderUrl};
+    static inline std::string yinsizhenceUrl{PlaceholderUrl};
+    static inline std::string yonghuxieyiUrl{PlaceholderUrl};
     static inline std::string applicationName;
     static inline float maxPlayerMoney = 200;
     static inline int moneyToGoldRate = 100000;

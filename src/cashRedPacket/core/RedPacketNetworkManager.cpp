@@ -8,7 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/web/WebRequest.h"
-#include "framework/GameUtils.h"
+#include "framework/util/GameUtils.h"
 
 namespace vumo::cashRedPacket {
 namespace {

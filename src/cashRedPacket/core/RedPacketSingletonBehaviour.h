@@ -11,8 +11,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "framework/SingletonBehaviour.h"
-#include "framework/TypeName.h"
+#include "framework/runtime/PublishedInstance.h"
+#include "framework/runtime/SingletonBehaviour.h"
+#include "framework/util/TypeName.h"
 
 namespace vumo::cashRedPacket {
 
@@ -43,7 +44,7 @@ public:
         for (engine::GameObject* root : singleton_detail::LoadedRoots())
             for (T* t : root->GetComponentsInChildren<T>()) found.push_back(t);
         if (!found.empty()) {
-            instance = engine::Handle<T>(found.front());
+            instance.Publish(found.front());
             if (found.size() > 1) redpacket_detail::LogDuplicates();
             return found.front();
         }
@@ -51,12 +52,12 @@ public:
         engine::GameObject* object =
             redpacket_detail::CreateKeptObject("(singleton) " + FullTypeNameOf<T>());
         T* created = object->AddComponent<T>();
-        instance = engine::Handle<T>(created);
+        instance.Publish(created);
         return created;
     }
 
 private:
-    static inline engine::Handle<T> instance;
+    static inline PublishedInstance<T> instance;
     static inline std::recursive_mutex lock;
     static inline bool applicationIsQuitting = false;
     static inline uint64_t quittingRun = 0;  // the engine run in which the flag was set

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
-#include "framework/GamePlugin.h"
+#include "framework/startup/GamePlugin.h"
 
 namespace vumo::cashRedPacket {
 

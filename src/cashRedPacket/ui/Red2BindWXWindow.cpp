@@ -4,7 +4,7 @@
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "engine/core/Log.h"
-#include "framework/GamePlugin.h"
+#include "framework/startup/GamePlugin.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/Windows.h"
 #include "net/WeChatComponent.h"

@@ -127,7 +127,7 @@ void RedEnvelopeManager::Reflect(engine::FieldVisitor& v) {
 void RedEnvelopeManager::Awake() {
     if (RedEnvelopeManager* previous = instance_.Get(); previous && previous != this)
         engine::Destroy(&previous->gameObject());
-    instance_ = engine::Handle<RedEnvelopeManager>(this);
+    instance_.Publish(this);
 
     for (engine::RefSlot* panel : std::initializer_list<engine::RefSlot*>{
              &fillInfo, &SubInfo, &cashTips, &haveOne, &waitOpen, &haveOpen, &justOpen, &getCash,

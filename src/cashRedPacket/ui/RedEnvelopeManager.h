@@ -27,6 +27,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/config/RedPacketConfig.h"
+#include "framework/runtime/PublishedInstance.h"
 
 namespace vumo::cashRedPacket {
 
@@ -253,7 +254,7 @@ private:
     std::string submittedAccount_;
     double submitTime_ = 0;
 
-    static inline engine::Handle<RedEnvelopeManager> instance_;
+    static inline PublishedInstance<RedEnvelopeManager> instance_;
 };
 
 }  // namespace vumo::cashRedPacket

@@ -21,12 +21,12 @@ RedPacketImageManager* RedPacketImageManager::Instance() {
         manager = root->AddComponent<RedPacketImageManager>();
     }
     engine::DontDestroyOnLoad(root);
-    instance_ = engine::Handle<RedPacketImageManager>(manager);
+    instance_.Publish(manager);
     return manager;
 }
 
 void RedPacketImageManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 const std::string& RedPacketImageManager::GetSpriteByNum(int num) const {

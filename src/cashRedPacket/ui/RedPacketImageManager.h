@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "framework/runtime/PublishedInstance.h"
 
 namespace vumo::cashRedPacket {
 
@@ -34,7 +35,7 @@ public:
     void OnDestroy() override;
 
 private:
-    static inline engine::Handle<RedPacketImageManager> instance_;
+    static inline PublishedInstance<RedPacketImageManager> instance_;
 };
 
 }  // namespace vumo::cashRedPacket

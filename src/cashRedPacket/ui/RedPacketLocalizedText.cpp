@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <random>
 
 #include "cashRedPacket/ui/Red1LanguageLocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 
 namespace vumo::cashRedPacket {
@@ -30,8 +30,7 @@ void RedPacketLocalizedText::UpdateText() {
     std::string text =
         table ? table->GetString(textID) : std::string(Red1LanguageLocalizationManager::kNotFound);
     if (randomColor) {
-        static std::mt19937 random{std::random_device{}()};
-        const float at = std::uniform_real_distribution<float>(0.f, 1.f)(random);
+        const float at = float(engine::Random::Value01());
         label->color = engine::Color::Lerp(colorRangeFrom, colorRangeTo, at);
     }
     if (!XXX.empty()) {

@@ -15,7 +15,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UIService.h"
-#include "framework/BezierUtils.h"
+#include "framework/util/BezierUtils.h"
 
 namespace vumo::cashRedPacket {
 
@@ -69,7 +69,7 @@ RedPacketRedMoveManager* RedPacketRedMoveManager::Instance() {
         manager = root->AddComponent<RedPacketRedMoveManager>();
     }
     engine::DontDestroyOnLoad(root);
-    instance_ = engine::Handle<RedPacketRedMoveManager>(manager);
+    instance_.Publish(manager);
     return manager;
 }
 
@@ -85,7 +85,7 @@ void RedPacketRedMoveManager::Awake() {
 }
 
 void RedPacketRedMoveManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 engine::RectTransform* RedPacketRedMoveManager::GetStartPos() const {

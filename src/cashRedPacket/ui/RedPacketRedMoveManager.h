@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
+#include "framework/runtime/PublishedInstance.h"
 
 namespace engine {
 class GameObject;
@@ -69,7 +70,7 @@ private:
     void Arrive(engine::GameObject* icon, const engine::Handle<engine::RectTransform>& end);
     engine::GameObject* TemplateOf(RedPacketMoveType type) const;
 
-    static inline engine::Handle<RedPacketRedMoveManager> instance_;
+    static inline PublishedInstance<RedPacketRedMoveManager> instance_;
 };
 
 }  // namespace vumo::cashRedPacket

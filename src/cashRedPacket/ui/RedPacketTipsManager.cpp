@@ -54,7 +54,7 @@ void RedPacketTipsManager::Awake() {
         engine::Destroy(this);
         return;
     }
-    instance = engine::Handle<RedPacketTipsManager>(this);
+    instance.Publish(this);
     engine::GameObject* root = &gameObject();
     while (root->parent()) root = root->parent();
     engine::DontDestroyOnLoad(root);

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/runtime/PublishedInstance.h"
 
 namespace vumo::cashRedPacket {
 
@@ -47,7 +48,7 @@ public:
 
 private:
     bool _tipIsPlaying = false;
-    static inline engine::Handle<RedPacketTipsManager> instance;
+    static inline PublishedInstance<RedPacketTipsManager> instance;
 };
 
 }  // namespace vumo::cashRedPacket

@@ -9,9 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/json/JsonMapper.h"
-
 namespace engine::json_detail {
+
+// The opaque nodes of JsonMapper.h, which this file dresses as the library's types.
+struct In;
+struct Out;
 
 // Reading uses the sorted tree (fast lookups, linear parsing); writing the ordered one, which
 // keeps fields in declaration order.

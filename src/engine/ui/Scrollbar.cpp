@@ -5,13 +5,6 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
-namespace {
-constexpr const char* kDirectionNames[] = {"LeftToRight", "RightToLeft", "BottomToTop",
-                                           "TopToBottom"};
-float& At(Vec2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-}  // namespace
 
 float Scrollbar::Stepped(float v) const {
     v = Clamp01(v);
@@ -51,11 +44,11 @@ void Scrollbar::UpdateVisuals() {
     float movement = Clamp01(value) * (1 - s);
     Vec2 lo{0, 0}, hi{1, 1};
     if (reversed()) {
-        At(lo, a) = 1 - movement - s;
-        At(hi, a) = 1 - movement;
+        AlongAxis(lo, a) = 1 - movement - s;
+        AlongAxis(hi, a) = 1 - movement;
     } else {
-        At(lo, a) = movement;
-        At(hi, a) = movement + s;
+        AlongAxis(lo, a) = movement;
+        AlongAxis(hi, a) = movement + s;
     }
     rt.anchorMin = lo;
     rt.anchorMax = hi;
@@ -122,7 +115,7 @@ void Scrollbar::Reflect(FieldVisitor& v) {
     v.Field("size", size);
     v.Field("numberOfSteps", numberOfSteps);
     v.Field("handleRect", handleRect);
-    v.Field("direction", direction, kDirectionNames);
+    v.Field("direction", direction, kSlideDirectionNames);
 }
 
 }  // namespace engine

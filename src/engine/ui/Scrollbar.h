@@ -2,6 +2,7 @@
 // A handle of relative `size` sliding along a track; value 0..1 is its position. Scroll views
 // drive it and follow it.
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SlideDirection.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ class Scrollbar : public Selectable,
                   public IDragHandler,
                   public IInitializePotentialDragHandler {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+    using Direction = SlideDirection;
 
     float value = 0;
     float size = 0.2f;
@@ -33,12 +34,8 @@ public:
     void LateUpdate() override;
 
 private:
-    int axis() const {
-        return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
-    }
-    bool reversed() const {
-        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
-    }
+    int axis() const { return SlideAxis(direction); }
+    bool reversed() const { return SlideReversed(direction); }
     float Stepped(float v) const;
     void Set(float v, bool notify);
     void UpdateVisuals();

@@ -5,13 +5,6 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
-namespace {
-constexpr const char* kDirectionNames[] = {"LeftToRight", "RightToLeft", "BottomToTop",
-                                           "TopToBottom"};
-float& At(Vec2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-}  // namespace
 
 float Slider::ClampValue(float v) const {
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
@@ -52,16 +45,16 @@ void Slider::UpdateVisuals() {
         RectTransform& rt = f->transform();
         Vec2 lo{0, 0}, hi{1, 1};
         if (reversed())
-            At(lo, a) = 1 - n;
+            AlongAxis(lo, a) = 1 - n;
         else
-            At(hi, a) = n;
+            AlongAxis(hi, a) = n;
         rt.anchorMin = lo;
         rt.anchorMax = hi;
     }
     if (GameObject* h = handleRect.Get()) {
         RectTransform& rt = h->transform();
         Vec2 lo{0, 0}, hi{1, 1};
-        At(lo, a) = At(hi, a) = reversed() ? 1 - n : n;
+        AlongAxis(lo, a) = AlongAxis(hi, a) = reversed() ? 1 - n : n;
         rt.anchorMin = lo;
         rt.anchorMax = hi;
     }
@@ -133,7 +126,7 @@ void Slider::Reflect(FieldVisitor& v) {
     v.Field("wholeNumbers", wholeNumbers);
     v.Field("fillRect", fillRect);
     v.Field("handleRect", handleRect);
-    v.Field("direction", direction, kDirectionNames);
+    v.Field("direction", direction, kSlideDirectionNames);
 }
 
 }  // namespace engine

@@ -2,13 +2,14 @@
 // A value between minValue and maxValue set by pressing or dragging along the slider; the
 // fill rectangle and handle follow the value.
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SlideDirection.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+    using Direction = SlideDirection;
 
     float minValue = 0, maxValue = 1;
     float value = 0;
@@ -31,12 +32,8 @@ public:
     void LateUpdate() override;
 
 private:
-    int axis() const {
-        return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
-    }
-    bool reversed() const {
-        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
-    }
+    int axis() const { return SlideAxis(direction); }
+    bool reversed() const { return SlideReversed(direction); }
     float ClampValue(float v) const;
     void Set(float v, bool notify);
     void UpdateVisuals();

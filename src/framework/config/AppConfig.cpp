@@ -8,7 +8,7 @@
 #include "engine/json/JsonMapper.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
-#include "framework/ObjectStorage.h"
+#include "framework/runtime/ObjectStorage.h"
 
 namespace VumoGames::Config {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/json/JsonMapper.h"
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 #include "framework/template/TemplateService.h"
 
 namespace template_detail {

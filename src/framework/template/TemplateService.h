@@ -15,8 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/TypeName.h"
 #include "framework/template/TemplateObject.h"
+#include "framework/util/TypeName.h"
 
 namespace template_detail {
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "framework/TypeName.h"
 #include "framework/ui/EventHandler.h"
 #include "framework/ui/MonoSingleton.h"
 #include "framework/ui/WindowBase.h"
+#include "framework/util/TypeName.h"
 
 namespace vumo::uiframework {
 

@@ -8,8 +8,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "framework/SingletonBehaviour.h"
-#include "framework/TypeName.h"
+#include "framework/runtime/PublishedInstance.h"
+#include "framework/runtime/SingletonBehaviour.h"
+#include "framework/util/TypeName.h"
 
 namespace vumo::uiframework {
 
@@ -27,7 +28,7 @@ public:
         if (T* held = Held()) return held;
         for (engine::GameObject* root : singleton_detail::LoadedRoots())
             if (T* found = root->GetComponentInChildren<T>()) {
-                instance_ = engine::Handle<T>(found);
+                instance_.Publish(found);
                 return found;
             }
         engine::GameObject* parent = mono_detail::FrameworkRoot();
@@ -38,7 +39,7 @@ public:
         engine::GameObject* object =
             engine::GameObject::Create(std::string(TypeNameOf<T>()), parent);
         T* created = object->AddComponent<T>();
-        if (!Held()) instance_ = engine::Handle<T>(created);
+        if (!Held()) instance_.Publish(created);
         return Held();
     }
     static bool HasInstance() { return Held() != nullptr; }
@@ -55,13 +56,11 @@ public:
             mono_detail::DestroyObject(gameObject());
             return;
         }
-        if (!held) instance_ = engine::Handle<T>(self);
+        if (!held) instance_.Publish(self);
         singleton_detail::KeepAcrossLoads(gameObject());
         Init();
     }
-    void OnDestroy() override {
-        if (instance_.Get() == static_cast<T*>(this)) instance_.Reset();
-    }
+    void OnDestroy() override { instance_.Withdraw(static_cast<T*>(this)); }
 
 protected:
     virtual void Init() {}
@@ -71,7 +70,7 @@ private:
         T* p = instance_.Get();
         return p && !p->IsDestroying() && !p->gameObject().IsDestroying() ? p : nullptr;
     }
-    static inline engine::Handle<T> instance_;
+    static inline PublishedInstance<T> instance_;
 };
 
 }  // namespace vumo::uiframework

@@ -19,11 +19,11 @@
 
 #include "engine/core/ComponentFactory.h"
 #include "engine/core/GameObject.h"
-#include "framework/TypeName.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/UICtrlBase.h"
 #include "framework/ui/UIOpenWindowParameterBase.h"
 #include "framework/ui/WindowBase.h"
+#include "framework/util/TypeName.h"
 
 namespace vumo::uiframework {
 

@@ -12,7 +12,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/MessageHandler.h"
+#include "framework/gameui/MessageHandler.h"
 #include "game/blast/CurrencyManager.h"
 #include "game/blast/GameManager.h"
 #include "game/blast/ItemSpawner.h"

@@ -15,12 +15,12 @@ void CurrencyManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void CurrencyManager::Awake() {
-    instance_ = engine::Handle<CurrencyManager>(this);
+    instance_.Publish(this);
     coins = float(Prefs::GetInt(kCoinsKey, kStartCoins));
 }
 
 void CurrencyManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 void CurrencyManager::Start() {

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "framework/runtime/PublishedInstance.h"
 
 namespace blast {
 
@@ -28,7 +29,7 @@ public:
 
 private:
     void Show();
-    static inline engine::Handle<CurrencyManager> instance_;
+    static inline PublishedInstance<CurrencyManager> instance_;
 };
 
 }  // namespace blast

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
-#include "framework/MessageHandler.h"
+#include "framework/gameui/MessageHandler.h"
 #include "game/blast/BlastTypes.h"
 #include "game/blast/CurrencyManager.h"
 #include "game/blast/RoundTripTime.h"
@@ -22,12 +22,12 @@ void EnergySystem::Reflect(engine::FieldVisitor& v) {
 }
 
 void EnergySystem::Awake() {
-    instance_ = engine::Handle<EnergySystem>(this);
+    instance_.Publish(this);
     currentEnergy = Prefs::GetInt(kCurrentEnergyKey, maxEnergy);
 }
 
 void EnergySystem::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 void EnergySystem::Start() {

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "framework/runtime/PublishedInstance.h"
 
 namespace blast {
 
@@ -35,7 +36,7 @@ public:
 
 private:
     void Show();
-    static inline engine::Handle<EnergySystem> instance_;
+    static inline PublishedInstance<EnergySystem> instance_;
     bool started_ = false;
 };
 

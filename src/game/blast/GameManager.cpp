@@ -50,11 +50,11 @@ void GameManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void GameManager::Awake() {
-    instance_ = engine::Handle<GameManager>(this);
+    instance_.Publish(this);
 }
 
 void GameManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 engine::PhysicsWorld* GameManager::world() const {

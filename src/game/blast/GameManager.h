@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/runtime/PublishedInstance.h"
 #include "game/blast/BlastTypes.h"
 #include "game/blast/Booster.h"
 #include "game/blast/TargetUI.h"
@@ -94,7 +95,7 @@ private:
     void Lose();
     TargetUI* Target(int i) const;
 
-    static inline engine::Handle<GameManager> instance_;
+    static inline PublishedInstance<GameManager> instance_;
     engine::Handle<LevelLayout> layout_;
     bool ended_ = false;
     engine::RoutineHandle fillRoutine_;

@@ -20,11 +20,11 @@ void ItemSpawner::Reflect(engine::FieldVisitor& v) {
 }
 
 void ItemSpawner::Awake() {
-    instance_ = engine::Handle<ItemSpawner>(this);
+    instance_.Publish(this);
 }
 
 void ItemSpawner::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 void ItemSpawner::Start() {

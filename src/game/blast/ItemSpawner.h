@@ -3,6 +3,7 @@
 // 0.05 seconds whenever the board holds fewer than it should, until the level ends.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "framework/runtime/PublishedInstance.h"
 
 namespace blast {
 
@@ -24,7 +25,7 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
 
 private:
-    static inline engine::Handle<ItemSpawner> instance_;
+    static inline PublishedInstance<ItemSpawner> instance_;
     bool filling_ = false;
     int created_ = 0;
 };

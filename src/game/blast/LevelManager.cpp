@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "framework/ScaleAnim.h"
+#include "framework/gameui/ScaleAnim.h"
 #include "game/blast/CurrencyManager.h"
 #include "game/blast/EnergySystem.h"
 #include "game/blast/GameManager.h"
@@ -46,7 +46,7 @@ void LevelManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void LevelManager::Awake() {
-    instance_ = engine::Handle<LevelManager>(this);
+    instance_.Publish(this);
     engine::Handle<LevelManager> self(this);
     if (auto* play = playButton.Get())
         play->onClick.AddListener([self] {
@@ -61,7 +61,7 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    instance_.Withdraw(this);
 }
 
 void LevelManager::Start() {

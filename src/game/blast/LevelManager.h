@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/blast/TargetUI.h"
+#include "framework/runtime/PublishedInstance.h"
 
 namespace blast {
 
@@ -62,7 +63,7 @@ private:
     engine::Routine FadeOut(engine::Handle<engine::GameObject> window);
     void SetCardInput(bool on);
     void ShowCardTargets(const class LevelLayout* layout);
-    static inline engine::Handle<LevelManager> instance_;
+    static inline PublishedInstance<LevelManager> instance_;
     engine::RoutineHandle fade_;
 };
 

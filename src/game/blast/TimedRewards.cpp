@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/ScaleAnim.h"
+#include "framework/gameui/ScaleAnim.h"
 #include "game/blast/Booster.h"
 #include "game/blast/CurrencyManager.h"
 #include "game/blast/RoundTripTime.h"
@@ -68,11 +68,11 @@ void TimedRewards::Reflect(engine::FieldVisitor& v) {
 }
 
 void TimedRewards::Awake() {
-    _instance = engine::Handle<TimedRewards>(this);
+    _instance.Publish(this);
 }
 
 void TimedRewards::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    _instance.Withdraw(this);
 }
 
 Reward* TimedRewards::GetReward(int id) const {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
+#include "framework/runtime/PublishedInstance.h"
 #include "game/blast/BlastTypes.h"
 
 namespace blast {
@@ -79,7 +80,7 @@ public:
 private:
     double Wait(int id) const;
     void StoreWaitStart(double startMs);
-    static inline engine::Handle<TimedRewards> _instance;
+    static inline PublishedInstance<TimedRewards> _instance;
     double storedStart_ = -1;
 };
 

@@ -7,8 +7,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "framework/BezierUtils.h"
-#include "framework/SoundManager.h"
+#include "framework/util/BezierUtils.h"
+#include "framework/sound/SoundManager.h"
 #include "game/GameplayConstants.h"
 
 using GameBrisko::Game::Common::GameplayConstants;

@@ -1,7 +1,7 @@
 #include "game/effects/SceneEffectComponents.h"
 
 #include "engine/core/ComponentFactory.h"
-#include "framework/BackgroundMusic.h"
+#include "framework/sound/BackgroundMusic.h"
 #include "game/effects/BarVisulization.h"
 #include "game/effects/CashBar.h"
 #include "game/effects/Disc.h"

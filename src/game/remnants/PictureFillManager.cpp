@@ -8,7 +8,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIService.h"
-#include "framework/SoundManager.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/ui/UiHelpers.h"
 
 namespace {

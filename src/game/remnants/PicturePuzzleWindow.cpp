@@ -1,6 +1,6 @@
 #include "game/remnants/PicturePuzzleWindow.h"
 
-#include "framework/UIManager.h"
+#include "framework/gameui/UIManager.h"
 #include "game/GuessSongScene.h"
 #include "game/Main.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/TransformTweens.h"
-#include "framework/EffectManager.h"
+#include "framework/gameui/EffectManager.h"
 #include "game/Main.h"
 #include "game/remnants/UpgradeManager.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/SingletonBehaviour.h"
+#include "framework/runtime/SingletonBehaviour.h"
 #include "framework/template/FameObject.h"
 
 class Upgrade;

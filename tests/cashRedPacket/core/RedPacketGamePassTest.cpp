@@ -5,8 +5,8 @@
 
 #include "RedPacketTestSupport.h"
 #include "ads/AdShowListener.h"
-#include "framework/GameUtils.h"
 #include "framework/ui/Windows.h"
+#include "framework/util/GameUtils.h"
 
 namespace rptest {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/android/AndroidJavaObject.h"
 #include "engine/ui/Text.h"
 #include "fakes/RedPacketServer.h"
-#include "framework/GameUtils.h"
+#include "framework/util/GameUtils.h"
 #include "net/WeChatComponent.h"
 
 namespace red2test {

@@ -10,7 +10,7 @@
 #include "cashRedPacket/ui/Red2OpenPacketModel.h"
 #include "engine/ui/Text.h"
 #include "fakes/RedPacketServer.h"
-#include "framework/GameUtils.h"
+#include "framework/util/GameUtils.h"
 
 namespace red2test {
 namespace {

@@ -34,7 +34,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIService.h"
-#include "framework/FrameworkComponents.h"
+#include "framework/startup/FrameworkComponents.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/ResourcesMgr.h"
 #include "framework/ui/Windows.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "fakes/RedPacketServer.h"
-#include "framework/GameUtils.h"
+#include "framework/util/GameUtils.h"
 
 namespace red2test {
 namespace {

@@ -12,7 +12,7 @@
 #include "cashRedPacket/ui/Red3UiComponents.h"
 #include "engine/ui/Text.h"
 #include "fakes/RedPacketServer.h"
-#include "framework/GameUtils.h"
+#include "framework/util/GameUtils.h"
 
 namespace red3test {
 

@@ -39,8 +39,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIService.h"
 #include "fakes/RedPacketServer.h"
-#include "framework/FrameworkComponents.h"
 #include "framework/config/AppConfig.h"
+#include "framework/startup/FrameworkComponents.h"
 #include "support/QuietRedPacketListener.h"
 
 namespace envelopetest {

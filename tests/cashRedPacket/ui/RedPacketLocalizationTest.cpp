@@ -21,7 +21,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Text.h"
-#include "framework/FrameworkComponents.h"
+#include "framework/startup/FrameworkComponents.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIService.h"
-#include "framework/FrameworkComponents.h"
+#include "framework/startup/FrameworkComponents.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIService.h"
-#include "framework/FrameworkComponents.h"
+#include "framework/startup/FrameworkComponents.h"
 
 namespace {
 
