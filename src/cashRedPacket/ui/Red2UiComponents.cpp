@@ -3,7 +3,11 @@
 #include "cashRedPacket/ui/Red2AutoWindow.h"
 #include "cashRedPacket/ui/Red2BindWXWindow.h"
 #include "cashRedPacket/ui/Red2CashRecordListItem.h"
+#include "cashRedPacket/ui/Red2CashLotteryExplainWindow.h"
+#include "cashRedPacket/ui/Red2CashProgressPlane.h"
 #include "cashRedPacket/ui/Red2CashRecordWindow.h"
+#include "cashRedPacket/ui/Red2ChanceLotteryItem.h"
+#include "cashRedPacket/ui/Red2ChanceLotteryWindow.h"
 #include "cashRedPacket/ui/Red2CashTopPlane.h"
 #include "cashRedPacket/ui/Red2ConvertGoldWindow.h"
 #include "cashRedPacket/ui/Red2FirstRewardWindow.h"
@@ -12,6 +16,10 @@
 #include "cashRedPacket/ui/Red2GoalTipWindow.h"
 #include "cashRedPacket/ui/Red2GoldTopPlane.h"
 #include "cashRedPacket/ui/Red2ImageFrameAnim.h"
+#include "cashRedPacket/ui/Red2LotteryItem.h"
+#include "cashRedPacket/ui/Red2LotteryPlane.h"
+#include "cashRedPacket/ui/Red2LotteryWindow.h"
+#include "cashRedPacket/ui/Red2OtherRewardWindow.h"
 #include "cashRedPacket/ui/Red2RedPoint.h"
 #include "cashRedPacket/ui/Red2TipsWindow.h"
 #include "cashRedPacket/ui/Red2WalletGoalItem.h"
@@ -49,6 +57,10 @@ void RegisterRed2UiComponents() {
     Register<RedPacketSelfRotate>("RedPacketSelfRotate");
     Register<RedPacketCircleImage>("RedPacketCircleImage");
     Register<RedPacketChangeSubCanvas>("RedPacketChangeSubCanvas");
+    Register<Red2LotteryItem>("Red2LotteryItem");
+    Register<Red2LotteryPlane>("Red2LotteryPlane");
+    Register<Red2ChanceLotteryItem>("Red2ChanceLotteryItem");
+    Register<Red2CashProgressPlane>("Red2CashProgressPlane");
     using vumo::uiframework::RegisterWindow;
     RegisterWindow<Red2GetCashRewardWindow>();
     RegisterWindow<Red2GetADRewardWindow>();
@@ -63,6 +75,10 @@ void RegisterRed2UiComponents() {
     RegisterWindow<Red2ConvertGoldWindow>();
     RegisterWindow<RedPacketFangChenMiWindow>();
     RegisterWindow<RedRainCountWindow>();
+    RegisterWindow<Red2LotteryWindow>();
+    RegisterWindow<Red2ChanceLotteryWindow>();
+    RegisterWindow<Red2OtherRewardWindow>();
+    RegisterWindow<Red2CashLotteryExplainWindow>();
     RedPacketTipsManager::redPointCenterSink = [](engine::GameObject* center) {
         if (!center) return;
         if (RedPacketRedMoveManager* flight = RedPacketRedMoveManager::Instance())
