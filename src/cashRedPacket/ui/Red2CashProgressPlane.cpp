@@ -51,8 +51,8 @@ void Red2CashProgressPlane::Awake() {
         progressBgHeight = size.y;
     }
     CheckOpenState();
-    subscriptions_.push_back(
-        GlobalRedPacketManager::LoginDataEvent.Subscribe(this, &Red2CashProgressPlane::CheckOpenState));
+    subscriptions_.push_back(GlobalRedPacketManager::LoginDataEvent.Subscribe(
+        this, &Red2CashProgressPlane::CheckOpenState));
     // The bar follows every pass, not only the plane's reappearance.
     subscriptions_.push_back(
         GCNewLogin::totalPassCountChange.Subscribe(this, &Red2CashProgressPlane::RefreshProgress));

@@ -82,7 +82,8 @@ void Red2ChanceLotteryWindow::OnLoadSuccess() {
     OnClick(c->startBtn, this, &Red2ChanceLotteryWindow::OnTurnWheelHandle);
     chanceLotteryItems.clear();
     if (engine::GameObject* ring = c->lotteryList.Get())
-        for (Red2ChanceLotteryItem* item : ring->GetComponentsInChildren<Red2ChanceLotteryItem>(true))
+        for (Red2ChanceLotteryItem* item :
+             ring->GetComponentsInChildren<Red2ChanceLotteryItem>(true))
             chanceLotteryItems.emplace_back(item);
     lightEffect.haveLight = c->haveLight;
     lightEffect.noLight = c->noLight;
@@ -103,8 +104,8 @@ void Red2ChanceLotteryWindow::OnCreated() {
     Red2ChanceLotteryWindowCtrl* c = ctrl();
     const int kind = type();
     if (kind == 1) {
-        countChange_ =
-            GlobalRedPacketManager::countEvent.Subscribe(this, &Red2ChanceLotteryWindow::RefreshTimeTips);
+        countChange_ = GlobalRedPacketManager::countEvent.Subscribe(
+            this, &Red2ChanceLotteryWindow::RefreshTimeTips);
         // The running chance's time shows at once, not only from the next tick on.
         if (GlobalRedPacketManager* manager = Manager(); manager && manager->cashLotteryData) {
             CountData now = *manager->cashLotteryData;
@@ -139,8 +140,9 @@ void Red2ChanceLotteryWindow::OnClose() {
 void Red2ChanceLotteryWindow::RefreshTimeTips(const CountData& countData) {
     if (countData.countType != CountType::CashLottery || !ctrl()) return;
     GlobalRedPacketManager* manager = Manager();
-    const std::string& left =
-        manager && manager->cashLotteryData ? manager->cashLotteryData->countStr : countData.countStr;
+    const std::string& left = manager && manager->cashLotteryData
+                                  ? manager->cashLotteryData->countStr
+                                  : countData.countStr;
     SetText(ctrl()->tipsText,
             "每次提现机会，均可随机抽取一次提现金额本次提现机会即将失效，剩余 " + left);
 }
@@ -171,7 +173,8 @@ void Red2ChanceLotteryWindow::RequestWheel() {
                         return;
                     }
                     if (!reply.result) return;
-                    if (GCNewLogin* login = Login()) login->totalCashDrawCount = reply.totalCashDrawCount;
+                    if (GCNewLogin* login = Login())
+                        login->totalCashDrawCount = reply.totalCashDrawCount;
                     ApplyCashDrawGrant(reply);
                     GlobalRedPacketManager::GamePassCountChangeEvent.BroadCastEvent();
                 })
@@ -201,7 +204,8 @@ void Red2ChanceLotteryWindow::RequestWheel() {
 void Red2ChanceLotteryWindow::StartSpin(int drawnCell) {
     const int cells = int(cellCount_);
     if (drawnCell < 0 || drawnCell >= cells) {
-        engine::Log::Warning(engine::Str("Red2ChanceLotteryWindow: cell ", drawnCell, " of ", cells));
+        engine::Log::Warning(
+            engine::Str("Red2ChanceLotteryWindow: cell ", drawnCell, " of ", cells));
         drawnCell = std::clamp(drawnCell, 0, cells - 1);
     }
     startId = lastResult;
@@ -226,7 +230,8 @@ void Red2ChanceLotteryWindow::StartWheel2(const GCRed4TurnTable& reply) {
     if (!reply.result) return;
     if (GCNewLogin* login = Login()) login->canUseTenSignTurntable = reply.canUseTenSignTurntable;
     if (auto* windows = vumo::uiframework::GameUIManager::Peek())
-        if (vumo::uiframework::WindowBase* sign = windows->GetUI("Red4SignWindow")) sign->RefreshData();
+        if (vumo::uiframework::WindowBase* sign = windows->GetUI("Red4SignWindow"))
+            sign->RefreshData();
     StartSpin(reply.areaID);
 }
 
@@ -259,10 +264,12 @@ void Red2ChanceLotteryWindow::GetReward() {
     std::function<void()> action;
     if (type() == 2 && _gcRed4TurnTable) {
         const GCRed4TurnTable& r = *_gcRed4TurnTable;
-        const NewCash1Template* tier =
-            GCInitModel::isLoadSuccess() ? GCInitModel::gcInitModel().GetDTenSignCashTemplate() : nullptr;
+        const NewCash1Template* tier = GCInitModel::isLoadSuccess()
+                                           ? GCInitModel::gcInitModel().GetDTenSignCashTemplate()
+                                           : nullptr;
         if (r.bonusType == 1 || !tier) {
-            if (r.bonusType != 1) engine::Log::Error("Red2ChanceLotteryWindow: no ten-day cash tier");
+            if (r.bonusType != 1)
+                engine::Log::Error("Red2ChanceLotteryWindow: no ten-day cash tier");
             content = CashLine(r.bonusNum);
         } else {
             content = engine::Str("<size=60><b>获得", tier->cashAmount, "元的现金奖励!</b></size>");
@@ -273,9 +280,8 @@ void Red2ChanceLotteryWindow::GetReward() {
         const GCCashDraw& r = *_gcCashDraw;
         const GCNewLogin* login = Login();
         std::string second =
-            "\n<color=#A3590B>" +
-            engine::Format(RedPacketGlobalConfig::CashChanceTips + "</color>",
-                           login ? login->needPassForExchangeCash : 0);
+            "\n<color=#A3590B>" + engine::Format(RedPacketGlobalConfig::CashChanceTips + "</color>",
+                                                 login ? login->needPassForExchangeCash : 0);
         if (r.bonusType == 1 || !r.cashChanceData) {
             content = CashLine(r.bonusNum) + second;
             confirm = RedPacketGlobalConfig::GetCashLotteryRewardBtnTips;

@@ -39,10 +39,9 @@ void Track(const std::string& name) {
 
 void ShowDrawReward(const GCLotteryTrigger& reply) {
     int hadAdShow = reply.hadAdShow;
-    GlobalRedPacketManager::ShowGetRedPacketReward(reply.redMoney, 0, DoubleRewardType::Sign,
-                                                   reply.nextMultipleRed,
-                                                   [hadAdShow] { Red2LotteryWindow::ShowAD(hadAdShow); },
-                                                   false);
+    GlobalRedPacketManager::ShowGetRedPacketReward(
+        reply.redMoney, 0, DoubleRewardType::Sign, reply.nextMultipleRed,
+        [hadAdShow] { Red2LotteryWindow::ShowAD(hadAdShow); }, false);
 }
 
 }  // namespace
@@ -121,7 +120,8 @@ void Red2LotteryWindow::RequestWheel() {
     std::make_shared<CGLotteryTrigger>()
         ->SendMessage(5000)
         .OnReply([self](GCLotteryTrigger& reply) {
-            if (GCNewLogin* record = Login()) record->surplusDrawNum = std::max(0, reply.surplusDrawNum);
+            if (GCNewLogin* record = Login())
+                record->surplusDrawNum = std::max(0, reply.surplusDrawNum);
             if (Red2LotteryWindow* window = self.Get()) {
                 window->StartWheel(reply);
                 return;
@@ -141,7 +141,8 @@ int Red2LotteryWindow::SectorOf(int areaId) {
 void Red2LotteryWindow::StartWheel(const GCLotteryTrigger& reply) {
     gcLotteryTrigger = std::make_shared<GCLotteryTrigger>(reply);
     isRequest = false;
-    if (reply.areaId < 1) engine::Log::Warning("Red2LotteryWindow: area below 1, first sector shown");
+    if (reply.areaId < 1)
+        engine::Log::Warning("Red2LotteryWindow: area below 1, first sector shown");
     lastResult = SectorOf(reply.areaId);
     if (GCNewLogin* login = Login()) login->surplusDrawNum = std::max(0, reply.surplusDrawNum);
     finalAngle = rotateEulers[size_t(lastResult)] - 1800;
@@ -190,7 +191,8 @@ void Red2LotteryWindow::ShowAD(int hadAdShow) {
 void Red2LotteryWindow::OnMaskClick() {
     if (isStart) return;
     Track("LotteryWindowCloseBtnClick");
-    if (auto* windows = vumo::uiframework::GameUIManager::Peek()) windows->CloseUI<Red2LotteryWindow>();
+    if (auto* windows = vumo::uiframework::GameUIManager::Peek())
+        windows->CloseUI<Red2LotteryWindow>();
 }
 
 }  // namespace vumo::cashRedPacket

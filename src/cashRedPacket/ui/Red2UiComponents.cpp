@@ -2,13 +2,14 @@
 
 #include "cashRedPacket/ui/Red2AutoWindow.h"
 #include "cashRedPacket/ui/Red2BindWXWindow.h"
-#include "cashRedPacket/ui/Red2CashRecordListItem.h"
+#include "cashRedPacket/ui/Red2BubblePlane.h"
 #include "cashRedPacket/ui/Red2CashLotteryExplainWindow.h"
 #include "cashRedPacket/ui/Red2CashProgressPlane.h"
+#include "cashRedPacket/ui/Red2CashRecordListItem.h"
 #include "cashRedPacket/ui/Red2CashRecordWindow.h"
+#include "cashRedPacket/ui/Red2CashTopPlane.h"
 #include "cashRedPacket/ui/Red2ChanceLotteryItem.h"
 #include "cashRedPacket/ui/Red2ChanceLotteryWindow.h"
-#include "cashRedPacket/ui/Red2CashTopPlane.h"
 #include "cashRedPacket/ui/Red2ConvertGoldWindow.h"
 #include "cashRedPacket/ui/Red2FirstRewardWindow.h"
 #include "cashRedPacket/ui/Red2GetADRewardWindow.h"
@@ -19,9 +20,20 @@
 #include "cashRedPacket/ui/Red2LotteryItem.h"
 #include "cashRedPacket/ui/Red2LotteryPlane.h"
 #include "cashRedPacket/ui/Red2LotteryWindow.h"
+#include "cashRedPacket/ui/Red2OpenBoxWindow.h"
 #include "cashRedPacket/ui/Red2OtherRewardWindow.h"
 #include "cashRedPacket/ui/Red2RedPoint.h"
+#include "cashRedPacket/ui/Red2RedRainPlane.h"
+#include "cashRedPacket/ui/Red2SignItems.h"
+#include "cashRedPacket/ui/Red2SignPlane.h"
+#include "cashRedPacket/ui/Red2SignWindow.h"
+#include "cashRedPacket/ui/Red2TaskIconPlane.h"
+#include "cashRedPacket/ui/Red2TaskItem.h"
+#include "cashRedPacket/ui/Red2TaskPlane.h"
+#include "cashRedPacket/ui/Red2TaskWindow.h"
 #include "cashRedPacket/ui/Red2TipsWindow.h"
+#include "cashRedPacket/ui/Red2TodaySignItem.h"
+#include "cashRedPacket/ui/Red2TodaySignPlane.h"
 #include "cashRedPacket/ui/Red2WalletGoalItem.h"
 #include "cashRedPacket/ui/Red2WalletWindow.h"
 #include "cashRedPacket/ui/Red2WithdrawItem.h"
@@ -61,6 +73,16 @@ void RegisterRed2UiComponents() {
     Register<Red2LotteryPlane>("Red2LotteryPlane");
     Register<Red2ChanceLotteryItem>("Red2ChanceLotteryItem");
     Register<Red2CashProgressPlane>("Red2CashProgressPlane");
+    Register<Red2RedRainPlane>("Red2RedRainPlane");
+    Register<Red2BubblePlane>("Red2BubblePlane");
+    Register<Red2SignTipItem>("Red2SignTipItem");
+    Register<Red2SignListItem>("Red2SignListItem");
+    Register<Red2SignPlane>("Red2SignPlane");
+    Register<Red2TodaySignItem>("Red2TodaySignItem");
+    Register<Red2TodaySignPlane>("Red2TodaySignPlane");
+    Register<Red2TaskItem>("Red2TaskItem");
+    Register<Red2TaskIconPlane>("Red2TaskIconPlane");
+    Register<Red2TaskPlane>("Red2TaskPlane");
     using vumo::uiframework::RegisterWindow;
     RegisterWindow<Red2GetCashRewardWindow>();
     RegisterWindow<Red2GetADRewardWindow>();
@@ -79,6 +101,9 @@ void RegisterRed2UiComponents() {
     RegisterWindow<Red2ChanceLotteryWindow>();
     RegisterWindow<Red2OtherRewardWindow>();
     RegisterWindow<Red2CashLotteryExplainWindow>();
+    RegisterWindow<Red2OpenBoxWindow>();
+    RegisterWindow<Red2SignWindow>();
+    RegisterWindow<Red2TaskWindow>();
     RedPacketTipsManager::redPointCenterSink = [](engine::GameObject* center) {
         if (!center) return;
         if (RedPacketRedMoveManager* flight = RedPacketRedMoveManager::Instance())
