@@ -6,6 +6,7 @@
 
 #include "Red2UiTestSupport.h"
 #include "cashRedPacket/core/GCInitModel.h"
+#include "cashRedPacket/ui/Red2ChanceLotteryWindow.h"
 #include "cashRedPacket/ui/Red2LotteryWindow.h"
 #include "cashRedPacket/ui/Red2OpenBoxWindow.h"
 #include "cashRedPacket/ui/Red2TaskPlane.h"
@@ -23,6 +24,7 @@ constexpr const char* kKey = "test-sign-key";
 constexpr const char* kPackage = "com.test.songquiz";
 constexpr const char* kDraw = "/new/drawtrigger";
 constexpr const char* kBubble = "/bubble/red";
+constexpr const char* kCashDraw = "/new/cashdraw";
 
 class Red2LotteryAndBoxTest : public Red2UiTest {
 protected:
@@ -134,6 +136,119 @@ TEST_F(Red2LotteryAndBoxTest, TapsFillTheBoxBarAndClaimItOnce) {
     EXPECT_FALSE(IsOpen("Red2OpenBoxWindow"));
     EXPECT_FALSE(Login().hadBoxRed);
     EXPECT_DOUBLE_EQ(Login().currentMoney, 1.4);
+}
+
+// The lit-cell lottery of the withdraw window: the countdown of the running chance, one draw,
+// 5 s of light ending on the drawn cell, then the result window in the variant of the prize.
+TEST_F(Red2LotteryAndBoxTest, TheCashChanceLotteryLightsTheDrawnCellAndShowsItsResult) {
+    struct Case {
+        const char* name;
+        Json reply;
+        std::string content, button;
+        double money;
+    } cases[] = {
+        {"cash",
+         Json{{"result", true},
+              {"areaId", 2},
+              {"bonusType", 1},
+              {"bonusNum", 0.5},
+              {"currentMoney", 1.5},
+              {"surplusCashDrawTime", 0},
+              {"totalCashDrawCount", 1}},
+         "<size=60><b>获得现金奖励0.50元</b></size>", "继续猜歌闯关", 1.5},
+        {"chance",
+         Json{{"result", true},
+              {"areaId", 5},
+              {"bonusType", 2},
+              {"bonusNum", 0},
+              {"cashChanceData", {{"startTime", 0}, {"surplusTime", 600}, {"count", 3}}},
+              {"surplusCashDrawTime", 0},
+              {"totalCashDrawCount", 2}},
+         "<size=60><b>获得3.00元的提现机会!</b></size>", "去提现", 1},
+    };
+    auto tables = std::make_shared<GCInitModel>();
+    for (int i = 0; i < 8; ++i)
+        tables->cashDrawPage.push_back({i, i % 2 ? 2 : 1, 0.5, "<i>" + std::to_string(i) + "</i>"});
+    GCInitModel::SetGcInitModel(tables);
+    Login().needPassForExchangeCash = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Login().surplusCashDrawTime = 300;
+        manager->InitCashLotteryData();
+        Login().currentMoney = 1;
+        server.Script(kCashDraw, {200, c.reply.dump(), std::chrono::milliseconds(50)});
+        ASSERT_TRUE(vumo::uiframework::Windows::Open("Red2ChanceLotteryWindow",
+                                                     Red2ChanceLotteryParams{.type = 1}));
+        Advance(0.3f);
+        EXPECT_TRUE(Active("Red2ChanceLotteryWindow", "Panel/Tips"));
+        EXPECT_NE(TextOf("Red2ChanceLotteryWindow", "Panel/Tips/Text").find("剩余 05:00"),
+                  std::string::npos)
+            << TextOf("Red2ChanceLotteryWindow", "Panel/Tips/Text");
+        EXPECT_EQ(TextOf("Red2ChanceLotteryWindow", "Panel/Ring/Cell1/Money"), "&lt;i>1&lt;/i>");
+        EXPECT_EQ(TextOf("Red2ChanceLotteryWindow", "Panel/Ring/Cell1/Title"), "提现");
+        EXPECT_FALSE(Active("Red2ChanceLotteryWindow", "Panel/Ring/Cell0/Chose"));
+        ASSERT_TRUE(Tap("Red2ChanceLotteryWindow", "Panel/Ring/StartBtn"));
+        ASSERT_TRUE(Tap("Red2ChanceLotteryWindow", "Panel/Ring/StartBtn"));
+        auto* windows = GameUIManager::Peek();
+        ASSERT_TRUE(PumpUntil([&] {
+            auto* w = windows->GetUI<Red2ChanceLotteryWindow>();
+            return w && w->isStart;
+        }));
+        ASSERT_TRUE(Tap("Red2ChanceLotteryWindow", "Panel/CloseBtn"));  // ignored while lit
+        EXPECT_TRUE(IsOpen("Red2ChanceLotteryWindow"));
+        const int drawn = c.reply["areaId"].get<int>();
+        auto* lit = windows->GetUI<Red2ChanceLotteryWindow>();
+        EXPECT_EQ(lit->lastResult, drawn);
+        EXPECT_EQ(lit->endId % int(lit->CellCount()), drawn);  // two to four laps, then the cell
+        Advance(4.4f);
+        Advance(0.5f);
+        ASSERT_TRUE(IsOpen("Red2OtherRewardWindow"));
+        EXPECT_FALSE(IsOpen("Red2ChanceLotteryWindow"));
+        EXPECT_EQ(TextOf("Red2OtherRewardWindow", "Panel/Content"),
+                  c.content + "\n<color=#A3590B>距离下次提现机会,还差4首歌</color>");
+        EXPECT_EQ(TextOf("Red2OtherRewardWindow", "Panel/ConfirmBtn/Label"), c.button);
+        EXPECT_DOUBLE_EQ(Login().currentMoney, c.money);
+        EXPECT_EQ(Login().totalCashDrawCount, c.reply["totalCashDrawCount"].get<int>());
+        ASSERT_TRUE(Tap("Red2OtherRewardWindow", "Panel/ConfirmBtn"));
+        Advance(0.4f);
+        EXPECT_FALSE(IsOpen("Red2OtherRewardWindow"));
+    }
+    EXPECT_EQ(server.RequestsTo(kCashDraw).size(), 2u);
+    ASSERT_TRUE(Login().cashChanceData);
+    EXPECT_DOUBLE_EQ(Login().cashChanceData->count, 3);
+}
+
+TEST_F(Red2LotteryAndBoxTest, TheTurntableHidesTheCountdownAndARefusedDrawReturnsToIdle) {
+    auto tables = std::make_shared<GCInitModel>();
+    for (int i = 0; i < 6; ++i) tables->dTurntableTemplate.push_back({1, 0.2, "x"});
+    GCInitModel::SetGcInitModel(tables);
+    server.Script("/d/turntable", {200, Json{{"result", false}, {"areaID", 1}}.dump(), {}});
+    ASSERT_TRUE(vumo::uiframework::Windows::Open("Red2ChanceLotteryWindow",
+                                                 Red2ChanceLotteryParams{.type = 2}));
+    Advance(0.3f);
+    EXPECT_FALSE(Active("Red2ChanceLotteryWindow", "Panel/Tips"));
+    EXPECT_FALSE(Active("Red2ChanceLotteryWindow", "Panel/Ring/Cell6"));  // six prizes only
+    ASSERT_TRUE(Tap("Red2ChanceLotteryWindow", "Panel/Ring/StartBtn"));
+    auto* windows = GameUIManager::Peek();
+    ASSERT_TRUE(PumpUntil([&] {
+        return !server.RequestsTo("//d/turntable").empty() ||
+               !server.RequestsTo("/d/turntable").empty();
+    }));
+    ASSERT_TRUE(PumpUntil([&] { return !windows->GetUI<Red2ChanceLotteryWindow>()->isRequest; }));
+    EXPECT_FALSE(windows->GetUI<Red2ChanceLotteryWindow>()->isStart);
+    ASSERT_TRUE(Tap("Red2ChanceLotteryWindow", "Panel/CloseBtn"));
+    Advance(0.4f);
+    EXPECT_FALSE(IsOpen("Red2ChanceLotteryWindow"));
+}
+
+TEST_F(Red2LotteryAndBoxTest, TheRulesWindowShowsTheExplanation) {
+    ASSERT_TRUE(vumo::uiframework::Windows::Open("Red2CashLotteryExplainWindow"));
+    Advance(0.3f);
+    EXPECT_EQ(TextOf("Red2CashLotteryExplainWindow", "Panel/Desc"),
+              RedPacketGlobalConfig::Red2LotteryExplainDesc);
+    ASSERT_TRUE(Tap("Red2CashLotteryExplainWindow", "Panel/CloseBtn"));
+    Advance(0.4f);
+    EXPECT_FALSE(IsOpen("Red2CashLotteryExplainWindow"));
 }
 
 TEST(Red2TaskPlaneTest, TheTargetIsTheCumulativePassesOfTheNextChance) {
