@@ -88,7 +88,8 @@ void Red2ChanceLotteryWindow::OnLoadSuccess() {
     lightEffect.haveLight = c->haveLight;
     lightEffect.noLight = c->noLight;
     lightEffect.Collect(c->lightList.Get());
-    c->StartRoutine(Red2LotteryLamps::Blink(engine::Handle<engine::Component>(c), &lightEffect),
+    c->StartRoutine(Red2LotteryLamps::Blink(engine::Handle<Red2ChanceLotteryWindow>(this),
+                                            &Red2ChanceLotteryWindow::lightEffect),
                     "Red2ChanceLotteryWindow.Lamps");
     engine::Handle<Red2ChanceLotteryWindow> self(this);
     c->AddUpdateAction([self] {

@@ -22,14 +22,6 @@ void Red2LotteryLamps::Flip() {
     }
 }
 
-engine::Routine Red2LotteryLamps::Blink(engine::Handle<engine::Component> owner,
-                                        Red2LotteryLamps* lamps) {
-    while (owner) {
-        lamps->Flip();
-        co_await engine::WaitSeconds{kBlinkSeconds};
-    }
-}
-
 float Red2LotteryLamps::Smootherstep(float t) {
     t = std::clamp(t, 0.f, 1.f);
     return t * t * t * (t * (6 * t - 15) + 10);

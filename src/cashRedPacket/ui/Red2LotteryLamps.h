@@ -25,8 +25,15 @@ public:
 
     std::string haveLight, noLight;
 
-    // Blinks for as long as the routine's owner lives.
-    static engine::Routine Blink(engine::Handle<engine::Component> owner, Red2LotteryLamps* lamps);
+    // Blinks the owner's lamps for as long as the owner lives (a window may go before the
+    // controller that runs the routine).
+    template <class Owner>
+    static engine::Routine Blink(engine::Handle<Owner> owner, Red2LotteryLamps Owner::*lamps) {
+        while (Owner* o = owner.Get()) {
+            (o->*lamps).Flip();
+            co_await engine::WaitSeconds{kBlinkSeconds};
+        }
+    }
     // t³(t(6t − 15) + 10) of t clamped to 0..1.
     static float Smootherstep(float t);
 

@@ -33,7 +33,8 @@ void Red2LotteryPlane::Awake() {
 
 void Red2LotteryPlane::OnEnable() {
     // A deactivated object ends its routines, so the lamps start again with it.
-    StartRoutine(Red2LotteryLamps::Blink(engine::Handle<engine::Component>(this), &lightEffect),
+    StartRoutine(Red2LotteryLamps::Blink(engine::Handle<Red2LotteryPlane>(this),
+                                         &Red2LotteryPlane::lightEffect),
                  "Red2LotteryPlane.Lamps");
 }
 
