@@ -12,6 +12,7 @@
 #include "cashRedPacket/core/TaskMessages.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/TextLayout.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/Windows.h"
@@ -125,6 +126,10 @@ void Red2TaskItem::OnClaim() {
 
 void Red2TaskItem::OnReceiveGetTaskReward(GCRed2GetTaskReward& reply, int taskType) {
     isClaiming = false;
+    if (reply.type != 0 && reply.type != taskType) {
+        engine::Log::Warning(engine::Str("Red2TaskItem: a claim reply of type ", reply.type));
+        return;
+    }
     if (!reply.result) {
         RedPacketGlobalConfig::ShowTips(reply.tip.empty() ? "领取失败，请稍后再试" : reply.tip);
         return;

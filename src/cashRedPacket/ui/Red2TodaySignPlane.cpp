@@ -6,7 +6,9 @@
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/TaskMessages.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/ui/UiHelpers.h"
 
@@ -135,6 +137,11 @@ void Red2TodaySignPlane::OnGetRewardBtnClick() {
 void Red2TodaySignPlane::OnReceiveMsg(GCRed2GetTaskReward& reply,
                                       engine::Handle<Red2TodaySignPlane> plane) {
     if (Red2TodaySignPlane* alive = plane.Get()) alive->isClaiming = false;
+    // A reply for another kind of claim is not this one's.
+    if (reply.type != 0 && reply.type != 3) {
+        engine::Log::Warning(engine::Str("Red2TodaySignPlane: a claim reply of type ", reply.type));
+        return;
+    }
     // A refused claim changes nothing and shows its tip instead of a reward.
     if (!reply.ApplyClaim()) return;
     GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
