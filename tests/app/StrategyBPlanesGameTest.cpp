@@ -1,7 +1,7 @@
 // The strategy-"B" overlay's planes in the whole game against the fakes, with the switches on:
 // the wheel from its plane draws once and the server's interstitial follows the reward pop-up;
-// the task plane follows the passes to the chance, shakes and opens the withdraw window; the
-// task window hides the banner while it is open.
+// the task and cash-progress planes follow the passes to the chance, the task plane shakes and
+// opens the withdraw window; the task window hides the banner while it is open.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -116,6 +116,8 @@ protected:
                                      {"totalPassCount", totalPassCount},
                                      {"surplusDrawNum", 3},
                                      {"hadSign", true},
+                                     {"needPassForExchangeCash", 3},
+                                     {"exchangeTimeCashPassNum", 8},
                                      {"maxPassId", 1}}
                                     .dump());
         Json draws = Json::array();
@@ -202,6 +204,12 @@ TEST_F(StrategyBPlanesGameTest, TheTaskPlaneFollowsThePassesToTheChanceAndOpensT
     auto* taskPlane = InWindow(kOverlay, plane)->GetComponent<vumo::cashRedPacket::Red2TaskPlane>();
     ASSERT_NE(taskPlane, nullptr);
     EXPECT_FALSE(taskPlane->isShaking());
+    // The cash-progress plane: the songs still needed, the bar at the share done.
+    const std::string progress = "Content/Red2CashProgressPlane";
+    EXPECT_EQ(TextIn(kOverlay, progress + "/Desc"),
+              engine::Format(RedPacketGlobalConfig::CashChanceTips, 3));
+    EXPECT_FLOAT_EQ(InWindow(kOverlay, progress + "/Bg/Value")->transform().sizeDelta.x,
+                    320.f * 5 / 8);
 
     // The task window hides the banner while it is open.
     auto& net = fakes::FakeAdAdapter::Network("fakea");
@@ -246,6 +254,9 @@ TEST_F(StrategyBPlanesGameTest, TheTaskPlaneFollowsThePassesToTheChanceAndOpensT
     EXPECT_EQ(TextIn(kOverlay, plane + "/Count"), "8/<color=#FF9313>8</color>");
     EXPECT_TRUE(Shown(kOverlay, plane + "/Packet/Tip"));
     EXPECT_TRUE(taskPlane->isShaking());
+    EXPECT_EQ(TextIn(kOverlay, progress + "/Desc"),
+              engine::Format(RedPacketGlobalConfig::CashChanceTips, 0));
+    EXPECT_FLOAT_EQ(InWindow(kOverlay, progress + "/Bg/Value")->transform().sizeDelta.x, 320.f);
     ASSERT_TRUE(CloseReward());
     ASSERT_TRUE(TapIn(kOverlay, plane + "/Packet"));
     ASSERT_TRUE(PumpUntil([] { return Window("Red2WithdrawWindow") != nullptr; }, 2));

@@ -53,9 +53,9 @@ void Red2CashProgressPlane::Awake() {
     CheckOpenState();
     subscriptions_.push_back(GlobalRedPacketManager::LoginDataEvent.Subscribe(
         this, &Red2CashProgressPlane::CheckOpenState));
-    // The bar follows every pass, not only the plane's reappearance.
-    subscriptions_.push_back(
-        GCNewLogin::totalPassCountChange.Subscribe(this, &Red2CashProgressPlane::RefreshProgress));
+    // The bar follows every pass, once its reply has been applied whole.
+    subscriptions_.push_back(GlobalRedPacketManager::GamePassCountChangeEvent.Subscribe(
+        this, &Red2CashProgressPlane::RefreshProgress));
 }
 
 void Red2CashProgressPlane::OnEnable() {

@@ -167,5 +167,19 @@ TEST_F(Red2MainPlanesTest, ABubbleShowsWhenTheRecordSaysSoAndClaimsOnce) {
     EXPECT_NE(RewardText().find("0.30"), std::string::npos) << RewardText();
 }
 
+TEST_F(Red2MainPlanesTest, ABoxBubbleOpensTheBoxWindow) {
+    ASSERT_TRUE(OpenOverlay());
+    const std::string box = "Content/Red2BoxBubblePlane/Box/Bubble";
+    EXPECT_FALSE(Active(kOverlay, box));
+    Login().SetHadBubbleBox(true);
+    Step();
+    ASSERT_TRUE(Active(kOverlay, box));
+    EXPECT_FALSE(Active(kOverlay, "Content/Red2BubblePlane/Box/Bubble"));  // the other type
+    ASSERT_TRUE(runtime->ui().Tap(Find(kOverlay, box)));
+    Step(3);
+    EXPECT_TRUE(IsOpen("Red2OpenBoxWindow"));
+    EXPECT_TRUE(server.RequestsTo(kBubble).empty());
+}
+
 }  // namespace
 }  // namespace red2test
