@@ -80,7 +80,7 @@ void Report(const char* what, const Frames& f) {
 
 }  // namespace
 
-// An optional argument names a PNG of the rain at its densest.
+// Optional arguments name PNGs of the rain at its densest and of the wheel turning.
 int main(int argc, char** argv) {
     auto dir = std::filesystem::temp_directory_path() /
                ("songquiz-redpacket-b-figures-" + std::to_string(::getpid()));
@@ -163,6 +163,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 600; ++i) {
         if (wheel->rotateTimer > 2.8f) wheel->rotateTimer = 0;  // keep it turning
         Frame(runtime, spinning, i >= 60);
+        if (argc > 2 && i == 100) runtime.SaveScreenshot(argv[2]);
     }
     Report("lottery wheel spinning, one frame at 720x1280", spinning);
     windows->CloseUI<Red2LotteryWindow>();

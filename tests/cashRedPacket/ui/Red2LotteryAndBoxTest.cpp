@@ -111,6 +111,22 @@ TEST_F(Red2LotteryAndBoxTest, AFailedDrawFreesThePlayButton) {
     EXPECT_EQ(Login().surplusDrawNum, 3);
 }
 
+TEST_F(Red2LotteryAndBoxTest, ADrawAnsweredAfterTheWheelClosedStillShowsWhatItPaid) {
+    server.Script(kDraw,
+                  {200, Json{{"areaId", 2}, {"surplusDrawNum", 2}, {"redMoney", 0.77}}.dump(),
+                   std::chrono::milliseconds(400)});
+    ASSERT_TRUE(vumo::uiframework::Windows::Open("Red2LotteryWindow"));
+    ASSERT_TRUE(Tap("Red2LotteryWindow", "Panel/PlayBtn"));
+    ASSERT_TRUE(PumpUntil([&] { return server.RequestsTo(kDraw).size() == 1; }));
+    ASSERT_TRUE(Tap("Red2LotteryWindow", "Panel/CloseBtn"));  // not turning yet: it closes
+    Advance(0.3f);
+    ASSERT_FALSE(IsOpen("Red2LotteryWindow"));
+    ASSERT_TRUE(PumpUntil([&] { return IsOpen("Red2GetCashRewardWindow"); }));
+    EXPECT_EQ(Login().surplusDrawNum, 2);
+    EXPECT_NE(TextOf("Red2GetCashRewardWindow", "Panel/OneReward/RewardNum").find("0.77"),
+              std::string::npos);
+}
+
 TEST_F(Red2LotteryAndBoxTest, TapsFillTheBoxBarAndClaimItOnce) {
     const uint64_t seed = 4242;
     engine::Random::Seed(seed);
