@@ -2,6 +2,7 @@
 // Bubbles, boxes and red-packet rain.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +16,8 @@ namespace vumo::cashRedPacket {
 
 class GCBubbleRed : public GCMessage<GCBubbleRed> {
 public:
-    double currentMoney = 0;
+    // A balance the reply does not carry well-formed stays out of range, so it is not taken.
+    double currentMoney = std::numeric_limits<double>::quiet_NaN();
     double redMoney = 0;
     int bonusType = 0;
     int gold = 0;
@@ -41,7 +43,8 @@ public:
     double rainMoney = 0;
     int bonusType = 0;
     double nextMultipleRed = 0;
-    double currentMoney = 0;
+    // A balance the reply does not carry well-formed stays out of range, so it is not taken.
+    double currentMoney = std::numeric_limits<double>::quiet_NaN();
     void Map(engine::JsonMapper& m);
     static inline std::shared_ptr<GCRedRain> gcRedRain;
 };

@@ -39,7 +39,8 @@ public:
     int surplusCashDrawTime = 0;
     double bonusNum = 0;
     int bonusType = 0;
-    double currentMoney = 0;
+    // A balance the reply does not carry well-formed stays out of range, so it is not taken.
+    double currentMoney = std::numeric_limits<double>::quiet_NaN();
     std::optional<CashChance> cashChanceData;
     int totalCashDrawCount = 0;
     bool result = false;
@@ -58,7 +59,8 @@ class GCRed4TurnTable : public GCMessage<GCRed4TurnTable> {
 public:
     int areaID = 0;
     int surplusTurntableNum = 0;
-    double currentMoney = 0;
+    // A balance the reply does not carry well-formed stays out of range, so it is not taken.
+    double currentMoney = std::numeric_limits<double>::quiet_NaN();
     int bonusType = 0;
     double bonusNum = 0;
     bool result = false;

@@ -3,6 +3,7 @@
 // logic.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +20,8 @@ public:
     double redMoney = 0;
     bool hadSign = false;
     int cumulateSignCount = 0;
-    double currentMoney = 0;
+    // A balance the reply does not carry well-formed stays out of range, so it is not taken.
+    double currentMoney = std::numeric_limits<double>::quiet_NaN();
     void Map(engine::JsonMapper& m);
 };
 

@@ -46,8 +46,9 @@ public:
     int gold = 0;
     double bonusNum = 0;
     double nextMultipleRed = 0;
-    double currentMoney = 0;
-    int currentGold = 0;
+    // Balances the reply does not carry well-formed stay out of range, so they are not taken.
+    double currentMoney = std::numeric_limits<double>::quiet_NaN();
+    int64_t currentGold = -1;
     bool result = false;
     std::string countdownTimeRedList;
     std::string momentSignList;

@@ -118,6 +118,8 @@ protected:
     void TearDown() override {
         GlobalRedPacketManager::trackEventHook = nullptr;
         RedPacketGlobalConfig::redPacketListener = nullptr;
+        // A test's package name must not sign the next suite's requests.
+        RedPacketGlobalConfig::SetApplicationName({});
         runtime.reset();
         RedPointCounts::Reset();
         std::filesystem::remove_all(dir);

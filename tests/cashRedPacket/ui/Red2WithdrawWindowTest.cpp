@@ -323,6 +323,25 @@ TEST_F(Red2WithdrawWindowTest, TheTimedOffersCountDownWithTheirShareOfTheWindowG
     }
 }
 
+// The running chance's button opens the cash-chance lottery over the window, its countdown
+// shown from the start.
+TEST_F(Red2WithdrawWindowTest, TheLotteryButtonOpensTheCashChanceLotteryWithItsCountdown) {
+    Login().surplusCashDrawTime = 120;
+    Login().exchangeCashTime = 5;
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Tap(kWindow, "Panel/LotteryPlane/LotteryBtn"));
+    Advance(0.3f);
+    ASSERT_TRUE(IsOpen("Red2ChanceLotteryWindow"));
+    EXPECT_TRUE(Active("Red2ChanceLotteryWindow", "Panel/Tips/Text"));
+    ASSERT_NE(manager->cashLotteryData, nullptr);
+    EXPECT_EQ(TextOf("Red2ChanceLotteryWindow", "Panel/Tips/Text"),
+              "每次提现机会，均可随机抽取一次提现金额本次提现机会即将失效，剩余 " +
+                  manager->cashLotteryData->countStr);
+    auto* windows = GameUIManager::Peek();
+    EXPECT_GT(windows->GetUI("Red2ChanceLotteryWindow")->OpenOrder(),
+              windows->GetUI(kWindow)->OpenOrder());
+}
+
 TEST_F(Red2WithdrawWindowTest, TheServersDescriptionIsAPatternOfItsOwnShownAsTyped) {
     GCInitModel::gcInitModel().cashConditionDesc = {"%s%n{3}<color=#00FF00>已通关{0}首</color>"};
     ASSERT_TRUE(Open());
