@@ -4,6 +4,7 @@
 #include "cashRedPacket/core/CGBase.h"
 #include "cashRedPacket/core/RedPacketCoreComponents.h"
 #include "cashRedPacket/ui/Red2UiComponents.h"
+#include "cashRedPacket/ui/Red4UiComponents.h"
 #include "cashRedPacket/ui/RedPacketTipsManager.h"
 #include "cashRedPacket/ui/RedPacketUiComponents.h"
 #include "demo/DemoComponents.h"
@@ -78,6 +79,7 @@ void RegisterAllComponents() {
     VumoGames::ad::RegisterAdComponents();
     vumo::cashRedPacket::RegisterRedPacketUiComponents();
     vumo::cashRedPacket::RegisterRed2UiComponents();
+    vumo::cashRedPacket::RegisterRed4UiComponents();
     RegisterGameWindowComponents();
     RegisterSongQuizComponents();
     blast::RegisterBlastComponents();
