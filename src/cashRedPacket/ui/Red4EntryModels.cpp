@@ -68,10 +68,10 @@ void Red4SignModel::RefreshMainBtnState() {
     engine::GameObject* button = mainBtn.Object();
     if (!button || !isLoginSuccess) return;
     GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    const bool pending = login && (!login->tenDaysHadSign || login->cumulateSignCount < 10 ||
-                                   login->canUseTenSignTurntable || !login->sevenDaysHadSign ||
-                                   login->sevenDaySignCount < 7 ||
-                                   (manager && manager->DTenSignCanCash));
+    const bool pending =
+        login && (!login->tenDaysHadSign || login->cumulateSignCount < 10 ||
+                  login->canUseTenSignTurntable || !login->sevenDaysHadSign ||
+                  login->sevenDaySignCount < 7 || (manager && manager->DTenSignCanCash));
     button->SetActive(pending);
 }
 
@@ -192,7 +192,8 @@ bool Red4100Model::isOpen() const {
 
 void Red4100Model::AwakeAction() {
     SetActive(unlockMaskObj, false);
-    countConnection_ = GlobalRedPacketManager::countEvent.Subscribe(this, &Red4100Model::RefreshTime);
+    countConnection_ =
+        GlobalRedPacketManager::countEvent.Subscribe(this, &Red4100Model::RefreshTime);
     RedPacketModel::AwakeAction();
 }
 
@@ -278,7 +279,8 @@ void Red4100Model::MainBtnClickAction() {
     }
     const int level =
         GCRegister::Instance ? GCRegister::Instance->unlockSingleDraw.bDrawUnlockLevel : 0;
-    RedPacketGlobalConfig::ShowTips(engine::Format(RedPacketGlobalConfig::Red3100PlaneLockTips, level));
+    RedPacketGlobalConfig::ShowTips(
+        engine::Format(RedPacketGlobalConfig::Red3100PlaneLockTips, level));
 }
 
 // ---- Red4CashTipsModel ----
@@ -297,7 +299,8 @@ void Red4CashTipsModel::AwakeAction() {
             cashTipsItems = engine::Handle<Red4CashTipsItem>(items.front());
     if (Red4CashTipsItem* item = cashTipsItems.Get()) item->SetImg(cash3Img);
     if (GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance())
-        tipsConnection_ = manager->canCashTipsEvent.Subscribe(this, &Red4CashTipsModel::RefreshItem);
+        tipsConnection_ =
+            manager->canCashTipsEvent.Subscribe(this, &Red4CashTipsModel::RefreshItem);
     RedPacketModel::AwakeAction();
 }
 

@@ -181,8 +181,10 @@ void Red4FuLiWindow::OnLoadSuccess() {
             engine::GameObject* copy = engine::Layout::Clone(*clone, parent);
             if (!copy) continue;
             copy->SetActive(true);
-            if (auto* item = copy->GetComponent<Red4FuLiItem>())
+            if (auto* item = copy->GetComponent<Red4FuLiItem>()) {
+                item->Init(row);
                 red4FuLiItems.emplace_back(item);
+            }
         }
     }
     connections_.push_back(GCNewLogin::WelfareExpChange.Subscribe([self] {
@@ -275,9 +277,9 @@ void Red4FuLiWindow::ReceiveGetOne(GCADCount& reply) {
     GlobalRedPacketManager* manager = Manager();
     if (!login || !manager) return;
     if (reply.multipleExp > 0)
-        uiframework::Windows::Open("Red4FuliRewardWindow",
-                                   Red4FuliRewardParams{.showExp = reply.exp,
-                                                        .doubleExp = reply.multipleExp});
+        uiframework::Windows::Open(
+            "Red4FuliRewardWindow",
+            Red4FuliRewardParams{.showExp = reply.exp, .doubleExp = reply.multipleExp});
     TakeCount(login->surplusCanMultipleWelfareAdCount, reply.surplusCanMultipleWelfareAdCount);
     TakeSeconds(login->surplusCanMultipleWelfareTime, reply.surplusCanMultipleWelfareTime);
     manager->InitRed4CanMultipleWelfareTimeData();

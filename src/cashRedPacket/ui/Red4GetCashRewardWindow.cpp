@@ -143,9 +143,8 @@ void Red4GetCashRewardWindow::OnDoubleClick() {
         SetContinuousCloseNum(0);
         std::make_shared<CGDoubleReward>(int(type))
             ->SendMessage(5000)
-            .OnReply([self, money](GCDoubleReward& reply) {
-                ReceiveDoubleReward(self, money, reply);
-            })
+            .OnReply(
+                [self, money](GCDoubleReward& reply) { ReceiveDoubleReward(self, money, reply); })
             .OnError([self] {
                 if (Red4GetCashRewardWindow* window = self.Get()) window->isDoubling = false;
             });
@@ -156,8 +155,7 @@ void Red4GetCashRewardWindow::OnDoubleClick() {
 }
 
 void Red4GetCashRewardWindow::ReceiveDoubleReward(engine::Handle<Red4GetCashRewardWindow> window,
-                                                  double windowMoney,
-                                                  const GCDoubleReward& reply) {
+                                                  double windowMoney, const GCDoubleReward& reply) {
     GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
     GCNewLogin* login = manager ? manager->gcNewLogin.get() : nullptr;
     // Open, the window's closing flight broadcasts the new balance; closed meanwhile, nothing

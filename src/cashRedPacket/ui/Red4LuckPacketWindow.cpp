@@ -39,7 +39,8 @@ void Red4LuckPacketWindow::OnLoadSuccess() {
 
 engine::Routine Red4LuckPacketWindow::ShowCloseLater(engine::Handle<Red4LuckPacketWindow> window) {
     co_await engine::WaitRealSeconds{kCloseDelaySeconds};
-    if (Red4LuckPacketWindow* w = window.Get(); w && w->ctrl()) SetActive(w->ctrl()->closeBtn, true);
+    if (Red4LuckPacketWindow* w = window.Get(); w && w->ctrl())
+        SetActive(w->ctrl()->closeBtn, true);
 }
 
 void Red4LuckPacketWindow::CloseWindow() {

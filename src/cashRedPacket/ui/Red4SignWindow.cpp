@@ -159,8 +159,7 @@ void Red4SignWindow::Refresh10DaySignPlane() {
                 SetButtonSprite(c->sign1Btn.Get(), c->noSignImg);
                 SetText(c->sign1BtnText, "抽奖");
             } else {
-                SetText(c->sign1BtnText,
-                        manager && manager->DTenSignCanCash ? "提现" : "已抽奖");
+                SetText(c->sign1BtnText, manager && manager->DTenSignCanCash ? "提现" : "已抽奖");
             }
         }
     }

@@ -60,8 +60,7 @@ void Red4SmallGetRewardWindow::OnCreated() {
     if (!c || !p) return;
     SetActive(c->fuLiRewardObj, p->fuLiReward > 0);
     if (p->fuLiReward > 0)
-        SetText(c->fuLiRewardNum,
-                engine::Str("+", int64_t(std::llround(p->fuLiReward)), "福利值"));
+        SetText(c->fuLiRewardNum, engine::Str("+", int64_t(std::llround(p->fuLiReward)), "福利值"));
     SetActive(c->redRewardObj, p->money > 0);
     if (p->money > 0) SetText(c->redRewardNum, red4ui::RewardText(p->money, p->bonusType));
 }
@@ -97,8 +96,8 @@ void Red4SmallGetRewardWindow::OnGetClick() {
         std::move(listener), true);
 }
 
-void Red4SmallGetRewardWindow::ReceiveDoubleReward(
-    engine::Handle<Red4SmallGetRewardWindow> window, const GCDoubleReward& reply) {
+void Red4SmallGetRewardWindow::ReceiveDoubleReward(engine::Handle<Red4SmallGetRewardWindow> window,
+                                                   const GCDoubleReward& reply) {
     GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
     GCNewLogin* login = manager ? manager->gcNewLogin.get() : nullptr;
     // The closing flight broadcasts only when the window still shows money; otherwise here.

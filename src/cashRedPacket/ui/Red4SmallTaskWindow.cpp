@@ -87,7 +87,8 @@ void Red4SmallTaskItem::RefreshTemplate() {
         SetActive(FuLiRewardObj, false);
         SetText(rewardText, amount);
     }
-    if (engine::Image* icon = rewardIcon.Get()) icon->sprite = t.bonusType == 1 ? goldIcon : redIcon;
+    if (engine::Image* icon = rewardIcon.Get())
+        icon->sprite = t.bonusType == 1 ? goldIcon : redIcon;
 
     engine::Handle<Red4SmallTaskItem> self(this);
     if (t.state == 2) {
@@ -111,8 +112,8 @@ void Red4SmallTaskItem::OnTipClick() {
     Track("GetTaskRewardTips");
     if (taskTemplate.targetType != 4) return;
     const int left = std::max(0, taskTemplate.targetNum - taskTemplate.finishNum);
-    RedPacketGlobalConfig::ShowTips(
-        engine::Str("还差", engine::Format(RedPacketGlobalConfig::ClockGoalTips, left), "即可提现"));
+    RedPacketGlobalConfig::ShowTips(engine::Str(
+        "还差", engine::Format(RedPacketGlobalConfig::ClockGoalTips, left), "即可提现"));
 }
 
 void Red4SmallTaskItem::OnClaimClick() {
@@ -249,8 +250,8 @@ void Red4SmallTaskWindow::RefreshPlane() {
             if (auto* image = button->gameObject().GetComponent<engine::Image>())
                 image->sprite = chosen ? c->titleButtonChoseImg : c->titleButtonNoChoseImg;
         if (text)
-            text->color = chosen ? engine::Color{0.702f, 0.302f, 0.102f, 1}
-                                 : engine::Color{1, 1, 1, 1};
+            text->color =
+                chosen ? engine::Color{0.702f, 0.302f, 0.102f, 1} : engine::Color{1, 1, 1, 1};
     };
     style(c->task1Btn.Get(), c->task1Title.Get(), !daily);
     style(c->task2Btn.Get(), c->task2Title.Get(), daily);
@@ -278,10 +279,9 @@ void Red4SmallTaskWindow::RefreshTask2Plane() {
 
 void Red4SmallTaskWindow::SortTaskTemplate() {
     sortTaskTemplate = GCRed2Task::TaskTemplates;
-    std::stable_sort(sortTaskTemplate.begin(), sortTaskTemplate.end(),
-                     [](const TaskTemplate& a, const TaskTemplate& b) {
-                         return a.GetPower() < b.GetPower();
-                     });
+    std::stable_sort(
+        sortTaskTemplate.begin(), sortTaskTemplate.end(),
+        [](const TaskTemplate& a, const TaskTemplate& b) { return a.GetPower() < b.GetPower(); });
 }
 
 void Red4SmallTaskWindow::Rebuild(std::vector<engine::Handle<Red4SmallTaskItem>>& items,
