@@ -248,3 +248,51 @@ TEST_F(Red4GameTest, ARightAnswerPaysThroughTheRewardPopUpAndTheTripleUpVideo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Red4GameTest, TheSecondRunOpensTheSignInAboveTheBaseWindowAndSignsTheSevenDayRow) {
+    Open();
+    ASSERT_TRUE(game.EnterMainScene());
+    ASSERT_TRUE(QuizAt(1)) << Paths();
+    EXPECT_EQ(Window("Red4SignWindow"), nullptr);
+    game.Close();
+
+    Open();
+    ASSERT_TRUE(game.EnterMainScene());
+    ASSERT_TRUE(PumpUntil([] { return Window("Red4SignWindow") != nullptr; }, 10)) << Paths();
+    ASSERT_TRUE(PumpUntil([] { return Window("Red4AutoWindow") != nullptr; }, 5));
+    auto* windows = vumo::uiframework::GameUIManager::Peek();
+    EXPECT_GT(windows->GetLayerThanTNum("Red4AutoWindow"), 0) << "the sign-in lies above";
+    EXPECT_NE(WindowText("Red4SignWindow", "Panel/Sign1/Desc").find("已连续签到3/10天"),
+              std::string::npos);
+    auto* sign = windows->GetUI<vumo::cashRedPacket::Red4SignWindow>();
+    ASSERT_NE(sign, nullptr);
+    ASSERT_GE(sign->red4Sign7ListItems.size(), 7u);
+    EXPECT_TRUE(sign->red4Sign7ListItems[3]->IsHighlighted());
+    EXPECT_TRUE(sign->red4Sign7ListItems[2]->IsSigned());
+
+    red.Script("/d/signtrigger", {{"signType", 2}},
+               {200,
+                Json{{"result", true},
+                     {"signType", 2},
+                     {"bonusNum", 0.4},
+                     {"currentMoney", 1.9},
+                     {"sevenDaysHadSign", true},
+                     {"sevenDaySignCount", 4}}
+                    .dump(),
+                {}});
+    auto& net = fakes::FakeAdAdapter::Network("fakea");
+    game.Seconds(0.4f);
+    ASSERT_TRUE(TapInWindow("Red4SignWindow", "Panel/Sign2/Btn"));
+    EXPECT_EQ(net.reward.lastPosition, "Red4SevenDaySignClick");
+    ASSERT_TRUE(PumpUntil([&] { return !red.RequestsTo("/d/signtrigger").empty(); }, 4)) << Paths();
+    EXPECT_EQ(Json::parse(red.RequestsTo("/d/signtrigger").at(0).body)["signType"], 2);
+    ASSERT_TRUE(PumpUntil([&] { return sign->red4Sign7ListItems[3]->IsSigned(); }, 3));
+    EXPECT_EQ(WindowText("Red4SignWindow", "Panel/Sign2/Btn/Label"), "已签到");
+    auto* toast = vumo::cashRedPacket::RedPacketTipsManager::Instance();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->_tips->text, "恭喜获得0.4元红包");
+}
+
+}  // namespace
