@@ -8,10 +8,12 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 
 #include "ServerOverlay.h"
@@ -72,17 +74,45 @@ bool Readable(const fakes::FaultInjector::Outcome& o, Json& body) {
     return body.is_object() && o.delivered.find("TIPS") == std::string::npos;
 }
 
-bool GoodMoney(const Json& body, const char* key) {
+// A value as the game's lenient reader takes it: numbers, booleans (1 or 0) and numbers in
+// strings; none for null, blank strings and anything else.
+std::optional<double> Lenient(const Json& body, const char* key) {
+    if (!body.contains(key)) return std::nullopt;
+    const Json& v = body[key];
+    if (v.is_number()) return v.get<double>();
+    if (v.is_boolean()) return v.get<bool>() ? 1.0 : 0.0;
+    if (!v.is_string()) return std::nullopt;
+    const std::string text = v.get<std::string>();
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
+    try {
+        size_t used = 0;
+        double d = std::stod(text, &used);
+        if (used == text.size()) return d;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+bool LenientTrue(const Json& body, const char* key) {
     if (!body.contains(key)) return false;
     const Json& v = body[key];
-    return v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= 0 &&
-           v.get<double>() <= kMaxMoney;
+    if (v.is_string()) return v == "true" || v == "True" || v == "1";
+    auto n = Lenient(body, key);
+    return n && *n != 0;
+}
+
+bool GoodMoney(const Json& body, const char* key) {
+    auto v = Lenient(body, key);
+    return v && std::isfinite(*v) && *v >= 0 && *v <= kMaxMoney;
 }
 
 bool GoodCount(const Json& body, const char* key) {
-    if (!body.contains(key)) return false;
-    const Json& v = body[key];
-    return v.is_number_integer() && v.get<int64_t>() >= 0 && v.get<int64_t>() <= INT_MAX;
+    auto v = Lenient(body, key);
+    return v && std::isfinite(*v) && std::trunc(*v) >= 0 && std::trunc(*v) <= INT_MAX;
+}
+
+int Count(const Json& body, const char* key) {
+    return int(std::trunc(*Lenient(body, key)));
 }
 
 std::string CashBar() {
@@ -257,14 +287,21 @@ protected:
         {"Red4LuckPacketWindow", "Panel/CloseBtn"}};
     static constexpr const char* kRetry =
         "Windows(Clone)/TipsWindow(Clone)/Panel/NextError/NextBtn";
+    // A broken verdict may read as a wrong answer: the player revives with a video.
+    static constexpr const char* kRevive = "Windows(Clone)/GameFailWindow(Clone)/Panel/BtlBtn";
     static bool PopUpOpen() {
         for (const PopUp& p : kPopUps)
             if (Window(p.name)) return true;
-        return GameRun::Active(kRetry);
+        return GameRun::Active(kRetry) || GameRun::Active(kRevive);
     }
     // Closes what is open; the reward pop-up is closed, tripled or left to its countdown.
     void ClosePopUps(std::mt19937& rng) {
         if (GameRun::Active(kRetry)) game.Tap(kRetry);
+        if (GameRun::Active(kRevive)) {
+            game.Seconds(0.6f);  // the window's entry
+            game.Tap(kRevive);
+            PumpUntil([] { return !GameRun::Active(kRevive); }, 3);
+        }
         for (const PopUp& p : kPopUps) {
             if (!Window(p.name)) continue;
             if (!p.close) {
@@ -302,30 +339,32 @@ protected:
                 body["userEntity"].is_string()) {
                 Json record = Json::parse(body["userEntity"].get<std::string>(), nullptr, false);
                 if (record.is_object() && GoodMoney(record, "currentMoney"))
-                    money = record["currentMoney"].get<double>();
+                    money = *Lenient(record, "currentMoney");
                 if (record.is_object() && GoodCount(record, "welfareExp"))
-                    exp = record["welfareExp"].get<int>();
+                    exp = Count(record, "welfareExp");
             }
-            const bool passOk = o.path == kPassPath &&
-                                (!body.contains("result") || !body["result"].is_number() ||
-                                 body["result"].get<double>() != 2) &&
-                                !(body.contains("indulgeState") && body["indulgeState"] == true);
-            const bool signOk =
-                o.path == kSignPath && body.value("result", Json(false)) == true &&
-                body.contains("signType") && body["signType"] == 2;
+            auto result = Lenient(body, "result");
+            const bool passOk = o.path == kPassPath && !(result && std::trunc(*result) == 2) &&
+                                !LenientTrue(body, "indulgeState");
+            auto signType = Lenient(body, "signType");
+            const bool signOk = o.path == kSignPath && LenientTrue(body, "result") && signType &&
+                                (std::trunc(*signType) == 1 || std::trunc(*signType) == 2);
             if ((passOk || o.path == kDoublePath || signOk) && GoodMoney(body, "currentMoney"))
-                money = body["currentMoney"].get<double>();
-            if (o.path == kAdPath && body.contains("exp") && body["exp"].is_number() &&
-                body["exp"].get<double>() > 0 && GoodCount(body, "welfareExp"))
-                exp = body["welfareExp"].get<int>();
+                money = *Lenient(body, "currentMoney");
+            auto gained = Lenient(body, "exp");
+            if (o.path == kAdPath && gained && std::trunc(*gained) > 0 &&
+                GoodCount(body, "welfareExp"))
+                exp = Count(body, "welfareExp");
         }
         return {money, exp};
     }
     std::string FaultLog() const {
         std::string log;
         for (const auto& o : redFaults->Outcomes())
-            if (o.fault != Fault::None)
+            if (o.fault != Fault::None) {
                 log += o.path + ":" + fakes::FaultInjector::Name(o.fault) + " ";
+                if (o.path == kAdPath && o.delivered.size() < 400) log += o.delivered + " ";
+            }
         return log;
     }
     void Settle() {
@@ -356,7 +395,10 @@ protected:
 };
 
 TEST_F(Red4FaultInjectionTest, ThirtyLevelsThroughBrokenRepliesKeepTheLastGoodValues) {
-    const uint32_t seed = uint32_t(std::random_device{}());
+    // SONGQUIZ_FAULT_SEED replays a run.
+    const char* fixed = std::getenv("SONGQUIZ_FAULT_SEED");
+    const uint32_t seed =
+        fixed ? uint32_t(std::stoul(fixed)) : uint32_t(std::random_device{}());
     std::cout << "[ seed   ] " << seed << "\n";
     std::mt19937 rng(seed);
     auto options = [&](std::set<std::string> paths, double share) {

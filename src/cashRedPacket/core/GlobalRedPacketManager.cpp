@@ -440,6 +440,9 @@ void GlobalRedPacketManager::DispatchOne() {
     } catch (const std::exception& e) {
         engine::Log::Error(engine::Str("捕获到消息错误,类型为:", type));
         engine::Log::Error(e.what());
+        // A registration or table reply that cannot be used would leave the login waiting for
+        // good: it is asked again as after a network error.
+        if (request && request->isLoginMsg) RedPacketGlobalConfig::OnNetworkError(*request);
     }
 }
 
