@@ -8,8 +8,8 @@
 
 #include <chrono>
 #include <climits>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -171,8 +171,8 @@ protected:
         Json seven = Json::array();
         for (int i = 0; i < 7; ++i) seven.push_back({{"icon", 0}, {"bonusNum", 0.4}});
         Json tables = {{"sevenDaysSignPage", seven},
-                       {"welfareLevelInfo", Json::array({{{"id", 1}, {"nextLevelExp", 100},
-                                                           {"bonusNum", -1}}})}};
+                       {"welfareLevelInfo",
+                        Json::array({{{"id", 1}, {"nextLevelExp", 100}, {"bonusNum", -1}}})}};
         red.Respond("//d/init/simple_models", [text = tables.dump()](const Json&, auto&) {
             return fakes::RedPacketServer::Reply{200, text, {}};
         });
@@ -274,17 +274,16 @@ protected:
         const char* name;
         const char* close;
     };
-    static constexpr PopUp kPopUps[] = {
-        {kReward, "Panel/CloseBtn"},
-        {"Red2GetADRewardWindow", nullptr},  // goes by itself
-        {"Red2FirstRewardWindow", "Panel/ConfirmBtn"},
-        {"Red2TipsWindow", "Panel/CloseBtn"},
-        {"Red4FuliRewardWindow", "Panel/CloseBtn"},
-        {"Red4SmallGetRewardWindow", "Panel/CloseBtn"},
-        {"Red4FuLiWindow", "Panel/CloseBtn"},
-        {"Red4SignWindow", "Panel/CloseBtn"},
-        {"Red4SmallTaskWindow", "Panel/CloseBtn"},
-        {"Red4LuckPacketWindow", "Panel/CloseBtn"}};
+    static constexpr PopUp kPopUps[] = {{kReward, "Panel/CloseBtn"},
+                                        {"Red2GetADRewardWindow", nullptr},  // goes by itself
+                                        {"Red2FirstRewardWindow", "Panel/ConfirmBtn"},
+                                        {"Red2TipsWindow", "Panel/CloseBtn"},
+                                        {"Red4FuliRewardWindow", "Panel/CloseBtn"},
+                                        {"Red4SmallGetRewardWindow", "Panel/CloseBtn"},
+                                        {"Red4FuLiWindow", "Panel/CloseBtn"},
+                                        {"Red4SignWindow", "Panel/CloseBtn"},
+                                        {"Red4SmallTaskWindow", "Panel/CloseBtn"},
+                                        {"Red4LuckPacketWindow", "Panel/CloseBtn"}};
     static constexpr const char* kRetry =
         "Windows(Clone)/TipsWindow(Clone)/Panel/NextError/NextBtn";
     // A broken verdict may read as a wrong answer: the player revives with a video.
@@ -363,7 +362,9 @@ protected:
         for (const auto& o : redFaults->Outcomes())
             if (o.fault != Fault::None) {
                 log += o.path + ":" + fakes::FaultInjector::Name(o.fault) + " ";
-                if (o.path == kAdPath && o.delivered.size() < 400) log += o.delivered + " ";
+                const bool rewritten = o.fault == Fault::WrongTypes || o.fault == Fault::Nulls ||
+                                       o.fault == Fault::Negative || o.fault == Fault::Extreme;
+                if (o.path == kAdPath && rewritten) log += o.delivered + " ";
             }
         return log;
     }
@@ -397,8 +398,7 @@ protected:
 TEST_F(Red4FaultInjectionTest, ThirtyLevelsThroughBrokenRepliesKeepTheLastGoodValues) {
     // SONGQUIZ_FAULT_SEED replays a run.
     const char* fixed = std::getenv("SONGQUIZ_FAULT_SEED");
-    const uint32_t seed =
-        fixed ? uint32_t(std::stoul(fixed)) : uint32_t(std::random_device{}());
+    const uint32_t seed = fixed ? uint32_t(std::stoul(fixed)) : uint32_t(std::random_device{}());
     std::cout << "[ seed   ] " << seed << "\n";
     std::mt19937 rng(seed);
     auto options = [&](std::set<std::string> paths, double share) {
@@ -409,9 +409,8 @@ TEST_F(Red4FaultInjectionTest, ThirtyLevelsThroughBrokenRepliesKeepTheLastGoodVa
                                              .clientTimeout = std::chrono::milliseconds(5000),
                                              .kinds = {}};
     };
-    redFaults = std::make_shared<fakes::FaultInjector>(
-        options({"/register", "//d/init/simple_models", kPassPath, kDoublePath, kSignPath, kAdPath},
-                0.35));
+    redFaults = std::make_shared<fakes::FaultInjector>(options(
+        {"/register", "//d/init/simple_models", kPassPath, kDoublePath, kSignPath, kAdPath}, 0.35));
     songFaults = std::make_shared<fakes::FaultInjector>(options({}, 0.2));
     clipFaults = std::make_shared<fakes::FaultInjector>(options({}, 0.2));
     red.InjectFaults(redFaults);
@@ -453,8 +452,10 @@ TEST_F(Red4FaultInjectionTest, ThirtyLevelsThroughBrokenRepliesKeepTheLastGoodVa
             }
         }
         if (!game.Tap(std::string(kQuiz) + "/Answers/Answer" + std::to_string(attempts % 3) +
-                      "/Button"))
+                      "/Button")) {
+            game.Frames(6);  // something came up over the quiz, or is on its way out
             continue;
+        }
         ASSERT_TRUE(PumpUntil([] { return !SongManager::Instance()->AwaitingVerdict(); }, 12))
             << "no verdict nor reload at level " << level;
     }

@@ -86,16 +86,25 @@ protected:
         std::filesystem::remove_all(dir);
     }
     static Json Record() {
-        return {{"id", kPlayerId},         {"currentMoney", 1.5},      {"token", kToken},
-                {"totalPassCount", 7},     {"maxPassId", 1},           {"cumulateSignCount", 3},
-                {"tenDaysHadSign", true},  {"sevenDaySignCount", 3},   {"sevenDaysHadSign", false},
-                {"welfareLevel", 3},       {"welfareExp", 120},        {"todayPassCount", 0},
+        return {{"id", kPlayerId},
+                {"currentMoney", 1.5},
+                {"token", kToken},
+                {"totalPassCount", 7},
+                {"maxPassId", 1},
+                {"cumulateSignCount", 3},
+                {"tenDaysHadSign", true},
+                {"sevenDaySignCount", 3},
+                {"sevenDaysHadSign", false},
+                {"welfareLevel", 3},
+                {"welfareExp", 120},
+                {"todayPassCount", 0},
                 {"surplusCanMultipleWelfareAdCount", 3},
                 {"surplusNoMultipleWelfareAdCount", 2}};
     }
     static std::string Tables() {
         Json seven = Json::array();
-        for (int i = 0; i < 7; ++i) seven.push_back({{"bonusType", 0}, {"icon", 0}, {"bonusNum", 0.1 * (i + 1)}});
+        for (int i = 0; i < 7; ++i)
+            seven.push_back({{"bonusType", 0}, {"icon", 0}, {"bonusNum", 0.1 * (i + 1)}});
         return Json{{"sevenDaysSignPage", seven},
                     {"welfareLevelInfo",
                      Json::array({{{"id", 1}, {"nextLevelExp", 50}, {"bonusNum", -1}},
@@ -107,14 +116,14 @@ protected:
         red.ScriptRegister("D", Record().dump());
         red.ScriptTables("D", Tables());
         songs.Respond(kSongPath, [](const std::string&) {
-            return fakes::GameServer::Reply{200,
-                                            Json{{"levelId", 1},
-                                                 {"reservePassList",
-                                                  Json::array({Level(1), Level(2)}).dump()},
-                                                 {"lifeState", 0},
-                                                 {"configMaxPassCount", 100}}
-                                                .dump(),
-                                            {}};
+            return fakes::GameServer::Reply{
+                200,
+                Json{{"levelId", 1},
+                     {"reservePassList", Json::array({Level(1), Level(2)}).dump()},
+                     {"lifeState", 0},
+                     {"configMaxPassCount", 100}}
+                    .dump(),
+                {}};
         });
         game.Open((dir / "data").string(), (dir / "overlay").string());
         GameConfigManager::Hooks().setServerUrls = [this](const std::vector<std::string>&) {
@@ -293,6 +302,83 @@ TEST_F(Red4GameTest, TheSecondRunOpensTheSignInAboveTheBaseWindowAndSignsTheSeve
     auto* toast = vumo::cashRedPacket::RedPacketTipsManager::Instance();
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->_tips->text, "恭喜获得0.4元红包");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Red4GameTest, TheDaysFifteenthPassOpensTheWelfareWindowWhereClaimsFlyToTheBar) {
+    fakes::RedPacketServer::RegisterExtras extras;
+    extras.cashPage = Json::array({{{"id", 12}, {"cashId", 12}, {"cashAmount", 0.3},
+                                    {"cashType", 1}, {"surplusCount", 1}}})
+                          .dump();
+    red.ScriptRegister("D", Record().dump(), {}, extras);
+    Open();
+    ASSERT_TRUE(game.EnterMainScene());
+    ASSERT_TRUE(QuizAt(1)) << Paths();
+    auto& net = fakes::FakeAdAdapter::Network("fakea");
+    net.reward.price = 0.05;
+
+    ScriptPass(0.5, 2.0, 0, 1, 15);
+    ASSERT_TRUE(Answer(1));
+    ASSERT_TRUE(PumpUntil([] { return Window(kReward) != nullptr; }, 3));
+    game.Seconds(2.2f);
+    ASSERT_TRUE(TapInWindow(kReward, "Panel/CloseBtn"));
+    const std::string fuLi = "Red4FuLiWindow";
+    ASSERT_TRUE(PumpUntil([&] { return Window(fuLi) != nullptr; }, 3)) << "after the 15th pass";
+    game.Seconds(0.4f);
+    EXPECT_EQ(WindowText(fuLi, "Panel/Top/Bar/Text"), "120/200");
+    EXPECT_EQ(WindowText(fuLi, "Panel/Top/Desc1"), "收集200");
+    EXPECT_EQ(WindowText(fuLi, "Panel/Top/Desc2"), "即可升级,还差80");
+    auto* window = vumo::uiframework::GameUIManager::Peek()
+                       ->GetUI<vumo::cashRedPacket::Red4FuLiWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->red4FuLiItems.empty());
+    auto* tier = window->red4FuLiItems.back().Get();
+    EXPECT_EQ(tier->cashNum->text, "提现0.3元");
+    EXPECT_TRUE(tier->RedPoint->activeSelf());
+
+    red.Script("/ad/counting", {{"adType", 3}},
+               {200,
+                Json{{"adType", 3},
+                     {"exp", 10},
+                     {"multipleExp", 30},
+                     {"welfareLevel", 3},
+                     {"welfareExp", 130},
+                     {"surplusCanMultipleWelfareAdCount", 2},
+                     {"surplusCanMultipleWelfareTime", 120}}
+                    .dump(),
+                {}});
+    ASSERT_TRUE(TapInWindow(fuLi, "Panel/GetOneBtn"));
+    ASSERT_TRUE(PumpUntil([] { return Window("Red4FuliRewardWindow") != nullptr; }, 4)) << Paths();
+    EXPECT_EQ(WindowText("Red4FuliRewardWindow", "Panel/CurrNum"), "+10");
+    EXPECT_EQ(WindowText("Red4FuliRewardWindow", "Panel/DoubleBtn/Label"), "领取30");
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(fuLi, "Panel/Top/Bar/Text") == "130/200"; }, 5));
+    EXPECT_EQ(WindowText(fuLi, "Panel/GetOneBtn/Remain").find("今日剩余"), std::string::npos)
+        << "the wait shows instead";
+    game.Seconds(0.4f);
+    ASSERT_TRUE(TapInWindow("Red4FuliRewardWindow", "Panel/CloseBtn"));
+    ASSERT_TRUE(PumpUntil([] { return Window("Red4FuliRewardWindow") == nullptr; }, 2));
+
+    red.Script("/ad/counting", {{"adType", 5}},
+               {200, Json{{"adType", 5}, {"surplusNoMultipleWelfareAdCount", 1}}.dump(), {}});
+    game.Seconds(0.4f);  // the reward window's exit
+    ASSERT_TRUE(TapInWindow(fuLi, "Panel/WatchAdBtn"));
+    EXPECT_EQ(net.reward.lastPosition, "Red4FuliWatchClick");
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            for (const auto& r : red.RequestsTo("/ad/counting"))
+                if (Json::parse(r.body).value("adType", 0) == 5) return true;
+            return false;
+        },
+        4));
+    for (const auto& r : red.RequestsTo("/ad/counting")) {
+        Json body = Json::parse(r.body);
+        if (body.value("adType", 0) == 5) {
+            EXPECT_DOUBLE_EQ(body["price"].get<double>(), 0.05);
+        }
+    }
 }
 
 }  // namespace

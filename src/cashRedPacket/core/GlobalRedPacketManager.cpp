@@ -143,6 +143,11 @@ void GlobalRedPacketManager::ChoseStrategy(const GCRegister& reply) {
         });
         return;
     }
+    // A record of strategies "B" to "D" without a usable player id cannot log in: every later
+    // request would name nobody. The dispatch logs it and asks again.
+    if (IsNewStyleStrategy(registration->userType))
+        if (auto record = registration->gcNewLoginData(); record && record->id <= 0)
+            throw std::runtime_error("login record without a player id");
     if (registration->indulgeState) RedPacketGlobalConfig::HandleFangChenMi();
     isLoginSuccess = true;
     CGBase::SetUserStrategy(registration->userType);

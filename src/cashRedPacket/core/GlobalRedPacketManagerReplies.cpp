@@ -163,20 +163,12 @@ bool GlobalRedPacketManager::ReceiveGamePass(GCBase& base) {
              {"Red2GetCashRewardWindow", "Red3GetRedPacketRewardWindow", "Red4GetCashRewardWindow"})
             uiframework::Windows::Close(window);
         bool noWindow = strategy == GCRegister::NEW_USER ? reply->result == 0 : reward <= 0;
-        // Strategy "D" shows a new balance through the reward window's flight; without that
-        // window the balance is announced here, so the bars stay true.
-        auto announce = [&] {
-            if (strategy == GCRegister::D_USER && gcNewLogin)
-                gcNewLogin->SetCurrentMoney(gcNewLogin->currentMoney, true);
-        };
         if (noWindow) {
-            announce();
             GamePassCountChangeEvent.BroadCastEvent();
             return false;
         }
         bool opened = ShowGetRedPacketReward(reward, reply->bonusType, DoubleRewardType::GamePass,
                                              reply->nextMultipleRed, closeAction, false);
-        if (!opened) announce();
         // The strategy-"C" reward window does not tell the game when it closes.
         clickFollows = opened && strategy != GCRegister::C_USER;
     }

@@ -5,6 +5,7 @@
 // action that sends the next level's pass through the luck packet.
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "framework/ui/IRelease.h"
 #include "framework/ui/UICtrlBase.h"
 #include "framework/ui/Window.h"
 
@@ -20,8 +21,14 @@ public:
 class Red4AutoWindow : public vumo::uiframework::Window<Red4AutoWindow, Red4AutoWindowCtrl> {
 public:
     void OnLoadSuccess() override;
+    void OnClose() override;
     // Raises the stored highest pass and player level by one and sends their pass.
     static void SendNextGamePass();
+
+private:
+    // A pass that opens no reward window has no flight to announce its balance.
+    static void AnnouncePassBalance();
+    vumo::uiframework::FEventConnection passConnection_;
 };
 
 }  // namespace vumo::cashRedPacket
