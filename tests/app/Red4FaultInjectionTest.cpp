@@ -396,9 +396,13 @@ protected:
 };
 
 TEST_F(Red4FaultInjectionTest, ThirtyLevelsThroughBrokenRepliesKeepTheLastGoodValues) {
-    // SONGQUIZ_FAULT_SEED replays a run.
-    const char* fixed = std::getenv("SONGQUIZ_FAULT_SEED");
-    const uint32_t seed = fixed ? uint32_t(std::stoul(fixed)) : uint32_t(std::random_device{}());
+    // SONGQUIZ_FAULT_SEED runs another seed (SONGQUIZ_FAULT_SEED=random draws one).
+    const char* chosen = std::getenv("SONGQUIZ_FAULT_SEED");
+    uint32_t seed = 20261230u;
+    if (chosen && std::string(chosen) == "random")
+        seed = uint32_t(std::random_device{}());
+    else if (chosen)
+        seed = uint32_t(std::stoul(chosen));
     std::cout << "[ seed   ] " << seed << "\n";
     std::mt19937 rng(seed);
     auto options = [&](std::set<std::string> paths, double share) {

@@ -7,7 +7,9 @@
 #include "cashRedPacket/core/AdMessages.h"
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GCInitModel.h"
+#include "cashRedPacket/core/SignMessages.h"
 #include "cashRedPacket/core/TaskMessages.h"
+#include "cashRedPacket/core/WithdrawMessages.h"
 #include "cashRedPacket/ui/Red4EntryModels.h"
 #include "cashRedPacket/ui/Red4FuLiWindow.h"
 #include "cashRedPacket/ui/Red4GetCashRewardWindow.h"
@@ -431,6 +433,42 @@ TEST_F(Red4FuLiTest, ABoundTierWithdrawsByItsIdAndThenReadsWithdrawn) {
     EXPECT_FALSE(Tier(0)->RedPoint->activeSelf());
     Tier(0)->OnCashClick();
     EXPECT_TRUE(Toasted("该档位已提现"));
+}
+
+TEST_F(Red4FuLiTest, RepliesWithoutABalanceOrPointsKeepTheLastGoodValues) {
+    Login().openId = "wx";
+    // A sign-in, a withdrawal and a task claim that succeed without a usable balance.
+    server.Script("/d/signtrigger", {200,
+                                     R"({"result":true,"signType":2,"sevenDaysHadSign":true,
+                            "sevenDaySignCount":1})",
+                                     {}});
+    server.Script("//d/wechat/cash",
+                  {200, R"({"result":true,"currentMoney":null,"cashedIdList":"[11]"})", {}});
+    server.Script("/d/target/reward",
+                  {200, R"({"result":true,"type":1,"bonusNum":0.5,"exp":5,"hadAdShow":0})", {}});
+    server.Script("/ad/counting", {{"adType", 3}},
+                  {200, R"({"adType":3,"exp":10,"welfareExp":null,"multipleExp":0})", {}});
+    CGRed4Sign::SendSevenSignMsg(nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return Login().sevenDaysHadSign; })) << Paths();
+    CGWechatCash::SendStaticMsg(11, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return IsOpen("Red2TipsWindow"); })) << Paths();
+    TaskTemplate task;
+    task.excelId = 4;
+    task.state = 1;
+    engine::GameObject* row = engine::Layout::InstantiateText(
+        R"({"name":"Row","components":[{"component":"Red4SmallTaskItem"}]})");
+    ASSERT_NE(row, nullptr);
+    auto* item = row->GetComponent<Red4SmallTaskItem>();
+    item->taskType = 1;
+    item->taskTemplate = task;
+    item->OnClaimClick();
+    ASSERT_TRUE(PumpUntil([&] { return IsOpen("Red4SmallGetRewardWindow"); })) << Paths();
+    vumo::uiframework::Windows::Open("Red4FuLiWindow");
+    Window<Red4FuLiWindow>()->OnGetOneClick();
+    ASSERT_TRUE(PumpUntil([&] { return Toasted("恭喜获得10点福利值"); })) << Paths();
+    Step(10);
+    EXPECT_DOUBLE_EQ(Login().currentMoney, 2);
+    EXPECT_EQ(Login().welfareExp, 120);
 }
 
 TEST_F(Red4WindowsTest, TasksListClaimableFirstAndAClaimShowsTheSmallPopUpThenTheServersAd) {
