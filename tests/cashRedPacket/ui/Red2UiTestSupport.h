@@ -118,6 +118,8 @@ protected:
     void TearDown() override {
         GlobalRedPacketManager::trackEventHook = nullptr;
         RedPacketGlobalConfig::redPacketListener = nullptr;
+        // Tests that name their own package leave the next fixture the configured one.
+        RedPacketGlobalConfig::SetApplicationName({});
         runtime.reset();
         RedPointCounts::Reset();
         std::filesystem::remove_all(dir);

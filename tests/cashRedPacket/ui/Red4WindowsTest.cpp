@@ -49,6 +49,8 @@ protected:
         CGBase::SetUserStrategy("D");
         RedPacketGlobalConfig::redPacketListener = &d;
         VumoGames::Utils::GameUtils::SetSignKey(kKey);
+        savedName = RedPacketGlobalConfig::applicationName;
+        savedUrl = RedPacketGlobalConfig::serverUrl;
         RedPacketGlobalConfig::SetApplicationName(kPackage);
         RedPacketGlobalConfig::serverUrl = server.BaseUrl();
         RedPacketNetworkManager::Init(manager);
@@ -73,6 +75,8 @@ protected:
         GCInitModel::Reset();
         GCRed2Task::TaskTemplates.clear();
         GCRed2Task::AchieveTemplates.clear();
+        RedPacketGlobalConfig::SetApplicationName(savedName);
+        RedPacketGlobalConfig::serverUrl = savedUrl;
         Red2UiTest::TearDown();
     }
     std::string TextOf(const std::string& window, const std::string& path) {
@@ -111,6 +115,7 @@ protected:
     }
 
     Red4Host d;
+    std::string savedName, savedUrl;
     fakes::RedPacketServer server{kKey, kPackage};
     std::vector<std::string> toasts, managerVideos;
     bool videoReady = true;
