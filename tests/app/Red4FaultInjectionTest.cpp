@@ -375,7 +375,11 @@ protected:
                    std::chrono::steady_clock::now() - start < std::chrono::seconds(6))
                 PumpUntil([] { return false; }, 0.1f);
     }
-    void CheckValues(int level) {
+    void CheckValues(int level, std::mt19937& rng) {
+        Settle();
+        // A late pass reply may have opened its reward window meanwhile: strategy "D" shows the
+        // balance once that window closes.
+        ClosePopUps(rng);
         Settle();
         auto [money, exp] = LastGoodValues();
         std::string want = engine::Format("{0:F2}", money) + "元";
@@ -413,8 +417,10 @@ TEST_F(Red4FaultInjectionTest, ThirtyLevelsThroughBrokenRepliesKeepTheLastGoodVa
                                              .clientTimeout = std::chrono::milliseconds(5000),
                                              .kinds = {}};
     };
-    redFaults = std::make_shared<fakes::FaultInjector>(options(
-        {"/register", "//d/init/simple_models", kPassPath, kDoublePath, kSignPath, kAdPath}, 0.35));
+    // The registration stays whole: a record naming another player id (a rewritten value)
+    // leaves the game server refusing every song list, which no client can mend.
+    redFaults = std::make_shared<fakes::FaultInjector>(
+        options({"//d/init/simple_models", kPassPath, kDoublePath, kSignPath, kAdPath}, 0.35));
     songFaults = std::make_shared<fakes::FaultInjector>(options({}, 0.2));
     clipFaults = std::make_shared<fakes::FaultInjector>(options({}, 0.2));
     red.InjectFaults(redFaults);
@@ -442,7 +448,7 @@ TEST_F(Red4FaultInjectionTest, ThirtyLevelsThroughBrokenRepliesKeepTheLastGoodVa
         if (shown != level) {
             EXPECT_GE(shown, level) << "levels only move on";
             level = shown;
-            CheckValues(level);
+            CheckValues(level, rng);
             if (level > kLevels) break;
             if (!signed_ && level >= 5) {
                 signed_ = true;
@@ -466,7 +472,7 @@ TEST_F(Red4FaultInjectionTest, ThirtyLevelsThroughBrokenRepliesKeepTheLastGoodVa
     EXPECT_GT(level, kLevels);
     EXPECT_TRUE(signed_ && claimed);
     ClosePopUps(rng);
-    CheckValues(level);
+    CheckValues(level, rng);
     std::cout << "[ faults ] " << FaultLog() << "\n";
 }
 
