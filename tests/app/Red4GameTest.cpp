@@ -310,8 +310,11 @@ namespace {
 
 TEST_F(Red4GameTest, TheDaysFifteenthPassOpensTheWelfareWindowWhereClaimsFlyToTheBar) {
     fakes::RedPacketServer::RegisterExtras extras;
-    extras.cashPage = Json::array({{{"id", 12}, {"cashId", 12}, {"cashAmount", 0.3},
-                                    {"cashType", 1}, {"surplusCount", 1}}})
+    extras.cashPage = Json::array({{{"id", 12},
+                                    {"cashId", 12},
+                                    {"cashAmount", 0.3},
+                                    {"cashType", 1},
+                                    {"surplusCount", 1}}})
                           .dump();
     red.ScriptRegister("D", Record().dump(), {}, extras);
     Open();
@@ -331,8 +334,8 @@ TEST_F(Red4GameTest, TheDaysFifteenthPassOpensTheWelfareWindowWhereClaimsFlyToTh
     EXPECT_EQ(WindowText(fuLi, "Panel/Top/Bar/Text"), "120/200");
     EXPECT_EQ(WindowText(fuLi, "Panel/Top/Desc1"), "收集200");
     EXPECT_EQ(WindowText(fuLi, "Panel/Top/Desc2"), "即可升级,还差80");
-    auto* window = vumo::uiframework::GameUIManager::Peek()
-                       ->GetUI<vumo::cashRedPacket::Red4FuLiWindow>();
+    auto* window =
+        vumo::uiframework::GameUIManager::Peek()->GetUI<vumo::cashRedPacket::Red4FuLiWindow>();
     ASSERT_NE(window, nullptr);
     ASSERT_FALSE(window->red4FuLiItems.empty());
     auto* tier = window->red4FuLiItems.back().Get();
