@@ -306,6 +306,23 @@ TEST_F(Red4SignTest, TenDayButtonAtTenDays) {
     }
 }
 
+TEST_F(Red4SignTest, TenDaysWithoutWeChatOpenTheBindingAndFewerDaysDoNothing) {
+    Login().cumulateSignCount = 10;
+    Login().canUseTenSignTurntable = true;
+    vumo::uiframework::Windows::Open("Red4SignWindow");
+    ASSERT_TRUE(Tap("Red4SignWindow", "Panel/Sign1/Btn"));
+    EXPECT_TRUE(IsOpen("Red2BindWXWindow"));
+    EXPECT_TRUE(d.adPositions.empty()) << "signed today: no video";
+    vumo::uiframework::Windows::Close("Red2BindWXWindow");
+    Advance(0.5f);
+    Login().cumulateSignCount = 4;
+    ASSERT_TRUE(Tap("Red4SignWindow", "Panel/Sign1/Btn"));
+    Advance(0.3f);
+    EXPECT_FALSE(IsOpen("Red2BindWXWindow"));
+    EXPECT_TRUE(d.adPositions.empty());
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 class Red4FuLiTest : public Red4WindowsTest {
 protected:
     void SetUp() override {
