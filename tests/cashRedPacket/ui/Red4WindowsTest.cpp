@@ -628,6 +628,38 @@ TEST_F(Red4WindowsTest, EntryModelsShowByTheirConditionsAndOpenTheirWindows) {
     EXPECT_FALSE(Active(auto_, "Content/Red4FuLiModel"));
 }
 
+TEST_F(Red4WindowsTest, TheHundredDrawEntryLocksUntilItsLevelAndThenOpensTheDraw) {
+    GCRegister::Instance = std::make_shared<GCRegister>();
+    GCRegister::Instance->subModuleList = {"red100"};
+    GCRegister::Instance->unlockSingleDraw.bDrawUnlockLevel = 10;
+    const std::string lockTips = RedPacketGlobalConfig::Red3100PlaneLockTips;
+    RedPacketGlobalConfig::Red3100PlaneLockTips = "通关{0}关解锁";
+    Login().totalPassCount = 3;
+    Login().singleBDrawRemainTime = 600;
+    const std::string auto_ = "Red4AutoWindow";
+    vumo::uiframework::Windows::Open(auto_);
+    Advance(0.3f);
+    EXPECT_TRUE(Active(auto_, "Content/Red4100Model/Btn"));
+    EXPECT_EQ(TextOf(auto_, "Content/Red4100Model/Btn/LockTips"), "通关10关解锁");
+    ASSERT_TRUE(Tap(auto_, "Content/Red4100Model/Btn"));
+    EXPECT_TRUE(Toasted("通关10关解锁"));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "100MainIconClick"), 1);
+    // Unlocked: the draw opens (by name; logged as unavailable while not registered).
+    Login().totalPassCount = 12;
+    GlobalRedPacketManager::LoginDataEvent.BroadCastEvent();
+    EXPECT_FALSE(Active(auto_, "Content/Red4100Model/Btn/LockTips"));
+    EXPECT_TRUE(Active(auto_, "Content/Red4100Model/Btn"));
+    toasts.clear();
+    ASSERT_TRUE(Tap(auto_, "Content/Red4100Model/Btn"));
+    EXPECT_TRUE(toasts.empty());
+    // Its time over, the entry closes for the run.
+    Login().singleBDrawRemainTime = 0;
+    GlobalRedPacketManager::LoginDataEvent.BroadCastEvent();
+    EXPECT_FALSE(Active(auto_, "Content/Red4100Model"));
+    GCRegister::Instance.reset();
+    RedPacketGlobalConfig::Red3100PlaneLockTips = lockTips;
+}
+
 TEST_F(Red4WindowsTest, CashTipsShowTheFirstSmallTierFound) {
     struct Case {
         std::vector<double> amounts;
