@@ -5,6 +5,7 @@
 #include "cashRedPacket/core/RedPacketCoreComponents.h"
 #include "cashRedPacket/ui/Red2UiComponents.h"
 #include "cashRedPacket/ui/Red3UiComponents.h"
+#include "cashRedPacket/ui/Red4UiComponents.h"
 #include "cashRedPacket/ui/RedPacketTipsManager.h"
 #include "cashRedPacket/ui/RedPacketUiComponents.h"
 #include "demo/DemoComponents.h"
@@ -84,6 +85,7 @@ void RegisterAllComponents() {
     vumo::cashRedPacket::RegisterRedPacketUiComponents();
     vumo::cashRedPacket::RegisterRed2UiComponents();
     vumo::cashRedPacket::RegisterRed3UiComponents();
+    vumo::cashRedPacket::RegisterRed4UiComponents();
     RegisterGameWindowComponents();
     RegisterSongQuizComponents();
     RegisterSceneEffectComponents();

@@ -82,9 +82,10 @@ void Add(const std::filesystem::path& overlay, int priority = 0) {
     vumo::uiframework::RegisterWindow<StandIn<WindowName, R>>(name);
 }
 
-// The window's layout goes, so it can no longer open.
+// The window's layout loses its controller, so it can no longer open (a shipped layout of the
+// same name stays hidden behind it).
 inline void Break(const std::filesystem::path& overlay, const std::string& name) {
-    std::filesystem::remove(LayoutFile(overlay, name));
+    std::ofstream(LayoutFile(overlay, name)) << R"({"name": ")" << name << R"("})";
     engine::Layout::ClearCache();
 }
 

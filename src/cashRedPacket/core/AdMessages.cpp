@@ -83,12 +83,12 @@ void CGADCount::ReceiveMsg(GCADCount& r) {
         login.SetSingleBSurplusCount(r.singleBSurplusCount);
     }
     if (CGBase::UserStrategy() == GCRegister::D_USER && r.exp > 0) {
-        login.welfareLevel = r.welfareLevel;
+        login.SetWelfareLevel(r.welfareLevel);
         if (uiframework::Windows::IsOpen("Red4FuLiWindow")) {
-            login.SetWelfareExp(r.welfareExp, false);
-            GCNewLogin::WelfareExpMoveChange.BroadCastEvent(r.welfareExp);
+            if (login.TakeWelfareExp(r.welfareExp, false))
+                GCNewLogin::WelfareExpMoveChange.BroadCastEvent(r.welfareExp);
         } else {
-            login.SetWelfareExp(r.welfareExp, true);
+            login.TakeWelfareExp(r.welfareExp, true);
         }
         RedPacketGlobalConfig::ShowTips(engine::Str("恭喜获得", r.exp, "点福利值"));
     }

@@ -20,7 +20,8 @@ public:
     bool hadClock = false;
     int cumulateClock = 0;
     std::string clockedCashIdList;
-    int welfareLevel = 0, welfareExp = 0, exp = 0, multipleExp = 0, adType = 0,
+    // Welfare values the reply does not carry well-formed stay negative and are not taken.
+    int welfareLevel = -1, welfareExp = -1, exp = 0, multipleExp = 0, adType = 0,
         surplusCanMultipleWelfareAdCount = 0, surplusNoMultipleWelfareAdCount = 0;
     int64_t surplusCanMultipleWelfareTime = 0, surplusNoMultipleWelfareTime = 0;
     void Map(engine::JsonMapper& m);
@@ -56,8 +57,8 @@ public:
     double redMoney = 0;
     int bonusType = 0;
     int gold = 0;
-    int welfareLevel = 0;
-    int welfareExp = 0;
+    int welfareLevel = -1;
+    int welfareExp = -1;
     double exp = 0;
     void Map(engine::JsonMapper& m);
     double GetRewardNum() const { return bonusType == 1 ? gold : redMoney; }

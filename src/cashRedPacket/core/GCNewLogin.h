@@ -134,6 +134,16 @@ public:
     void SetTenDaySignState(bool value);
     void SetSevenDaySignState(bool value);
     void SetWelfareExp(int value, bool isBroadEvent);
+    // A welfare level or point count a reply carries; negative stands for "not given" and
+    // leaves the value as it was. True when the points were taken.
+    void SetWelfareLevel(int value) {
+        if (value >= 0) welfareLevel = value;
+    }
+    bool TakeWelfareExp(int value, bool isBroadEvent) {
+        if (value < 0) return false;
+        SetWelfareExp(value, isBroadEvent);
+        return true;
+    }
     void RefreshRed4SignRedPoint() const;
     void RefreshRed4FuliRedPoint() const;
     // Both refreshes, then the total-money mirror; run after each login reply.

@@ -145,6 +145,11 @@ void GlobalRedPacketManager::ChoseStrategy(const GCRegister& reply) {
         });
         return;
     }
+    // A record of strategies "B" to "D" without a usable player id cannot log in: every later
+    // request would name nobody. The dispatch logs it and asks again.
+    if (IsNewStyleStrategy(registration->userType))
+        if (auto record = registration->gcNewLoginData(); record && record->id <= 0)
+            throw std::runtime_error("login record without a player id");
     if (registration->indulgeState) RedPacketGlobalConfig::HandleFangChenMi();
     isLoginSuccess = true;
     CGBase::SetUserStrategy(registration->userType);
@@ -442,6 +447,9 @@ void GlobalRedPacketManager::DispatchOne() {
     } catch (const std::exception& e) {
         engine::Log::Error(engine::Str("捕获到消息错误,类型为:", type));
         engine::Log::Error(e.what());
+        // A registration or table reply that cannot be used would leave the login waiting for
+        // good: it is asked again as after a network error.
+        if (request && request->isLoginMsg) RedPacketGlobalConfig::OnNetworkError(*request);
     }
 }
 

@@ -60,6 +60,13 @@ engine::Routine SendRoutine(std::shared_ptr<CGBase> message, std::string url, st
         SendRoutineAccess::Fail(*message);
         co_return;
     }
+    // An empty reply answers nothing; a login waiting for it would wait for good, so it hears
+    // of it as a failure and is asked again.
+    if (request->text().empty() && message->isLoginMsg) {
+        engine::Log::Error(engine::Str("红包请求失败 ", type, ": empty reply"));
+        SendRoutineAccess::Fail(*message);
+        co_return;
+    }
     RedPacketNetworkManager::messsageBuffer().DecodeMsg(request->text(), std::move(type), message);
 }
 

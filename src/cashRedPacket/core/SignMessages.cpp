@@ -76,7 +76,8 @@ void CGRed4Sign::ReceiveSignMsg(GCRed4Sign& r) {
             RedPacketGlobalConfig::ShowTips("连续签到成功");
         }
     }
-    if (r.bonusNum > 0)
+    // A refused sign-in paid nothing, whatever amount it names.
+    if (r.result && r.bonusNum > 0)
         RedPacketGlobalConfig::ShowTips(engine::Str("恭喜获得", r.bonusNum, "元红包"));
 }
 

@@ -41,7 +41,8 @@ public:
     int signType = 0;
     int bonusType = 0;
     double bonusNum = 0;
-    double currentMoney = 0;
+    // A balance the reply does not carry well-formed stays out of range and is not taken.
+    double currentMoney = std::numeric_limits<double>::quiet_NaN();
     bool tenDaysHadSign = false;
     bool sevenDaysHadSign = false;
     int sevenDaySignCount = 0;

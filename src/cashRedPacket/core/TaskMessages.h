@@ -46,15 +46,16 @@ public:
     int gold = 0;
     double bonusNum = 0;
     double nextMultipleRed = 0;
-    // Balances the reply does not carry well-formed stay out of range, so they are not taken.
+    // Balances and welfare values the reply does not carry well-formed stay out of range, so
+    // they are not taken.
     double currentMoney = std::numeric_limits<double>::quiet_NaN();
     int64_t currentGold = -1;
     bool result = false;
     std::string countdownTimeRedList;
     std::string momentSignList;
     int hadAdShow = 0;
-    int welfareLevel = 0;
-    int welfareExp = 0;
+    int welfareLevel = -1;
+    int welfareExp = -1;
     int type = 0;
     double exp = 0;
     int surplusDailyRedCount = 0;

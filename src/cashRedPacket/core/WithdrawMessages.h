@@ -2,6 +2,7 @@
 // Withdrawals to WeChat with their reply logic, gold conversion and the money records.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +17,8 @@ namespace vumo::cashRedPacket {
 class GCWechatCash : public GCMessage<GCWechatCash> {
 public:
     std::string cashedIdList;
-    double currentMoney = 0;
+    // A balance the reply does not carry well-formed stays out of range and is not taken.
+    double currentMoney = std::numeric_limits<double>::quiet_NaN();
     bool result = false;
     int cumulateClock = 0;
     bool payResult = false;

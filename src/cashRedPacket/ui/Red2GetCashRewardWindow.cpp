@@ -196,8 +196,8 @@ void Red2GetCashRewardWindow::ReceiveDoubleReward(engine::Handle<Red2GetCashRewa
     if (reply.exp > 0) {
         text += engine::Str(" ", RedPacketUtils::GetMoneySHow(reply.exp), "点福利值");
         if (login) {
-            login->welfareLevel = reply.welfareLevel;
-            login->SetWelfareExp(reply.welfareExp, true);
+            login->SetWelfareLevel(reply.welfareLevel);
+            login->TakeWelfareExp(reply.welfareExp, true);
         }
     }
     if (Red2GetCashRewardWindow* w = window.Get()) w->FinishDoubling(reply);

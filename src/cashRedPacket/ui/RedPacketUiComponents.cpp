@@ -5,6 +5,7 @@
 #include "cashRedPacket/ui/Red2OpenPacketListItem.h"
 #include "cashRedPacket/ui/Red2OpenPacketModel.h"
 #include "cashRedPacket/ui/Red2UiComponents.h"
+#include "cashRedPacket/ui/Red4UiComponents.h"
 #include "cashRedPacket/ui/RedEnvelopeManager.h"
 #include "cashRedPacket/ui/RedPacketLocalizedText.h"
 #include "cashRedPacket/ui/RedPacketTipsManager.h"
@@ -24,6 +25,7 @@ void RegisterRedPacketUiComponents() {
     engine::ComponentFactory::Register<Red2OpenPacketModel>("Red2OpenPacketModel");
     engine::ComponentFactory::Register<Red2OpenPacketListItem>("Red2OpenPacketListItem");
     RegisterRed2UiComponents();
+    RegisterRed4UiComponents();
 }
 
 }  // namespace vumo::cashRedPacket
