@@ -395,6 +395,21 @@ def tiger_window():
         "redPacketFlyStartPos": "/Panel/FlyStart"}, [panel], priority=50))
 
 
+# ---- native-ad window: closable after a three-second count ----
+def force_native_window():
+    delay = node("DelayCloseBtn", (250, 330), (64, 64), [{
+        "component": "RedPacketDelayCloseBtn", "allCloseObj": "All", "numCount": "All/Count",
+        "closeBtn": "All/CloseBtn"}], [
+        node("All", (0, 0), (64, 64), children=[label("Count", "3", (0, 0), (64, 64), 36),
+                                                 close_x("CloseBtn", (0, 0))])])
+    panel = node("Panel", (0, 0), (600, 720), [image("shape:roundrect?r=32", "#FFF8E1")], [
+        node("AdRect", (0, -20), (560, 600)),
+        delay,
+    ])
+    write(window("Red3ForceNativeWindow", {"adRect": "/Panel/AdRect",
+                                           "closeBtn": "/Panel/DelayCloseBtn"}, [panel]))
+
+
 if __name__ == "__main__":
     reward_window()
     auto_window()
@@ -403,3 +418,4 @@ if __name__ == "__main__":
     wheel100()
     ten_reward()
     tiger_window()
+    force_native_window()

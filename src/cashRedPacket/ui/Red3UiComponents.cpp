@@ -11,6 +11,7 @@
 #include "cashRedPacket/ui/Red3CountDownRedPlane.h"
 #include "cashRedPacket/ui/Red3Get100Window.h"
 #include "cashRedPacket/ui/Red3Get88Window.h"
+#include "cashRedPacket/ui/Red3ForceNativeWindow.h"
 #include "cashRedPacket/ui/Red3GetRedPacketRewardWindow.h"
 #include "cashRedPacket/ui/Red3GetTenRewardWindow.h"
 #include "cashRedPacket/ui/Red3GuideHand.h"
@@ -74,6 +75,7 @@ void RegisterRed3UiComponents() {
     RegisterWindow<Red3PlayerInfoWindow>();
     RegisterWindow<Red3PlayerHeadInfoWindow>();
     RegisterWindow<Red3LogoutWindow>();
+    RegisterWindow<Red3ForceNativeWindow>();
     RegisterWindow<Red3Get88Window>();
     RegisterWindow<Red3Get100Window>();
     RegisterWindow<Red3GetTenRewardWindow>();

@@ -106,3 +106,25 @@ TEST_F(Red3RewardWindowTest, AGoldRewardShowsAWholeNumberOfGold) {
 
 }  // namespace
 }  // namespace red3test
+
+namespace red3test {
+namespace {
+
+using Red3ForceNativeWindowTest = Red3UiTest;
+
+TEST_F(Red3ForceNativeWindowTest, CountsThreeSecondsBeforeItsCloseShowsAndThenCloses) {
+    ASSERT_TRUE(vumo::uiframework::Windows::Open("Red3ForceNativeWindow"));
+    Advance(0.3f);
+    EXPECT_EQ(TextOf("Red3ForceNativeWindow", "Panel/DelayCloseBtn/All/Count"), "3");
+    EXPECT_FALSE(Active("Red3ForceNativeWindow", "Panel/DelayCloseBtn/All/CloseBtn"));
+    Advance(2.f);
+    EXPECT_EQ(TextOf("Red3ForceNativeWindow", "Panel/DelayCloseBtn/All/Count"), "1");
+    Advance(1.f);
+    ASSERT_TRUE(Active("Red3ForceNativeWindow", "Panel/DelayCloseBtn/All/CloseBtn"));
+    ASSERT_TRUE(Tap("Red3ForceNativeWindow", "Panel/DelayCloseBtn/All/CloseBtn"));
+    Advance(0.5f);
+    EXPECT_FALSE(IsOpen("Red3ForceNativeWindow"));
+}
+
+}  // namespace
+}  // namespace red3test
