@@ -49,18 +49,12 @@ void PictureScene::Init() {
     });
 }
 
-bool PictureScene::CashShown() {
-    Main* main = Main::instance();
-    return GameplayConstants::Release && GameplayConstants::isOpenRedEnvelope && main &&
-           main->UserType() != "A";
-}
-
 void PictureScene::StartFillingGame(bool isNew) {
     if (GameplayConstants::nextLevel) {
         GameplayConstants::nextLevel = false;
         if (ADBubbleManager* bubbles = ADBubbleManager::Instance()) bubbles->ShowBubble();
     }
-    const bool cash = CashShown();
+    const bool cash = ::CashBar::Wanted();
     if (::CashBar* bar = CashBar.Get()) {
         engine::GameObject& shown = bar->gameObject();
         if (shown.activeSelf() != cash) shown.SetActive(cash);

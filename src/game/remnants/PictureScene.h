@@ -19,9 +19,8 @@ public:
     engine::OptionalRef<engine::Button> CashBtn, AgainBtn;
 
     void Init();
+    // The cash bar shows only for server players of strategies "B" to "D" with red packets on.
     void StartFillingGame(bool isNew);
-    // The cash bar pays out for server players of strategies "B" to "D" with red packets on.
-    static bool CashShown();
     void CashHandler();
     void AgainHandler();
     void AgainADHandler();
