@@ -131,7 +131,7 @@ TEST_F(RemnantPiecesTest, ExamGridFillsBlanksLightsUpAfterItsPulseFailsLeavesAnd
     EXPECT_FLOAT_EQ(go->transform().localScale.x, 1);
 }
 
-TEST_F(RemnantPiecesTest, ChoiceTapHandsItsIdToTheCallerAndADestroyedOwnerIsNotCalled) {
+TEST_F(RemnantPiecesTest, ChoiceTapHandsItsIdToTheCallerAndOneWithoutACallerIgnoresIt) {
     Open();
     std::vector<int> picked;
     std::vector<engine::GameObject*> objects;
