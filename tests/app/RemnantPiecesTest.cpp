@@ -20,6 +20,7 @@
 #include "engine/ui/UIService.h"
 #include "framework/gameui/UIManager.h"
 #include "framework/gameui/UIWindowBase.h"
+#include "framework/ui/GameUIManager.h"
 #include "game/ADBubbleManager.h"
 #include "game/GameWinWindowData.h"
 #include "game/GameplayConstants.h"
@@ -30,6 +31,8 @@
 #include "game/remnants/Choice.h"
 #include "game/remnants/ExamGrid.h"
 #include "game/remnants/ExplainItem.h"
+#include "game/remnants/PictureManager.h"
+#include "game/remnants/PicturePuzzleWindow.h"
 #include "game/remnants/PictureScene.h"
 
 using GameBrisko::Game::Common::GameplayConstants;
@@ -244,6 +247,18 @@ TEST_F(RemnantPiecesTest, PictureSceneShowsTheCashBarOnlyWhereRedPacketsPayAndAi
     EXPECT_EQ(bubbles->times, before + 1);
     scene->StartFillingGame(false);
     EXPECT_EQ(bubbles->times, before + 1) << "only after a passed level";
+
+    // The again button pays a rewarded video with a random picture.
+    ASSERT_TRUE(Tap(&scene->AgainBtn->gameObject()));
+    EXPECT_TRUE(game.Until(
+        [] {
+            auto* windows = vumo::uiframework::GameUIManager::Peek();
+            return windows && windows->GetUI("PicturePuzzleWindow");
+        },
+        5));
+    EXPECT_FALSE(PictureManager::Instance()->curIdiom.empty());
+    vumo::uiframework::GameUIManager::Peek()->CloseUI<PicturePuzzleWindow>();
+    game.Seconds(0.5f);
 
     // Home leaves the quiz for the main screen, once per tap however often Init ran.
     ASSERT_TRUE(ScenesManager::Instance()->QuizShown());
