@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
+#include "engine/layout/Layout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -19,6 +23,7 @@
 #include "game/effects/FakePosManager.h"
 #include "game/effects/FameItem.h"
 #include "game/effects/GoldMoveManager.h"
+#include "game/effects/GuideHandClickEffect.h"
 #include "game/effects/HitManager.h"
 
 using GameBrisko::Game::Common::GameplayConstants;
@@ -235,6 +240,47 @@ TEST_F(SceneEffectsTest, PositionFollowersShowWithTheirTargetsAndMoveThemAFrameL
     engine::Destroy(root);
     game.Frames(1);
     EXPECT_EQ(FakePosManager::Instance(), nullptr) << "found, never made";
+}
+
+TEST_F(SceneEffectsTest, GuideSparkleDrawsAboveEverythingInItsLayerOneOrderHigherPerCall) {
+    ASSERT_TRUE(game.EnterMainScene());
+    engine::Canvas::SetSortingLayers({"Default", "Guide"});
+    engine::GameObject* go = engine::Layout::Instantiate("Prefabs/GuideHandClickEffect",
+                                                         GameRun::Find("MainScene(Clone)"));
+    ASSERT_NE(go, nullptr);
+    auto* effect = go->GetComponent<GuideHandClickEffect>();
+    ASSERT_EQ(effect->particleSystems.size(), 2u);
+    auto drawOrder = [] {
+        std::vector<engine::Canvas*> order;
+        engine::CanvasWalk::Collect(order);
+        return order;
+    };
+    auto part = [effect](size_t i) {
+        return effect->particleSystems[i]->gameObject().GetComponent<engine::Canvas>();
+    };
+    effect->SetLayer("Guide");
+    game.Frames(1);
+    std::vector<engine::Canvas*> order = drawOrder();
+    ASSERT_GE(order.size(), 3u);
+    // Both parts draw in slots of their own, above every screen and window of the default layer.
+    auto slot = [&order](const engine::Canvas* c) {
+        return std::find(order.begin(), order.end(), c) - order.begin();
+    };
+    ASSERT_LT(slot(part(0)), std::ptrdiff_t(order.size()));
+    ASSERT_LT(slot(part(1)), std::ptrdiff_t(order.size()));
+    for (engine::Canvas* c : order)
+        if (c->sortingLayer == 0) {
+            EXPECT_GT(slot(part(0)), slot(c)) << c->gameObject().Path();
+            EXPECT_GT(slot(part(1)), slot(c)) << c->gameObject().Path();
+        }
+    EXPECT_EQ(part(0)->sortingOrder, 11);
+    effect->SetLayer("Guide");
+    EXPECT_EQ(part(1)->sortingOrder, 12);
+    EXPECT_EQ(part(1)->sortingLayerName(), "Guide");
+    // A layer the game does not know: the bottom one.
+    effect->SetLayer("NoSuchLayer");
+    EXPECT_EQ(part(0)->sortingLayerName(), "Default");
+    engine::Canvas::SetSortingLayers({"Default"});
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ public:
     float wait = 0.1f;
 
     void Init(engine::GameObject* target);
+    // Where the coins fly now.
+    engine::GameObject* Target() const { return target_.Get(); }
     void GoldMove();
     static void RestData();
     // Coins in flight now.

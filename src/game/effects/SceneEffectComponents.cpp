@@ -9,6 +9,7 @@
 #include "game/effects/FakePosManager.h"
 #include "game/effects/FameItem.h"
 #include "game/effects/GoldMoveManager.h"
+#include "game/effects/GuideHandClickEffect.h"
 #include "game/effects/HitManager.h"
 #include "game/effects/PaoMaDengManager.h"
 
@@ -24,6 +25,7 @@ void RegisterSceneEffectComponents() {
     Register<FakePos>("FakePos");
     Register<FakePosManager>("FakePosManager");
     Register<EmperorManager>("EmperorManager");
+    Register<GuideHandClickEffect>("GuideHandClickEffect");
     // The framework's music cannot see the game's bars; it hands its source through this sink,
     // which finds the bars on screen (none: nothing to drive).
     BackgroundMusic::spectrumSink = [](engine::AudioSource* source) {

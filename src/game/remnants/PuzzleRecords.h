@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/json/JsonMapper.h"
+#include "game/SongLevelData.h"
 
 struct IdiomData {
     int id = 0;
@@ -40,6 +41,9 @@ struct LevelIdiomData {
 };
 struct LevelData {
     std::vector<LevelIdiomData> idioms;
+};
+struct LevelItem {
+    std::vector<SongLevelItem> level;
 };
 
 struct LevelUpReward {
