@@ -111,9 +111,18 @@ protected:
         }
         return true;
     }
+    // Game time stops while a request is out, so a request that never ends would hold this
+    // loop: past a minute of waiting the test fails instead.
     void StepFor(double seconds) {
         double end = engine::Time::time() + seconds;
-        while (engine::Time::time() < end) Frame();
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (engine::Time::time() < end) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "game time stood still for a minute";
+                return;
+            }
+            Frame();
+        }
     }
 };
 
