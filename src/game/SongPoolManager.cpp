@@ -34,6 +34,12 @@ void SongPoolManager::AddGuessList(const std::string& reservePassList) {
     std::vector<GameNet::GCData_Song_Guess_List> list;
     if (!engine::Json::Read(reservePassList, list)) return;
     for (auto& item : list) {
+        // Levels count from 1; an id the reply could not give as one (too large for an int
+        // reads as 0) is no level the quiz can reach, and queued it would be waited for.
+        if (item.passID < 1) {
+            engine::Log::Error(engine::Str("Song list: level id ", item.passID, " refused"));
+            continue;
+        }
         if (HasLevel(item.passID)) continue;
         // A name that could reach outside the clip folders is never loaded; its level could
         // only wait for a clip that does not come.

@@ -27,7 +27,7 @@ public:
 
     void Init() { isInit = true; }
     // Queues the levels of a JSON array of GCData_Song_Guess_List not already queued and
-    // starts loading their clips.
+    // starts loading their clips. Level ids below 1 (or too large to read) are left out.
     void AddGuessList(const std::string& reservePassList);
     bool HasLevelData() const;
     bool HasLevelData(int passID) const;

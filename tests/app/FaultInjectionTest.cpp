@@ -64,10 +64,9 @@ constexpr const char* kSign = "/new/signtrigger";
 constexpr const char* kLists = "/new/achieve";
 constexpr const char* kClaim = "/new/target/reward";
 constexpr int kLevels = 30;
-// The red-packet server's faults. (20240611 sends a pass whose reserve list holds a level id
-// out of range on this run: the song game then queues level 0 and stalls; left to the song
-// game's owners.)
-constexpr uint32_t kSeed = 20240614;
+// The red-packet server's faults. (On this run a pass's reserve list holds a level id out of
+// range, which the song supply leaves out.)
+constexpr uint32_t kSeed = 20240611;
 // What the game takes for a balance; anything else in a reply is no balance.
 constexpr double kMaxMoney = 1e7;
 constexpr int64_t kMaxGold = 1'000'000'000;

@@ -94,8 +94,11 @@ protected:
         return (data / "Music" / (std::to_string(id) + ".jpg")).string();
     }
 
+    // Game time stands still while a request is out: the clip host's answer takes however
+    // long this machine needs, and the game times only what follows it.
     void Frame() {
-        engine.Step(1.f / 60);
+        auto* web = engine.GetService<engine::WebService>();
+        engine.Step(web && web->ActiveCount() > 0 ? 0.f : 1.f / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     template <class F>
@@ -108,9 +111,18 @@ protected:
         }
         return true;
     }
+    // Game time stops while a request is out, so a request that never ends would hold this
+    // loop: past a minute of waiting the test fails instead.
     void StepFor(double seconds) {
         double end = engine::Time::time() + seconds;
-        while (engine::Time::time() < end) Frame();
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (engine::Time::time() < end) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "game time stood still for a minute";
+                return;
+            }
+            Frame();
+        }
     }
 };
 
@@ -191,6 +203,26 @@ TEST_F(SongSupplyTest, UnsafeFileNamesAreRefused) {
     EXPECT_TRUE(SongDataManager::IsValidFileName("Ab_9-" + std::string(59, 'z')));
 }
 
+TEST_F(SongSupplyTest, LevelIdsBelowOneOrTooLargeAreLeftOut) {
+    // Too large for an int (they would read as 0), zero and negative: none is a level.
+    const std::vector<std::string> ids{"9223372036854775807", "2147483648", "0", "-3"};
+    host.Put("ok", mp3);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(ids[i]);
+        const int good = 20 + int(i);
+        std::string bad = GuessList(0, "bad" + std::to_string(i));
+        bad.replace(bad.find("\"passID\":0"), 10, "\"passID\":" + ids[i]);
+        const std::string list = GuessList(good, "ok");
+        Pool().AddGuessList(bad.substr(0, bad.size() - 1) + "," + list.substr(1));
+        EXPECT_FALSE(Pool().HasLevel(0));
+        EXPECT_TRUE(Pool().HasLevel(good));
+    }
+    EXPECT_EQ(Pool().levelQueue.size(), ids.size());
+    ASSERT_TRUE(StepUntil([&] { return Pool().SongQueue.size() == ids.size(); }));
+    for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(host.Requests("bad" + std::to_string(i)), 0);
+    for (const auto& song : Pool().SongQueue) EXPECT_GE(song->passID, 20);
+}
+
 TEST_F(SongSupplyTest, FailedDownloadsBackOffThenSucceed) {
     host.Put("slow", mp3);
     host.FailNext("slow", 3, 404);
@@ -206,10 +238,12 @@ TEST_F(SongSupplyTest, FailedDownloadsBackOffThenSucceed) {
         },
         20));
     ASSERT_EQ(at.size(), 3u);
-    // 1, 2 and 4 seconds between attempts (plus the request's own few frames).
-    EXPECT_NEAR(at[0], 1, 0.3);
-    EXPECT_NEAR(at[1], 3, 0.5);
-    EXPECT_NEAR(at[2], 7, 0.7);
+    // 1, 2 and 4 seconds between attempts, to the frame: the requests themselves take no game
+    // time here.
+    constexpr double kFrame = 1.0 / 60;
+    EXPECT_NEAR(at[0], 1, kFrame);
+    EXPECT_NEAR(at[1], 3, kFrame);
+    EXPECT_NEAR(at[2], 7, kFrame);
     EXPECT_EQ(ReadFile(CacheFile(9)), mp3);
     EXPECT_FLOAT_EQ(SongPoolManager::RetryDelay(6), 30);
     EXPECT_FLOAT_EQ(SongPoolManager::RetryDelay(20), 30);

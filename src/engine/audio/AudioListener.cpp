@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioService.h"
-
 namespace engine::AudioListener {
 
 namespace {
 float gVolume = 1;
 bool gPaused = false;
+void (*gChanged)() = nullptr;
 
 void Apply() {
-    if (auto* service = AudioService::Current()) service->ApplyListener();
+    if (gChanged) gChanged();
 }
 }  // namespace
 
@@ -30,6 +29,10 @@ void SetPause(bool paused) {
 }
 bool paused() {
     return gPaused;
+}
+
+void SetChangeHandler(void (*handler)()) {
+    gChanged = handler;
 }
 
 }  // namespace engine::AudioListener

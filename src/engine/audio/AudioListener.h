@@ -8,4 +8,8 @@ float volume();
 void SetPause(bool paused);
 bool paused();
 
+// Called after either changes; the sound device sets it so its sources follow. The ear sits
+// below the device and so does not know it.
+void SetChangeHandler(void (*handler)());
+
 }  // namespace engine::AudioListener

@@ -32,6 +32,9 @@ AudioService::AudioService(bool headless)
 
 AudioService::AudioService(AudioOutput output) : owners_(kMixerChannels, nullptr) {
     gCurrent = this;
+    AudioListener::SetChangeHandler([] {
+        if (gCurrent) gCurrent->ApplyListener();
+    });
     if (output == AudioOutput::None) {
         // Nothing to open, nothing to wait for at exit.
         ApplyListener();

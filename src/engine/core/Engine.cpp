@@ -344,6 +344,15 @@ void Engine::ResumeRoutines(bool endOfFrame) {
 
 // ---- destruction ----
 
+// The free calls of Object.h: destruction is the running engine's work.
+void Destroy(Object* object) {
+    if (object && !object->IsDestroying() && Engine::Exists()) Engine::Get().QueueDestroy(object);
+}
+
+void DestroyImmediate(Object* object) {
+    if (object && Engine::Exists()) Engine::Get().DestroyNow(object);
+}
+
 void Engine::QueueDestroy(Object* object) {
     if (object->destroying_) return;
     if (auto* c = dynamic_cast<Component*>(object); c && dynamic_cast<RectTransform*>(c)) {

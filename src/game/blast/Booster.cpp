@@ -13,11 +13,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/gameui/MessageHandler.h"
+#include "game/blast/BlastSignals.h"
 #include "game/blast/CurrencyManager.h"
 #include "game/blast/GameManager.h"
-#include "game/blast/ItemSpawner.h"
-#include "game/blast/LevelManager.h"
-#include "game/blast/MatchItem.h"
 
 namespace blast {
 namespace Prefs = engine::PlayerPrefs;
@@ -87,7 +85,7 @@ void Booster::OnClickBooster() {
     if (!gm || !gm->IsPlaying() || gm->shuffling) return;
     Refresh();
     if (currentCount <= 0) {
-        if (LevelManager* levels = LevelManager::instance()) levels->OpenShop();
+        if (BlastSignals::shopWanted) BlastSignals::shopWanted();
         return;
     }
     if (type == RewardType::ITEM_SHUFFLER) {
@@ -107,7 +105,7 @@ void Booster::OnClickBomb() {
     if (!gm || !gm->IsPlaying() || gm->shuffling) return;
     Refresh();
     if (currentCount <= 0) {
-        if (LevelManager* levels = LevelManager::instance()) levels->OpenShop();
+        if (BlastSignals::shopWanted) BlastSignals::shopWanted();
         return;
     }
     gm->SetBombArmed(!gm->isBombActivated);
@@ -133,46 +131,13 @@ void Booster::ShuffleItems() {
 }
 
 engine::Routine Booster::Shuffle() {
-    GameManager* gm = GameManager::instance();
-    ItemSpawner* spawner = ItemSpawner::instance();
-    engine::PhysicsWorld* world = gm ? gm->world() : nullptr;
-    if (!gm || !spawner || !world) {
-        if (gm) gm->shuffling = false;
+    if (!BlastSignals::shuffleBoard) {
+        // No board has woken: nothing to move.
+        if (GameManager* gm = GameManager::instance()) gm->shuffling = false;
         co_return;
     }
-    engine::Handle<GameManager> manager(gm);
-    std::vector<engine::Handle<MatchItem>> items;
-    std::vector<engine::Vec2> targets;
-    for (MatchItem* item : spawner->gameObject().GetComponentsInChildren<MatchItem>()) {
-        if (item->isDestroyed) continue;
-        items.emplace_back(item);
-        targets.push_back(item->transform().position().xy());
-    }
-    gm->ShowExplosion({0, 0});
-    for (auto& h : items)
-        if (auto* body = h->GetComponent<engine::Rigidbody2D>())
-            body->SetBodyType(engine::Rigidbody2D::BodyType::Static);
-    // Every item takes another's place (one cycle through all of them).
-    for (int i = int(targets.size()) - 1; i > 0; --i)
-        std::swap(targets[size_t(i)], targets[size_t(engine::Random::Range(0, i - 1))]);
-    for (float t = 0; t < 1;) {
-        co_await engine::NextFrame{};
-        t = std::min(1.f, t + engine::Time::deltaTime() / board::kShuffleSeconds);
-        for (size_t i = 0; i < items.size(); ++i) {
-            MatchItem* item = items[i].Get();
-            if (!item || item->isDestroyed) continue;
-            engine::Vec2 now = item->transform().position().xy();
-            engine::Vec2 to = engine::Vec2::Lerp(now, targets[i], t);
-            item->transform().SetPosition({to.x, to.y, 0});
-        }
-    }
-    for (auto& h : items)
-        if (h && !h->isDestroyed)
-            if (auto* body = h->GetComponent<engine::Rigidbody2D>())
-                body->SetBodyType(engine::Rigidbody2D::BodyType::Dynamic);
-    if (!manager) co_return;
-    manager->shuffling = false;
-    manager->ShowExplosion({0, 0});
+    engine::Routine board = BlastSignals::shuffleBoard();
+    co_await std::move(board);
 }
 
 }  // namespace blast

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/blast/BlastSignals.h"
 #include "game/blast/Booster.h"
 #include "game/blast/EnergySystem.h"
 #include "game/blast/LevelLayout.h"
@@ -51,6 +52,9 @@ void GameManager::Reflect(engine::FieldVisitor& v) {
 
 void GameManager::Awake() {
     instance_.Publish(this);
+    BlastSignals::levelSetUp = [](LevelLayout& layout) {
+        if (GameManager* gm = instance()) gm->SetLevel(&layout);
+    };
 }
 
 void GameManager::OnDestroy() {

@@ -5,8 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/layout/Layout.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/blast/BlastSignals.h"
 #include "game/blast/BlastTypes.h"
 #include "game/blast/GameManager.h"
 #include "game/blast/MatchItem.h"
@@ -21,6 +24,10 @@ void ItemSpawner::Reflect(engine::FieldVisitor& v) {
 
 void ItemSpawner::Awake() {
     instance_.Publish(this);
+    BlastSignals::leftBoard = [] {
+        if (ItemSpawner* spawner = instance()) --spawner->currentItemNumber;
+    };
+    BlastSignals::shuffleBoard = &ItemSpawner::ShuffleBoard;
 }
 
 void ItemSpawner::OnDestroy() {
@@ -97,6 +104,50 @@ engine::GameObject* ItemSpawner::CreateItem() {
     go->SetActive(true);
     ++currentItemNumber;
     return go;
+}
+
+// Every item takes another's place (the shuffle booster); the routine runs on the game manager.
+engine::Routine ItemSpawner::ShuffleBoard() {
+    GameManager* gm = GameManager::instance();
+    ItemSpawner* spawner = instance();
+    engine::PhysicsWorld* world = gm ? gm->world() : nullptr;
+    if (!gm || !spawner || !world) {
+        if (gm) gm->shuffling = false;
+        co_return;
+    }
+    engine::Handle<GameManager> manager(gm);
+    std::vector<engine::Handle<MatchItem>> items;
+    std::vector<engine::Vec2> targets;
+    for (MatchItem* item : spawner->gameObject().GetComponentsInChildren<MatchItem>()) {
+        if (item->isDestroyed) continue;
+        items.emplace_back(item);
+        targets.push_back(item->transform().position().xy());
+    }
+    gm->ShowExplosion({0, 0});
+    for (auto& h : items)
+        if (auto* body = h->GetComponent<engine::Rigidbody2D>())
+            body->SetBodyType(engine::Rigidbody2D::BodyType::Static);
+    // Every item takes another's place (one cycle through all of them).
+    for (int i = int(targets.size()) - 1; i > 0; --i)
+        std::swap(targets[size_t(i)], targets[size_t(engine::Random::Range(0, i - 1))]);
+    for (float t = 0; t < 1;) {
+        co_await engine::NextFrame{};
+        t = std::min(1.f, t + engine::Time::deltaTime() / board::kShuffleSeconds);
+        for (size_t i = 0; i < items.size(); ++i) {
+            MatchItem* item = items[i].Get();
+            if (!item || item->isDestroyed) continue;
+            engine::Vec2 now = item->transform().position().xy();
+            engine::Vec2 to = engine::Vec2::Lerp(now, targets[i], t);
+            item->transform().SetPosition({to.x, to.y, 0});
+        }
+    }
+    for (auto& h : items)
+        if (h && !h->isDestroyed)
+            if (auto* body = h->GetComponent<engine::Rigidbody2D>())
+                body->SetBodyType(engine::Rigidbody2D::BodyType::Dynamic);
+    if (!manager) co_return;
+    manager->shuffling = false;
+    manager->ShowExplosion({0, 0});
 }
 
 }  // namespace blast

@@ -25,6 +25,8 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
 
 private:
+    static engine::Routine ShuffleBoard();
+
     static inline PublishedInstance<ItemSpawner> instance_;
     bool filling_ = false;
     int created_ = 0;

@@ -1,6 +1,6 @@
 #include "game/blast/LevelLayout.h"
 
-#include "game/blast/GameManager.h"
+#include "game/blast/BlastSignals.h"
 
 namespace blast {
 
@@ -14,7 +14,7 @@ void LevelLayout::Reflect(engine::FieldVisitor& v) {
 }
 
 void LevelLayout::SetUpLevel() {
-    if (GameManager* gm = GameManager::instance()) gm->SetLevel(this);
+    if (BlastSignals::levelSetUp) BlastSignals::levelSetUp(*this);
 }
 
 }  // namespace blast

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/gameui/ScaleAnim.h"
+#include "game/blast/BlastSignals.h"
 #include "game/blast/CurrencyManager.h"
 #include "game/blast/EnergySystem.h"
 #include "game/blast/GameManager.h"
@@ -47,6 +48,9 @@ void LevelManager::Reflect(engine::FieldVisitor& v) {
 
 void LevelManager::Awake() {
     instance_.Publish(this);
+    BlastSignals::shopWanted = [] {
+        if (LevelManager* levels = instance()) levels->OpenShop();
+    };
     engine::Handle<LevelManager> self(this);
     if (auto* play = playButton.Get())
         play->onClick.AddListener([self] {

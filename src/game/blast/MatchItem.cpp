@@ -7,9 +7,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Graphic.h"
+#include "game/blast/BlastSignals.h"
 #include "game/blast/BlastTypes.h"
 #include "game/blast/GameManager.h"
-#include "game/blast/ItemSpawner.h"
 
 namespace blast {
 namespace {
@@ -121,7 +121,7 @@ void MatchItem::DestroyItem() {
     if (isDestroyed) return;
     isDestroyed = true;
     ChainAnim();
-    if (ItemSpawner* spawner = ItemSpawner::instance()) --spawner->currentItemNumber;
+    if (BlastSignals::leftBoard) BlastSignals::leftBoard();
     GameManager* gm = GameManager::instance();
     if (!gm) return;
     if (gm->GetGameType() == GameType::CollectTarget) gm->DecreaseTargetCollection(id);
@@ -143,7 +143,7 @@ void TargetAnimal::OnContactBegin2D(engine::Collider2D&, engine::Collider2D& oth
     gm->DecreaseTargetCollection(id);
     gm->ShowExplosion(engine::PhysicsWorld::Of(gameObject())->ToUnits(transform().position().xy()));
     ChainAnim();
-    if (ItemSpawner* spawner = ItemSpawner::instance()) --spawner->currentItemNumber;
+    if (BlastSignals::leftBoard) BlastSignals::leftBoard();
     gm->CheckTargetDone();
 }
 
