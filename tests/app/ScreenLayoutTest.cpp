@@ -1,6 +1,6 @@
 // The main and quiz screens of every strategy (and offline), after the login with the first
-// level shown: every control the player can tap is reached at its centre by itself, and no two
-// of them share any part of the screen.
+// level shown: every control the player can tap is reached at its centre by itself, no two of
+// them share any part of the screen, and no label is drawn over another.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -161,6 +162,32 @@ void Collect(engine::GameObject& go, const engine::GameObject* hidden, std::vect
     for (auto& child : go.children()) Collect(*child, hidden, out);
 }
 
+// Where a label's glyphs are drawn (empty when it draws nothing).
+void CollectTexts(engine::GameObject& go, const engine::GameObject* hidden,
+                  std::vector<Control>& out) {
+    if (!go.activeInHierarchy() || &go == hidden) return;
+    // A group faded out whole (the countdown between levels) draws nothing.
+    if (auto* group = go.GetComponent<engine::CanvasGroup>(); group && group->alpha <= 0) return;
+    if (auto* text = go.GetComponent<engine::Text>();
+        text && text->enabled() && text->color.a > 0) {
+        const auto& quads = text->layout().quads;
+        if (!quads.empty()) {
+            engine::Matrix2D world = go.transform().LocalToWorld();
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (const auto& q : quads)
+                for (engine::Vec2 p : {q.rect.Min(), q.rect.Max()}) {
+                    engine::Vec2 w = world.Apply(p);
+                    x0 = std::min(x0, w.x);
+                    y0 = std::min(y0, w.y);
+                    x1 = std::max(x1, w.x);
+                    y1 = std::max(y1, w.y);
+                }
+            out.push_back({&go, {x0, y0, x1 - x0, y1 - y0}});
+        }
+    }
+    for (auto& child : go.children()) CollectTexts(*child, hidden, out);
+}
+
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     // Touching edges do not count.
     return a.x + 0.5f < b.x + b.width && b.x + 0.5f < a.x + a.width &&
@@ -273,7 +300,8 @@ protected:
         ASSERT_TRUE(game.runtime->SaveScreenshot((out / name).string()));
     }
 
-    // Every control of the screen now: hit at its centre by itself, apart from every other.
+    // Every control of the screen now: hit at its centre by itself, apart from every other; every
+    // label clear of the others.
     void ExpectControlsApart(const std::string& screen, const engine::GameObject* hidden) {
         SCOPED_TRACE(screen);
         engine::UIService& ui = game.runtime->ui();
@@ -296,6 +324,13 @@ protected:
                 if (a.go->IsChildOf(b.go) || b.go->IsChildOf(a.go)) continue;
                 EXPECT_FALSE(Overlap(a.rect, b.rect)) << Describe(a) << " overlaps " << Describe(b);
             }
+        std::vector<Control> texts;
+        for (auto* scene : {&scenes.ActiveScene(), &scenes.PersistentScene()})
+            for (auto& root : scene->roots()) CollectTexts(*root, hidden, texts);
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(Overlap(texts[i].rect, texts[j].rect))
+                    << "text " << Describe(texts[i]) << " is drawn over " << Describe(texts[j]);
     }
 };
 
