@@ -116,16 +116,16 @@ def reward_window():
 
 # ---- the base window with its planes ----
 def icon_plane(name, comp, pos, caption):
-    return node(name, pos, (140, 170), anchor=(0, 1), pivot=(0, 1), comps=[{
+    return node(name, pos, (130, 160), anchor=(0, 1), pivot=(0, 1), comps=[{
         "component": comp, "mainBtn": "MainBtn", "UnLockSprite": "shape:roundrect?r=24",
         "lockSprite": "shape:roundrect?r=24", "lockTips": "MainBtn/LockTips",
         "unlockMaskObj": "UnlockMask", "unlockIcon": "UnlockMask/Icon"}], children=[
-        node("MainBtn", (0, 10), (130, 130),
+        node("MainBtn", (0, 10), (120, 120),
              [image("shape:roundrect?r=24", "#FF7043", raycast=True), {"component": "Button"}],
-             [label("Caption", caption, (0, 10), (130, 60), 30, bold=True),
-              label("LockTips", "", (0, -45), (200, 40), 22, color="#FFF9C4")], active=False),
-        node("UnlockMask", (0, 0), (140, 140), [image(None, "#00000000")],
-             [node("Icon", (0, 0), (130, 130), [image("shape:roundrect?r=24", "#FFD54F")])],
+             [label("Caption", caption, (0, 10), (120, 60), 30, bold=True),
+              label("LockTips", "", (0, -45), (120, 40), 22, color="#FFF9C4")], active=False),
+        node("UnlockMask", (0, 0), (130, 130), [image(None, "#00000000")],
+             [node("Icon", (0, 0), (120, 120), [image("shape:roundrect?r=24", "#FFD54F")])],
              active=False),
     ])
 
@@ -151,21 +151,21 @@ def auto_window():
             {"name": "GoldTop", "prefab": "Prefabs/Red2GoldTopPlane",
              "rect": {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5],
                       "anchoredPosition": [-16, 0], "sizeDelta": [300, 76]}}]},
-        icon_plane("Red388IconPlane", "Red388IconPlane", (16, -196), "88元"),
-        icon_plane("Red3100IconPlane", "Red3100IconPlane", (16, -376), "100元"),
-        node("Red3CountDownRedPlane", (-16, -196), (150, 190), anchor=(1, 1), pivot=(1, 1),
+        icon_plane("Red388IconPlane", "Red388IconPlane", (11, -190), "88元"),
+        icon_plane("Red3100IconPlane", "Red3100IconPlane", (11, -360), "100元"),
+        node("Red3CountDownRedPlane", (-11, -190), (130, 170), anchor=(1, 1), pivot=(1, 1),
              comps=[{
             "component": "Red3CountDownRedPlane", "allObj": "AllObj", "mainBtn": "AllObj/MainBtn",
             "remainTimeText": "AllObj/RemainTime", "handTips": "AllObj/HandTips",
             "lockTips": "AllObj/LockTips", "unLockSprite": "shape:roundrect?r=24",
             "lockSprite": "shape:roundrect?r=24"}], children=[
-            node("AllObj", (0, 0), (150, 190), children=[
-                node("MainBtn", (0, 20), (130, 130),
+            node("AllObj", (0, 0), (130, 170), children=[
+                node("MainBtn", (0, 20), (120, 120),
                      [image("shape:roundrect?r=24", "#E53935", raycast=True),
                       {"component": "Button"}],
-                     [label("Caption", "红包", (0, 0), (130, 60), 32, bold=True)]),
-                label("RemainTime", "", (0, -70), (200, 40), 24),
-                label("LockTips", "", (0, -70), (200, 40), 22, color="#FFF9C4"),
+                     [label("Caption", "红包", (0, 0), (120, 60), 32, bold=True)]),
+                label("RemainTime", "", (0, -62), (130, 36), 24),
+                label("LockTips", "", (0, -62), (130, 36), 22, color="#FFF9C4"),
                 guide_hand("HandTips", (40, -20), active=False)], active=False)]),
         node("Red3888CheckPlane", (0, 0), (10, 10), [{"component": "Red3888CheckPlane"}]),
         node("ImageTips", (0, 40), (10, 10), anchor=(1, 0.5),

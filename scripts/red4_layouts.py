@@ -305,7 +305,7 @@ def task_window():
 def entry(model, name, text, y, extra=None, btn_children=()):
     comp = {"component": model, "mainBtn": "Btn"}
     comp.update(extra or {})
-    return node(model, rect((1, 1), None, (-80, y), (130, 130), (0.5, 0.5)), [comp], [
+    return node(model, rect((1, 1), None, (-76, y), (120, 120), (0.5, 0.5)), [comp], [
         button("Btn", FULL, "", "#E53935", children=[
             node("Icon", at(0, 14, 56, 56), [img("#FFD54F", raycast=False)]),
             label("Label", text, rect((0, 0), (1, 0), (0, 6), (0, 34), (0.5, 0)), 24,
@@ -313,7 +313,7 @@ def entry(model, name, text, y, extra=None, btn_children=()):
 
 
 def auto_window():
-    cash_tips = node("Red4CashTipsModel", rect((0, 1), None, (90, -300), (150, 150)), [
+    cash_tips = node("Red4CashTipsModel", rect((0, 1), None, (76, -250), (120, 120)), [
         {"component": "Red4CashTipsModel", "mainBtn": "Btn", "itemList": "Btn/Items",
          "cash1Img": "shape:roundrect?r=12", "cash2Img": "shape:roundrect?r=18",
          "cash3Img": "shape:roundrect?r=24"}], [
@@ -336,12 +336,12 @@ def auto_window():
                 node("TopBars", rect((0, 1), (1, 1), (0, -106), (-32, 76), (0.5, 1)), [], [
                     {"prefab": "Prefabs/Red2CashTopPlane", "name": "CashTop",
                      "rect": rect((0, 0.5), None, (0, 0), (330, 76), (0, 0.5))}]),
-                entry("Red4SignModel", "签到", "签到", -280),
-                entry("Red4FuLiModel", "福利", "福利", -430),
-                entry("Red4TaskModel", "任务", "任务", -580),
-                entry("Red4FiveRedModel", "红包", "每日红包", -730, {"remainCount": "Btn/Remain"},
+                entry("Red4SignModel", "签到", "签到", -260),
+                entry("Red4FuLiModel", "福利", "福利", -400),
+                entry("Red4TaskModel", "任务", "任务", -540),
+                entry("Red4FiveRedModel", "红包", "每日红包", -680, {"remainCount": "Btn/Remain"},
                       [label("Remain", "剩余0次", at(0, -84, 150, 30), 22, "#FFFFFF", True)]),
-                entry("Red4100Model", "100", "100元", -880,
+                entry("Red4100Model", "100", "100元", -850,
                       {"UnLockSprite": "shape:roundrect?r=8",
                        "lockSprite": "shape:roundrect?r=20", "lockTips": "Btn/LockTips",
                        "unlockMaskObj": "UnlockMask", "unlockIcon": "UnlockMask/Icon"},
