@@ -23,7 +23,7 @@ awk -v floors="$floors" '
 
 # Circles that predate this check, by folder and size; each is to be untangled, and the check
 # fails when one grows, a new one appears, or a listed one is gone (so the list only shrinks).
-known="engine/core:8 cashRedPacket/core:13"
+known="cashRedPacket/core:13"
 
 circles_ok=0
 awk -v known="$known" '
