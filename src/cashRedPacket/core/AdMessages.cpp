@@ -1,13 +1,5 @@
 #include "cashRedPacket/core/AdMessages.h"
 
-#include <stdexcept>
-
-#include "cashRedPacket/core/CGRegister.h"
-#include "cashRedPacket/core/RedPacketWindowParams.h"
-#include "engine/core/Format.h"
-#include "engine/core/Log.h"
-#include "framework/ui/Windows.h"
-
 namespace vumo::cashRedPacket {
 void GCADCount::Map(engine::JsonMapper& m) {
     m("singleBSurplusCount", singleBSurplusCount);

@@ -1,9 +1,7 @@
 #include "cashRedPacket/core/CGRegister.h"
 
-#include "cashRedPacket/core/DeviceInfo.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonValue.h"
-#include "engine/resources/Application.h"
 #include "framework/config/AppConfig.h"
 
 namespace vumo::cashRedPacket {

@@ -1,7 +1,6 @@
 #include "cashRedPacket/core/GCNewLogin.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "cashRedPacket/core/RedPointCounts.h"
 #include "engine/core/Format.h"

@@ -1,8 +1,7 @@
 // Request and reply steps that reach into the manager, the configuration or the network
 // manager: counted ads, the login record's kept copy and red points, sign-in, task rewards and
 // withdrawals.
-#include <algorithm>
-#include <cstdlib>
+
 #include <stdexcept>
 
 #include "cashRedPacket/core/AdMessages.h"
@@ -17,8 +16,6 @@
 #include "cashRedPacket/core/TaskMessages.h"
 #include "cashRedPacket/core/WithdrawMessages.h"
 #include "engine/core/Format.h"
-#include "engine/core/Log.h"
-#include "engine/render/TextLayout.h"
 #include "framework/ui/Windows.h"
 
 namespace vumo::cashRedPacket {

@@ -1,6 +1,6 @@
 // The run-time half of the manager around a level pass: sending the pass, applying its reply to
 // the login record, the strategy's reward window, the server-driven ad when that window
-// closes, and the strategy-"D" follow-up windows.
+// closes, the strategy-"D" follow-up windows, and handing a buffered server message on.
 #include <stdexcept>
 
 #include "ads/AdManager.h"

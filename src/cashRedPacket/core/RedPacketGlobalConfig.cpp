@@ -1,8 +1,6 @@
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 
 #include <algorithm>
-#include <random>
-#include <set>
 
 #include "ads/AdShowListener.h"
 #include "cashRedPacket/core/AdMessages.h"
@@ -10,11 +8,9 @@
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/config/AppConfig.h"
 #include "framework/ui/Windows.h"
-#include "framework/util/GameUtils.h"
 
 namespace vumo::cashRedPacket {
 namespace {

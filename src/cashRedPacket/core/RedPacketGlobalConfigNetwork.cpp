@@ -1,20 +1,13 @@
 // The configuration's wiring to the network: starting the module with its server and manager,
 // and resending a failed login request once.
-#include <algorithm>
-#include <random>
 #include <set>
 
-#include "ads/AdShowListener.h"
-#include "cashRedPacket/core/AdMessages.h"
-#include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketNetworkManager.h"
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/config/AppConfig.h"
-#include "framework/ui/Windows.h"
 #include "framework/util/GameUtils.h"
 
 namespace vumo::cashRedPacket {

@@ -1,9 +1,5 @@
 #include "cashRedPacket/core/SignMessages.h"
 
-#include <stdexcept>
-
-#include "engine/core/Format.h"
-
 namespace vumo::cashRedPacket {
 namespace {
 

@@ -1,7 +1,5 @@
 #include "cashRedPacket/core/TaskMessages.h"
 
-#include <stdexcept>
-
 namespace vumo::cashRedPacket {
 
 void GCRed2Task::Map(engine::JsonMapper& m) {

@@ -1,7 +1,6 @@
 #include "cashRedPacket/core/WithdrawMessages.h"
 
 #include <cstdlib>
-#include <stdexcept>
 
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/RedPacketWindowParams.h"
