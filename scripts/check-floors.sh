@@ -21,12 +21,8 @@ awk -v floors="$floors" '
   }
   END { if (!bad) print "every include goes down"; exit bad }' <<<"$includes" || floors_ok=1
 
-# Circles that predate this check, by folder and size; each is to be untangled, and the check
-# fails when one grows, a new one appears, or a listed one is gone (so the list only shrinks).
-known="engine/core:8 cashRedPacket/core:13"
-
 circles_ok=0
-awk -v known="$known" '
+awk '
   function unit(path) { sub(/\.(h|cpp)$/, "", path); return path }
   function folder(path) { sub(/\/[^\/]*$/, "", path); return path }
   {
@@ -60,8 +56,6 @@ awk -v known="$known" '
     return pairs != count - 1
   }
   END {
-    split(known, list, " ")
-    for (i in list) allowed[list[i]] = 1
     for (v in node) walk(v)
     for (v in node) {
       if (v in done) continue
@@ -70,13 +64,9 @@ awk -v known="$known" '
         if (w != v && ((v, w) in reach) && ((w, v) in reach)) { members = members " " w; count++; done[w] = 1 }
       done[v] = 1
       if (count < 3 || !circle(members, count)) continue
-      key = folder(v) ":" count
-      if (key in allowed) { seen[key] = 1; continue }
       print "include circle of three or more files among: " members; bad = 1
     }
-    for (key in allowed)
-      if (!(key in seen)) { print "listed circle " key " is gone: take it off the list"; bad = 1 }
-    if (!bad) print "no include circle of three or more files beyond the listed ones"
+    if (!bad) print "no include circle of three or more files"
     exit bad
   }' <<<"$includes" || circles_ok=1
 

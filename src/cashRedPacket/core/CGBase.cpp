@@ -2,10 +2,6 @@
 
 #include <mutex>
 
-#include "cashRedPacket/core/CGRegister.h"
-#include "cashRedPacket/core/GlobalRedPacketManager.h"
-#include "cashRedPacket/core/RedPacketGlobalConfig.h"
-#include "cashRedPacket/core/RedPacketNetworkManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -14,26 +10,6 @@
 namespace vumo::cashRedPacket {
 
 namespace prefs = engine::PlayerPrefs;
-
-CGBase& CGBase::SendMessage(int timeout) {
-    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    if (manager && !manager->isLoginSuccess && !isLoginMsg) manager->SendLoginMsg();
-
-    userID = UserId();
-    userType = UserStrategy();
-    time = VumoGames::Utils::GameUtils::CurrentTimeMillis();
-
-    std::shared_ptr<CGBase> self = weak_from_this().lock();
-    if (!self) {
-        engine::Log::Error(
-            engine::Str("红包请求必须由 std::shared_ptr 持有,未发送: ", TypeFullName()));
-        return *this;
-    }
-    std::string url = RedPacketGlobalConfig::serverUrl + "/" + GetPath();
-    RedPacketNetworkManager::Instance().SendMessage(std::move(self), std::move(url),
-                                                    GetReceiveType(), ToJson(), timeout);
-    return *this;
-}
 
 void CGBase::InvokeReply(GCBase& reply) {
     if (replyAction_) {
@@ -48,14 +24,6 @@ void CGBase::InvokeErrorAction() {
         auto action = errorAction_;
         action();
     }
-}
-
-std::string CGBase::GetPath() const {
-    if (!isMultiPath) return path;
-    std::string strategy = UserStrategy();
-    if (strategy == GCRegister::C_USER) return "c/" + path;
-    if (strategy == GCRegister::D_USER) return "d/" + path;
-    return "new/" + path;
 }
 
 void CGBase::Map(engine::JsonMapper& m) {
@@ -137,11 +105,6 @@ float CGBase::GetPlayerMoney() {
     return prefs::GetFloat(PLAYER_MONEY_KEY(), 0.f);
 }
 
-void CGBase::SetPlayerMoney(float money) {
-    prefs::SetFloat(PLAYER_MONEY_KEY(), money);
-    RedPacketGlobalConfig::OnMoneyChange();
-}
-
 float CGBase::GetPlayerTotalMoney() {
     return prefs::GetFloat(PLAYER_TOTAL_MONEY_KEY(), 0.f);
 }
@@ -154,11 +117,6 @@ int64_t CGBase::GetPlayerGold() {
     int64_t gold = 0;
     engine::ParseInt(prefs::GetString(PLAYER_GOLD_KEY(), "0"), gold);
     return gold;
-}
-
-void CGBase::SetPlayerGold(int64_t gold) {
-    prefs::SetString(PLAYER_GOLD_KEY(), std::to_string(gold));
-    RedPacketGlobalConfig::OnGoldChange();
 }
 
 // ---- Reply lookup ----

@@ -1,31 +1,12 @@
 #include "cashRedPacket/core/CGRegister.h"
 
-#include "cashRedPacket/core/DeviceInfo.h"
-#include "cashRedPacket/core/RedPacketGlobalConfig.h"
-#include "cashRedPacket/core/RedPacketNetworkManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonValue.h"
-#include "engine/resources/Application.h"
 #include "framework/config/AppConfig.h"
 
 namespace vumo::cashRedPacket {
 
 using VumoGames::Config::AppConfig;
-
-CGLoginBase::CGLoginBase() {
-    isLoginMsg = true;
-    DeviceInfo& device = DeviceInfo::Instance();
-    deviceidfa = device.DeviceIdfa;
-    appversion = engine::Application::version();
-    deviceudid = RedPacketNetworkManager::GetUDID();
-    gamePackage = RedPacketGlobalConfig::ApplicationName();
-    if (AppConfig* app = AppConfig::Instance()) {
-        realGamePackage = app->applicationID;
-        channelId = app->GetChannelID();
-    }
-    IMEI = device.IMEI();
-    userType = UserStrategy();
-}
 
 void CGLoginBase::MapFields(engine::JsonMapper& m) {
     m("device", device);
@@ -38,22 +19,9 @@ void CGLoginBase::MapFields(engine::JsonMapper& m) {
     m("IMEI", IMEI);
 }
 
-CGRegister::CGRegister() {
-    path = "register";
-    supportUserType = RedPacketGlobalConfig::SDKSupportUserType;
-}
-
 void CGRegister::MapFields(engine::JsonMapper& m) {
     CGLoginBase::MapFields(m);
     m("supportUserType", supportUserType);
-}
-
-CGInitModel::CGInitModel() {
-    isLoginMsg = true;
-    isMultiPath = true;
-    language = AppConfig::lang() == "cn" ? 0 : 1;
-    gamePackage = RedPacketGlobalConfig::ApplicationName();
-    if (GCRegister::Instance) sub_user_type = GCRegister::Instance->sub_user_type;
 }
 
 std::string CGInitModel::GetPath() const {
@@ -146,6 +114,14 @@ std::shared_ptr<GCNewLogin> GCRegister::gcNewLoginData() const {
 
 std::shared_ptr<GCLogin> GCRegister::gcLoginData() const {
     return DecodeEntity<GCLogin>(userEntity);
+}
+
+std::string CGBase::GetPath() const {
+    if (!isMultiPath) return path;
+    std::string strategy = UserStrategy();
+    if (strategy == GCRegister::C_USER) return "c/" + path;
+    if (strategy == GCRegister::D_USER) return "d/" + path;
+    return "new/" + path;
 }
 
 }  // namespace vumo::cashRedPacket

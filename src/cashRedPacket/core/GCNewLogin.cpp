@@ -1,10 +1,7 @@
 #include "cashRedPacket/core/GCNewLogin.h"
 
 #include <algorithm>
-#include <stdexcept>
 
-#include "cashRedPacket/core/GlobalRedPacketManager.h"
-#include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPointCounts.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -129,12 +126,6 @@ void GCNewLogin::SetTotalPassCount(int value) {
     totalPassCountChange.BroadCastEvent();
 }
 
-GCNewLogin& GCNewLogin::Kept() {
-    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    if (!manager || !manager->gcNewLogin) throw std::runtime_error("no login record");
-    return *manager->gcNewLogin;
-}
-
 void GCNewLogin::SetHadBubbleRed(bool value) {
     hadBubbleRed = value;
     hadBubbleRedEvent.BroadCastEvent(Red2BubbleType::redPacket);
@@ -175,17 +166,6 @@ void GCNewLogin::SetWelfareExp(int value, bool isBroadEvent) {
     if (!isBroadEvent) return;
     WelfareExpChange.BroadCastEvent();
     RefreshRed4FuliRedPoint();
-}
-
-void GCNewLogin::RefreshRed4SignRedPoint() const {
-    int seven = sevenDaysHadSign ? 0 : 1;
-    auto* manager = GlobalRedPacketManager::Instance();
-    bool tenCash = manager && manager->DTenSignCanCash;
-    int ten =
-        !tenDaysHadSign || (cumulateSignCount == 10 && canUseTenSignTurntable) || tenCash ? 1 : 0;
-    RedPointCounts::Set(Red2RedPointType::Red4SevenSign, seven);
-    RedPointCounts::Set(Red2RedPointType::Red4TenSign, ten);
-    RedPointCounts::Set(Red2RedPointType::Red4Sign, seven + ten);
 }
 
 void GCNewLogin::RefreshRed4FuliRedPoint() const {
@@ -250,12 +230,6 @@ std::string GCNewLogin::GetCurrentMoney() const {
 
 std::string GCNewLogin::GetCurrentGold() const {
     return std::to_string(currentGold);
-}
-
-float GCNewLogin::GetCanConvertMoney() const {
-    int rate = RedPacketGlobalConfig::moneyToGoldRate;
-    if (rate <= 0) return 0;
-    return float(double(currentGold) / rate);
 }
 
 }  // namespace vumo::cashRedPacket

@@ -1,6 +1,6 @@
 // The run-time half of the manager around a level pass: sending the pass, applying its reply to
 // the login record, the strategy's reward window, the server-driven ad when that window
-// closes, and the strategy-"D" follow-up windows.
+// closes, the strategy-"D" follow-up windows, and handing a buffered server message on.
 #include <stdexcept>
 
 #include "ads/AdManager.h"
@@ -9,6 +9,7 @@
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
+#include "cashRedPacket/core/RedPacketNetworkManager.h"
 #include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "cashRedPacket/core/RedPointCounts.h"
 #include "engine/core/DateTime.h"
@@ -330,6 +331,46 @@ int GlobalRedPacketManager::CashSpriteIndex(double money) {
 std::shared_ptr<engine::Sprite> GlobalRedPacketManager::GetCashSpriteByMoney(double money) const {
     size_t index = size_t(CashSpriteIndex(money));
     return index < cashSprites.size() ? cashSprites[index] : nullptr;
+}
+
+void GlobalRedPacketManager::DispatchOne() {
+    if (!isInit || !RedPacketNetworkManager::HasBufferedMessage()) return;
+    std::optional<RedPacketMessage> message = RedPacketNetworkManager::GetBufferedMessage();
+    if (!message) return;
+    // Held to the end of this step: the request's callbacks live with it.
+    std::shared_ptr<CGBase> request = std::move(message->request);
+    const std::string type = message->Type();
+    // Only the type name: reply bodies carry tokens and account data.
+    engine::Log::Info(engine::Str("收到服务器消息", type));
+    if (message->Payload().find("TIPS") != std::string::npos) {
+        engine::Log::Error(engine::Str("服务器提示消息,已丢弃:", type));
+        return;
+    }
+    try {
+        std::shared_ptr<GCBase> reply = request ? request->CreateReply() : CreateReplyByName(type);
+        if (!reply) throw std::runtime_error("no reply class of this name");
+        if (!reply->Parse(message->Payload()))
+            throw std::runtime_error("reply is not a JSON object");
+        reply->SetMessage(std::move(*message));
+        if (request) request->InvokeReply(*reply);
+        auto it = messagesEventDic_.find(type);
+        if (it == messagesEventDic_.end() || it->second.empty()) return;
+        // A copy: a handler may add or remove handlers. One removed meanwhile does not run.
+        std::vector<StandingHandler> handlers = it->second;
+        for (const StandingHandler& handler : handlers) {
+            const std::vector<StandingHandler>& live = messagesEventDic_[type];
+            bool registered = std::any_of(live.begin(), live.end(), [&](const StandingHandler& h) {
+                return h.token == handler.token;
+            });
+            if (registered) handler.callBack(*reply);
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error(engine::Str("捕获到消息错误,类型为:", type));
+        engine::Log::Error(e.what());
+        // A registration or table reply that cannot be used would leave the login waiting for
+        // good: it is asked again as after a network error.
+        if (request && request->isLoginMsg) RedPacketGlobalConfig::OnNetworkError(*request);
+    }
 }
 
 }  // namespace vumo::cashRedPacket

@@ -1,36 +1,19 @@
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 
 #include <algorithm>
-#include <random>
-#include <set>
 
 #include "ads/AdShowListener.h"
 #include "cashRedPacket/core/AdMessages.h"
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
-#include "cashRedPacket/core/RedPacketNetworkManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "framework/config/AppConfig.h"
 #include "framework/ui/Windows.h"
-#include "framework/util/GameUtils.h"
 
 namespace vumo::cashRedPacket {
 namespace {
-
-// Reply type names of login requests with a resend waiting: one per kind.
-std::set<std::string>& PendingResends() {
-    static std::set<std::string> kinds;
-    return kinds;
-}
-
-engine::Routine ResendRoutine(std::shared_ptr<CGBase> message, std::string kind) {
-    co_await engine::WaitRealSeconds{1};
-    PendingResends().erase(kind);
-    message->resendPending = false;
-    message->SendMessage(5000);
-}
 
 GCNewLogin* LoginRecord() {
     GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
@@ -38,39 +21,6 @@ GCNewLogin* LoginRecord() {
 }
 
 }  // namespace
-
-void RedPacketGlobalConfig::InitConfig(RedPacketListener* listener) {
-    if (isInit) return;
-    isInit = true;
-    redPacketListener = listener;
-    // The signing key comes with the application settings, never with the code.
-    if (auto* app = VumoGames::Config::AppConfig::Instance(); app && !app->vumoMd5Key.empty())
-        VumoGames::Utils::GameUtils::SetSignKey(app->vumoMd5Key);
-
-    const std::vector<std::string>& urls = redPacketConfig().redPacketServerUrl;
-    if (urls.empty()) {
-        engine::Log::Error("红包服务器地址为空, 红包模块未启动");
-        return;
-    }
-    serverUrl = urls[engine::Random::Index(urls.size())];
-
-    RedPacketNetworkManager::AddErrorHandler(&RedPacketGlobalConfig::OnNetworkError);
-    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    if (!manager) {
-        engine::Log::Error("GlobalRedPacketManager must be created before InitConfig");
-        return;
-    }
-    RedPacketNetworkManager::Init(manager);
-    manager->LoadConfig(listener);
-}
-
-void RedPacketGlobalConfig::Reset() {
-    isInit = false;
-    redPacketListener = nullptr;
-    serverUrl = std::string(PlaceholderUrl);
-    PendingResends().clear();
-    RedPacketNetworkManager::ClearErrorHandlers();
-}
 
 const RedPacketConfig& RedPacketGlobalConfig::redPacketConfig() {
     if (redPacketListener) return redPacketListener->GetRedPacketConfig();
@@ -192,20 +142,16 @@ void RedPacketGlobalConfig::OpenTaskWindow() {
                                                                             : "Red2TaskWindow");
 }
 
-void RedPacketGlobalConfig::OnNetworkError(CGBase& failed) {
-    ShowTips("网络连接失败!");
-    if (!failed.isLoginMsg) return;
-    std::string kind = failed.GetReceiveType();
-    if (PendingResends().count(kind)) return;
-    std::shared_ptr<CGBase> message = failed.weak_from_this().lock();
-    if (!message) return;
-    PendingResends().insert(kind);
-    message->resendPending = true;
-    // Also while the manager is inactive: the resend then fails again and is retried.
-    if (!RedPacketNetworkManager::StartRoutine(ResendRoutine(message, kind), "RedPacketResend")) {
-        PendingResends().erase(kind);
-        message->resendPending = false;
-    }
+// Stored with the player, then announced to the game.
+
+void CGBase::SetPlayerMoney(float money) {
+    engine::PlayerPrefs::SetFloat(PLAYER_MONEY_KEY(), money);
+    RedPacketGlobalConfig::OnMoneyChange();
+}
+
+void CGBase::SetPlayerGold(int64_t gold) {
+    engine::PlayerPrefs::SetString(PLAYER_GOLD_KEY(), std::to_string(gold));
+    RedPacketGlobalConfig::OnGoldChange();
 }
 
 }  // namespace vumo::cashRedPacket

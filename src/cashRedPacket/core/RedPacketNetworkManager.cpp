@@ -1,13 +1,17 @@
 #include "cashRedPacket/core/RedPacketNetworkManager.h"
 
 #include "cashRedPacket/core/CGBase.h"
+#include "cashRedPacket/core/CGRegister.h"
+#include "cashRedPacket/core/DeviceInfo.h"
 #include "cashRedPacket/core/GCNewLogin.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketMainThreadDispatcher.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Application.h"
 #include "engine/web/WebRequest.h"
+#include "framework/config/AppConfig.h"
 #include "framework/util/GameUtils.h"
 
 namespace vumo::cashRedPacket {
@@ -140,6 +144,58 @@ std::string RedPacketNetworkManager::GetUDID() {
 
 int64_t RedPacketNetworkManager::CurrentTimeMillis() {
     return GameUtils::CurrentTimeMillis();
+}
+
+// Sending a request, and what a login request carries about this device and application.
+
+CGBase& CGBase::SendMessage(int timeout) {
+    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
+    if (manager && !manager->isLoginSuccess && !isLoginMsg) manager->SendLoginMsg();
+
+    userID = UserId();
+    userType = UserStrategy();
+    time = VumoGames::Utils::GameUtils::CurrentTimeMillis();
+
+    std::shared_ptr<CGBase> self = weak_from_this().lock();
+    if (!self) {
+        engine::Log::Error(
+            engine::Str("红包请求必须由 std::shared_ptr 持有,未发送: ", TypeFullName()));
+        return *this;
+    }
+    std::string url = RedPacketGlobalConfig::serverUrl + "/" + GetPath();
+    RedPacketNetworkManager::Instance().SendMessage(std::move(self), std::move(url),
+                                                    GetReceiveType(), ToJson(), timeout);
+    return *this;
+}
+
+using VumoGames::Config::AppConfig;
+
+CGLoginBase::CGLoginBase() {
+    isLoginMsg = true;
+    DeviceInfo& device = DeviceInfo::Instance();
+    deviceidfa = device.DeviceIdfa;
+    appversion = engine::Application::version();
+    deviceudid = RedPacketNetworkManager::GetUDID();
+    gamePackage = RedPacketGlobalConfig::ApplicationName();
+    if (AppConfig* app = AppConfig::Instance()) {
+        realGamePackage = app->applicationID;
+        channelId = app->GetChannelID();
+    }
+    IMEI = device.IMEI();
+    userType = UserStrategy();
+}
+
+CGRegister::CGRegister() {
+    path = "register";
+    supportUserType = RedPacketGlobalConfig::SDKSupportUserType;
+}
+
+CGInitModel::CGInitModel() {
+    isLoginMsg = true;
+    isMultiPath = true;
+    language = AppConfig::lang() == "cn" ? 0 : 1;
+    gamePackage = RedPacketGlobalConfig::ApplicationName();
+    if (GCRegister::Instance) sub_user_type = GCRegister::Instance->sub_user_type;
 }
 
 }  // namespace vumo::cashRedPacket

@@ -1,11 +1,5 @@
 #include "cashRedPacket/core/SignMessages.h"
 
-#include <stdexcept>
-
-#include "cashRedPacket/core/GlobalRedPacketManager.h"
-#include "cashRedPacket/core/RedPacketGlobalConfig.h"
-#include "engine/core/Format.h"
-
 namespace vumo::cashRedPacket {
 namespace {
 
@@ -56,29 +50,6 @@ void CGRed4Sign::SendTenSignMsg(std::function<void()> endAction) {
 
 void CGRed4Sign::SendSevenSignMsg(std::function<void()> endAction) {
     SendSign(sevenSignMessage, 2, std::move(endAction));
-}
-
-void CGRed4Sign::ReceiveSignMsg(GCRed4Sign& r) {
-    if (r.result && (r.signType == 1 || r.signType == 2)) {
-        GCNewLogin& login = GCNewLogin::Kept();
-        login.SetCurrentMoney(r.currentMoney, true);
-        if (r.signType == 2) {
-            login.sevenDaysHadSign = r.sevenDaysHadSign;
-            login.RefreshRed4SignRedPoint();
-            login.sevenDaySignCount = r.sevenDaySignCount;
-            RunEndAction();
-        } else {
-            login.cumulateSignCount = r.cumulateSignCount;
-            login.tenDaysHadSign = r.tenDaysHadSign;
-            login.RefreshRed4SignRedPoint();
-            login.canUseTenSignTurntable = r.canUseTenSignTurntable;
-            RunEndAction();
-            RedPacketGlobalConfig::ShowTips("连续签到成功");
-        }
-    }
-    // A refused sign-in paid nothing, whatever amount it names.
-    if (r.result && r.bonusNum > 0)
-        RedPacketGlobalConfig::ShowTips(engine::Str("恭喜获得", r.bonusNum, "元红包"));
 }
 
 void CGRed4Sign::RunEndAction() {

@@ -1,9 +1,5 @@
 #include "cashRedPacket/core/TaskMessages.h"
 
-#include <stdexcept>
-
-#include "cashRedPacket/core/RedPacketGlobalConfig.h"
-
 namespace vumo::cashRedPacket {
 
 void GCRed2Task::Map(engine::JsonMapper& m) {
@@ -49,16 +45,6 @@ void GCRed2GetTaskReward::HandleResult() {
         login.SetCurrentGold(currentGold, false);
     else
         login.SetCurrentMoney(currentMoney, false);
-}
-
-bool GCRed2GetTaskReward::ApplyClaim() {
-    HandleResult();
-    if (result && tip.empty()) return true;
-    if (!tip.empty())
-        RedPacketGlobalConfig::ShowTips(tip);
-    else
-        RedPacketGlobalConfig::ShowTips("领取失败，请稍后再试");
-    return false;
 }
 
 CGRed2GetTaskReward::CGRed2GetTaskReward(int type, int id) : type(type), id(id) {

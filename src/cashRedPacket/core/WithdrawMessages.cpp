@@ -1,11 +1,8 @@
 #include "cashRedPacket/core/WithdrawMessages.h"
 
 #include <cstdlib>
-#include <stdexcept>
 
 #include "cashRedPacket/core/CGRegister.h"
-#include "cashRedPacket/core/GlobalRedPacketManager.h"
-#include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "engine/core/Format.h"
 #include "engine/render/TextLayout.h"
@@ -57,16 +54,6 @@ void CGWechatCash::SendStaticMsg(int cashId, std::function<void()> endAction) {
         });
 }
 
-void CGWechatCash::SendGetDTenSignCash() {
-    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    if (!manager || !manager->gcNewLogin || !manager->gcNewLogin->isBindWX()) {
-        uiframework::Windows::Open("Red2BindWXWindow");
-        return;
-    }
-    if (const NewCash1Template* ten = GCInitModel::gcInitModel().GetDTenSignCashTemplate())
-        SendStaticMsg(ten->GetId(), nullptr);
-}
-
 void CGWechatCash::ReceiveMsg(GCWechatCash& r) {
     GCNewLogin& login = GCNewLogin::Kept();
     login.cashedIdList = r.cashedIdList;
@@ -96,17 +83,6 @@ void GCConvertGold::Map(engine::JsonMapper& m) {
     m("currentGold", currentGold);
     m("currentMoney", currentMoney);
     m("redMoney", redMoney);
-}
-
-void GCConvertGold::HandleResult() {
-    if (!result) {
-        RedPacketGlobalConfig::ShowTips(tip.empty() ? std::string("兑换失败") : tip);
-        return;
-    }
-    RedPacketGlobalConfig::ShowTips(engine::Str("兑换", redMoney, "元"));
-    GCNewLogin& login = GCNewLogin::Kept();
-    login.SetCurrentMoney(currentMoney, true);
-    login.SetCurrentGold(currentGold, true);
 }
 
 void MoneyRecordEntity::Map(engine::JsonMapper& m) {

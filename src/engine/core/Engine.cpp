@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <chrono>
+#include <deque>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -450,6 +451,166 @@ void Engine::MoveToScene(GameObject* root, Scene& scene) {
     if (!owned) return;
     root->SetSceneRecursive(&scene);
     scene.roots_.push_back(std::move(owned));
+}
+
+// Component, object and scene steps that enable, schedule or destroy through the engine.
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (!gameObject_ || !gameObject_->activeInHierarchy() || IsDestroying()) return;
+    if (value) {
+        onEnableCalled_ = true;
+        Engine::Get().ComponentEnabled(this);
+        OnEnable();
+    } else if (onEnableCalled_) {
+        onEnableCalled_ = false;
+        Engine::Get().ComponentDisabled(this);
+        OnDisable();
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine, std::string name, SourceLocation where) {
+    if (!routine.Valid()) return {};
+    if (name.empty())
+        name = std::string(where.function_name()) + " (" + where.file_name() + ":" +
+               std::to_string(where.line()) + ")";
+    if (!gameObject_ || !gameObject_->activeInHierarchy() || IsDestroying()) {
+        Log::Warning("Routine " + name + " not started: its object " +
+                     (gameObject_ ? gameObject_->Path() : std::string("?")) + " is inactive");
+        return {};
+    }
+    return Engine::Get().StartRoutine(this, std::move(routine), std::move(name));
+}
+
+void Component::StopRoutine(RoutineHandle& handle) {
+    if (handle && Engine::Exists()) Engine::Get().StopRoutine(handle);
+    handle = {};
+}
+
+void Component::StopAllRoutines() {
+    if (Engine::Exists()) Engine::Get().StopRoutinesOf(this);
+}
+
+namespace {
+GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& roots,
+                   std::string_view nameOrPath) {
+    auto slash = nameOrPath.find('/');
+    if (slash != std::string_view::npos) {
+        std::string_view first = nameOrPath.substr(0, slash);
+        for (auto& r : roots)
+            if (r->name() == first && !r->IsDestroying())
+                if (GameObject* g = r->FindChild(nameOrPath.substr(slash + 1));
+                    g && g->activeInHierarchy())
+                    return g;
+        return nullptr;
+    }
+    std::deque<GameObject*> queue;
+    for (auto& r : roots) queue.push_back(r.get());
+    while (!queue.empty()) {
+        GameObject* g = queue.front();
+        queue.pop_front();
+        if (!g->activeInHierarchy() || g->IsDestroying()) continue;
+        if (g->name() == nameOrPath) return g;
+        for (auto& c : g->children()) queue.push_back(c.get());
+    }
+    return nullptr;
+}
+}  // namespace
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    auto go = std::make_unique<GameObject>(Key{}, std::move(name));
+    GameObject* raw = go.get();
+    if (parent) {
+        raw->parent_ = parent;
+        raw->scene_ = parent->scene_;
+        parent->children_.push_back(std::move(go));
+        raw->activeInHierarchy_ = parent->activeInHierarchy_;
+    } else {
+        Scene& scene = Engine::Get().Scenes().ActiveScene();
+        raw->scene_ = &scene;
+        scene.roots_.push_back(std::move(go));
+        raw->activeInHierarchy_ = true;
+    }
+    return raw;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    auto& scenes = Engine::Get().Scenes();
+    if (GameObject* g = FindIn(scenes.ActiveScene().roots(), nameOrPath)) return g;
+    return FindIn(scenes.PersistentScene().roots(), nameOrPath);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->gameObject_ = this;
+    components_.push_back(std::move(component));
+    if (!activeInHierarchy_ || IsDestroying()) return;
+    c->awoken_ = true;
+    c->Awake();
+    if (c->enabled_ && !c->IsDestroying() && activeInHierarchy_) {
+        c->onEnableCalled_ = true;
+        Engine::Get().ComponentEnabled(c);
+        c->OnEnable();
+    }
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    Engine& e = Engine::Get();
+    // Index loops: a callback may add components or children.
+    for (size_t i = 1; i < components_.size(); ++i) {  // [0] is the transform
+        Component* c = components_[i].get();
+        if (c->IsDestroying()) continue;
+        if (now) {
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->Awake();
+            }
+            if (c->enabled_ && !c->onEnableCalled_ && activeInHierarchy_) {
+                c->onEnableCalled_ = true;
+                e.ComponentEnabled(c);
+                c->OnEnable();
+            }
+        } else {
+            e.StopRoutinesOf(c);
+            if (c->onEnableCalled_) {
+                c->onEnableCalled_ = false;
+                e.ComponentDisabled(c);
+                c->OnDisable();
+            }
+        }
+    }
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
+}
+
+void SceneManager::Activate(const std::string& name) {
+    Builder builder;
+    for (auto& e : builders_)
+        if (e.name == name) builder = e.builder;
+    Engine& engine = Engine::Get();
+    // Old roots go first, so their OnDestroy runs before the new scene wakes.
+    auto old = std::move(active_);
+    while (!old->roots_.empty()) engine.DestroyNow(old->roots_.back().get());
+    active_ = std::make_unique<Scene>(name);
+    active_->loaded_ = true;
+    if (builder) builder(*active_);
+    auto listeners = listeners_;
+    for (auto& [id, l] : listeners) l(*active_);
+}
+
+void DontDestroyOnLoad(GameObject* root) {
+    if (!root) return;
+    if (root->parent()) {
+        Log::Warning("DontDestroyOnLoad only works for root objects: " + root->Path());
+        return;
+    }
+    auto& persistent = Engine::Get().Scenes().PersistentScene();
+    if (root->scene() == &persistent) return;
+    Engine::Get().MoveToScene(root, persistent);
 }
 
 }  // namespace engine

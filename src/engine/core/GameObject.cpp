@@ -1,9 +1,9 @@
 #include "engine/core/GameObject.h"
 
-#include <deque>
+#include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -16,61 +16,12 @@ GameObject::GameObject(Key, std::string name) : name_(std::move(name)) {
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Create(std::string name, GameObject* parent) {
-    auto go = std::make_unique<GameObject>(Key{}, std::move(name));
-    GameObject* raw = go.get();
-    if (parent) {
-        raw->parent_ = parent;
-        raw->scene_ = parent->scene_;
-        parent->children_.push_back(std::move(go));
-        raw->activeInHierarchy_ = parent->activeInHierarchy_;
-    } else {
-        Scene& scene = Engine::Get().Scenes().ActiveScene();
-        raw->scene_ = &scene;
-        scene.roots_.push_back(std::move(go));
-        raw->activeInHierarchy_ = true;
-    }
-    return raw;
-}
-
 std::string GameObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
 
 GameObject* GameObject::GetChild(int index) const {
     return index >= 0 && index < int(children_.size()) ? children_[index].get() : nullptr;
-}
-
-namespace {
-GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& roots,
-                   std::string_view nameOrPath) {
-    auto slash = nameOrPath.find('/');
-    if (slash != std::string_view::npos) {
-        std::string_view first = nameOrPath.substr(0, slash);
-        for (auto& r : roots)
-            if (r->name() == first && !r->IsDestroying())
-                if (GameObject* g = r->FindChild(nameOrPath.substr(slash + 1));
-                    g && g->activeInHierarchy())
-                    return g;
-        return nullptr;
-    }
-    std::deque<GameObject*> queue;
-    for (auto& r : roots) queue.push_back(r.get());
-    while (!queue.empty()) {
-        GameObject* g = queue.front();
-        queue.pop_front();
-        if (!g->activeInHierarchy() || g->IsDestroying()) continue;
-        if (g->name() == nameOrPath) return g;
-        for (auto& c : g->children()) queue.push_back(c.get());
-    }
-    return nullptr;
-}
-}  // namespace
-
-GameObject* GameObject::Find(std::string_view nameOrPath) {
-    auto& scenes = Engine::Get().Scenes();
-    if (GameObject* g = FindIn(scenes.ActiveScene().roots(), nameOrPath)) return g;
-    return FindIn(scenes.PersistentScene().roots(), nameOrPath);
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
@@ -96,56 +47,10 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
     return false;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
-    Component* c = component.get();
-    c->gameObject_ = this;
-    components_.push_back(std::move(component));
-    if (!activeInHierarchy_ || IsDestroying()) return;
-    c->awoken_ = true;
-    c->Awake();
-    if (c->enabled_ && !c->IsDestroying() && activeInHierarchy_) {
-        c->onEnableCalled_ = true;
-        Engine::Get().ComponentEnabled(c);
-        c->OnEnable();
-    }
-}
-
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
-}
-
-void GameObject::UpdateActiveInHierarchy(bool parentActive) {
-    bool now = parentActive && activeSelf_;
-    if (now == activeInHierarchy_) return;
-    activeInHierarchy_ = now;
-    Engine& e = Engine::Get();
-    // Index loops: a callback may add components or children.
-    for (size_t i = 1; i < components_.size(); ++i) {  // [0] is the transform
-        Component* c = components_[i].get();
-        if (c->IsDestroying()) continue;
-        if (now) {
-            if (!c->awoken_) {
-                c->awoken_ = true;
-                c->Awake();
-            }
-            if (c->enabled_ && !c->onEnableCalled_ && activeInHierarchy_) {
-                c->onEnableCalled_ = true;
-                e.ComponentEnabled(c);
-                c->OnEnable();
-            }
-        } else {
-            e.StopRoutinesOf(c);
-            if (c->onEnableCalled_) {
-                c->onEnableCalled_ = false;
-                e.ComponentDisabled(c);
-                c->OnDisable();
-            }
-        }
-    }
-    for (size_t i = 0; i < children_.size(); ++i)
-        children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
@@ -219,6 +124,21 @@ bool GameObject::SendMessage(std::string_view method, std::string_view argument)
     if (!handled)
         Log::Warning("SendMessage " + std::string(method) + " has no receiver on " + Path());
     return handled;
+}
+
+// What a component or a transform asks of the object it sits on.
+
+RectTransform& Component::transform() const {
+    return gameObject_->transform();
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !IsDestroying();
+}
+
+RectTransform* RectTransform::parent() const {
+    GameObject* p = gameObject().parent();
+    return p ? &p->transform() : nullptr;
 }
 
 }  // namespace engine

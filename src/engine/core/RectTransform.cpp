@@ -1,7 +1,5 @@
 #include "engine/core/RectTransform.h"
 
-#include "engine/core/GameObject.h"
-
 namespace engine {
 
 void RectTransform::Reflect(FieldVisitor& v) {
@@ -13,11 +11,6 @@ void RectTransform::Reflect(FieldVisitor& v) {
     v.Field("localScale", localScale);
     v.Field("localEulerZ", localEulerZ);
     v.Field("localZ", localZ);
-}
-
-RectTransform* RectTransform::parent() const {
-    GameObject* p = gameObject().parent();
-    return p ? &p->transform() : nullptr;
 }
 
 Rect RectTransform::rect() const {

@@ -1,6 +1,5 @@
 #include "engine/core/Routine.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/RoutineEntry.h"
 #include "engine/core/Time.h"
 

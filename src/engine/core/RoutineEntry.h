@@ -4,11 +4,12 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
+
+class Component;
 
 struct RoutineEntry {
     enum class Wait { None, NextFrame, EndOfFrame, Seconds, RealSeconds, Until, While };

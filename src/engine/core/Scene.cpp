@@ -1,6 +1,8 @@
 #include "engine/core/Scene.h"
 
-#include "engine/core/Engine.h"
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -76,32 +78,6 @@ void SceneManager::ApplyPending() {
             op->done_ = true;
         }
     std::erase_if(async_, [](auto& op) { return op->done_; });
-}
-
-void SceneManager::Activate(const std::string& name) {
-    Builder builder;
-    for (auto& e : builders_)
-        if (e.name == name) builder = e.builder;
-    Engine& engine = Engine::Get();
-    // Old roots go first, so their OnDestroy runs before the new scene wakes.
-    auto old = std::move(active_);
-    while (!old->roots_.empty()) engine.DestroyNow(old->roots_.back().get());
-    active_ = std::make_unique<Scene>(name);
-    active_->loaded_ = true;
-    if (builder) builder(*active_);
-    auto listeners = listeners_;
-    for (auto& [id, l] : listeners) l(*active_);
-}
-
-void DontDestroyOnLoad(GameObject* root) {
-    if (!root) return;
-    if (root->parent()) {
-        Log::Warning("DontDestroyOnLoad only works for root objects: " + root->Path());
-        return;
-    }
-    auto& persistent = Engine::Get().Scenes().PersistentScene();
-    if (root->scene() == &persistent) return;
-    Engine::Get().MoveToScene(root, persistent);
 }
 
 }  // namespace engine
