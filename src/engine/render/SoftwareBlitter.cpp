@@ -4,6 +4,7 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Format.h"
@@ -361,6 +362,112 @@ bool SoftwareBlitter::Copy(Texture& texture, IntRect src, IntRect dst, bool flip
             std::memcpy(row, from, size_t(shown.w) * 4);
         else
             BlendRow(from, row, shown.w, tinted, f, lane, image->straight);
+    }
+    return true;
+}
+
+bool SoftwareBlitter::Triangle(Texture& texture, const float (&xy)[6], const float (&uv)[6],
+                               uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    const int tw = texture.width(), th = texture.height();
+    if (tw <= 0 || th <= 0) return false;
+    if (a == 0) return true;
+    // Corners in half pixels and texels (0..size-1), truncated as SDL truncates them.
+    int64_t dx[3], dy[3], sx[3], sy[3];
+    for (int k = 0; k < 3; ++k) {
+        if (!(std::fabs(xy[2 * k]) < 1e6f && std::fabs(xy[2 * k + 1]) < 1e6f)) return false;
+        dx[k] = int64_t(int(xy[2 * k])) * 2;
+        dy[k] = int64_t(int(xy[2 * k + 1])) * 2;
+        sx[k] = std::clamp<int64_t>(int64_t(uv[2 * k] * (tw - 1)), 0, tw - 1);
+        sy[k] = std::clamp<int64_t>(int64_t(uv[2 * k + 1] * (th - 1)), 0, th - 1);
+    }
+    auto cross = [&](int i, int j, int64_t cx, int64_t cy) {
+        return (dx[j] - dx[i]) * (cy - dy[i]) - (dy[j] - dy[i]) * (cx - dx[i]);
+    };
+    int64_t area = cross(0, 1, dx[2], dy[2]);
+    if (area == 0) return true;
+    const bool clockwise = area > 0;
+    const int64_t sign = clockwise ? 1 : -1;
+    area *= sign;
+    // Pixels on an edge belong to the triangle on its top or left side only.
+    auto topLeft = [&](int i, int j) {
+        if (clockwise) return (dy[i] == dy[j] && dx[i] < dx[j]) || dy[j] < dy[i];
+        return (dy[i] == dy[j] && dx[j] < dx[i]) || dy[i] < dy[j];
+    };
+    const int64_t bias[3] = {topLeft(1, 2) ? 0 : -1, topLeft(2, 0) ? 0 : -1,
+                             topLeft(0, 1) ? 0 : -1};
+    int64_t x0 = std::min({dx[0], dx[1], dx[2]}) / 2, x1 = std::max({dx[0], dx[1], dx[2]}) / 2;
+    int64_t y0 = std::min({dy[0], dy[1], dy[2]}) / 2, y1 = std::max({dy[0], dy[1], dy[2]}) / 2;
+    x0 = std::max<int64_t>(x0, clip_.x), y0 = std::max<int64_t>(y0, clip_.y);
+    x1 = std::min<int64_t>(x1, clip_.x + clip_.w), y1 = std::min<int64_t>(y1, clip_.y + clip_.h);
+    if (x1 <= x0 || y1 <= y0) return true;
+    // The texels the triangle reads, premultiplied in the target's layout.
+    IntRect region{int(std::min({sx[0], sx[1], sx[2]})), int(std::min({sy[0], sy[1], sy[2]})), 0,
+                   0};
+    region.x = std::min(region.x, tw - 1), region.y = std::min(region.y, th - 1);
+    region.w = int(std::min<int64_t>(std::max({sx[0], sx[1], sx[2]}) + 1, tw)) - region.x;
+    region.h = int(std::min<int64_t>(std::max({sy[0], sy[1], sy[2]}) + 1, th)) - region.y;
+    const Image* image = Scaled(texture, region, region.w, region.h, 0);
+    if (image->pixels.empty()) return true;
+    const bool tinted = !(r == 255 && g == 255 && b == 255 && a == 255);
+    uint32_t lane[4] = {};
+    lane[rShift_ / 8] = uint32_t(r) * a / 255;
+    lane[gShift_ / 8] = uint32_t(g) * a / 255;
+    lane[bShift_ / 8] = uint32_t(b) * a / 255;
+    lane[3] = a;
+    // Weights step linearly across a row; the texel is their blend of the corners, divided by
+    // the area and rounded down, stepped as a quotient and remainder.
+    int64_t stepX[3];
+    for (int k = 0; k < 3; ++k) {
+        int i = (k + 1) % 3, j = (k + 2) % 3;
+        stepX[k] = -(dy[j] - dy[i]) * 2 * sign;
+    }
+    auto texel = [&](const int64_t(&w)[3], const int64_t(&s)[3]) {
+        return w[0] * (s[0] - s[2]) + w[1] * (s[1] - s[2]) + s[2] * area;
+    };
+    auto floorDiv = [area](int64_t n, int64_t& q, int64_t& rem) {
+        q = n / area;
+        rem = n % area;
+        if (rem < 0) rem += area, --q;
+    };
+    const int64_t stepU = stepX[0] * (sx[0] - sx[2]) + stepX[1] * (sx[1] - sx[2]);
+    const int64_t stepV = stepX[0] * (sy[0] - sy[2]) + stepX[1] * (sy[1] - sy[2]);
+    int64_t du, duRem, dv, dvRem;
+    floorDiv(stepU, du, duRem);
+    floorDiv(stepV, dv, dvRem);
+    const int iw = region.w, ih = region.h;
+    for (int64_t y = y0; y < y1; ++y) {
+        int64_t w[3];
+        for (int k = 0; k < 3; ++k) {
+            int i = (k + 1) % 3, j = (k + 2) % 3;
+            w[k] = cross(i, j, 2 * x0 + 1, 2 * y + 1) * sign;
+        }
+        int64_t u, uRem, v, vRem;
+        floorDiv(texel(w, sx), u, uRem);
+        floorDiv(texel(w, sy), v, vRem);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
+                                                size_t(y) * target_->pitch);
+        for (int64_t x = x0; x < x1; ++x) {
+            if (w[0] + bias[0] >= 0 && w[1] + bias[1] >= 0 && w[2] + bias[2] >= 0) {
+                int tx = int(std::clamp<int64_t>(u - region.x, 0, iw - 1));
+                int ty = int(std::clamp<int64_t>(v - region.y, 0, ih - 1));
+                uint32_t s = image->pixels[size_t(ty) * iw + tx];
+                if (s >> 24) {
+                    if (image->straight && s >> 24 != 255)
+                        s = (Scale(s & 0x00FFFFFFu, s >> 24) & 0x00FFFFFFu) | (s & 0xFF000000u);
+                    if (tinted) {
+                        uint32_t t = 0;
+                        for (int k = 0; k < 4; ++k)
+                            t |= ((s >> (8 * k) & 255) * lane[k] / 255) << (8 * k);
+                        s = t;
+                    }
+                    row[x] = s >> 24 == 255 ? s : Over(s, row[x]);
+                }
+            }
+            for (int k = 0; k < 3; ++k) w[k] += stepX[k];
+            u += du, uRem += duRem, v += dv, vRem += dvRem;
+            if (uRem >= area) uRem -= area, ++u;
+            if (vRem >= area) vRem -= area, ++v;
+        }
     }
     return true;
 }

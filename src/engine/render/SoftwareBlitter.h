@@ -38,6 +38,11 @@ public:
     bool Copy(Texture& texture, IntRect src, IntRect dst, bool flipX, bool flipY, uint8_t r,
               uint8_t g, uint8_t b, uint8_t a);
 
+    // A textured triangle tinted by one colour (`xy` in target pixels, `uv` 0..1), placed and
+    // sampled (nearest texel) as SDL's software triangles are. False when left to the caller.
+    bool Triangle(Texture& texture, const float (&xy)[6], const float (&uv)[6], uint8_t r,
+                  uint8_t g, uint8_t b, uint8_t a);
+
     // Ends a frame: images not shown for a while are let go, and the cache stays under its
     // budget.
     void EndFrame();
