@@ -441,29 +441,41 @@ bool SoftwareBlitter::Triangle(Texture& texture, const float (&xy)[6], const flo
             int i = (k + 1) % 3, j = (k + 2) % 3;
             w[k] = cross(i, j, 2 * x0 + 1, 2 * y + 1) * sign;
         }
+        // The run of pixels inside all three edges, from each edge's linear weight.
+        int64_t from = x0, to = x1;
+        for (int k = 0; k < 3; ++k) {
+            const int64_t need = -bias[k] - w[k];  // steps * stepX[k] >= need
+            if (stepX[k] > 0) {
+                from = std::max(from, x0 + (need <= 0 ? 0 : (need + stepX[k] - 1) / stepX[k]));
+            } else if (stepX[k] < 0) {
+                if (need > 0) to = x0;  // outside from the start, and going further out
+                else to = std::min(to, x0 + (-need) / (-stepX[k]) + 1);
+            } else if (need > 0) {
+                to = x0;
+            }
+        }
+        if (from >= to) continue;
+        for (int k = 0; k < 3; ++k) w[k] += stepX[k] * (from - x0);
         int64_t u, uRem, v, vRem;
         floorDiv(texel(w, sx), u, uRem);
         floorDiv(texel(w, sy), v, vRem);
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
                                                 size_t(y) * target_->pitch);
-        for (int64_t x = x0; x < x1; ++x) {
-            if (w[0] + bias[0] >= 0 && w[1] + bias[1] >= 0 && w[2] + bias[2] >= 0) {
-                int tx = int(std::clamp<int64_t>(u - region.x, 0, iw - 1));
-                int ty = int(std::clamp<int64_t>(v - region.y, 0, ih - 1));
-                uint32_t s = image->pixels[size_t(ty) * iw + tx];
-                if (s >> 24) {
-                    if (image->straight && s >> 24 != 255)
-                        s = (Scale(s & 0x00FFFFFFu, s >> 24) & 0x00FFFFFFu) | (s & 0xFF000000u);
-                    if (tinted) {
-                        uint32_t t = 0;
-                        for (int k = 0; k < 4; ++k)
-                            t |= ((s >> (8 * k) & 255) * lane[k] / 255) << (8 * k);
-                        s = t;
-                    }
-                    row[x] = s >> 24 == 255 ? s : Over(s, row[x]);
+        for (int64_t x = from; x < to; ++x) {
+            int tx = int(std::clamp<int64_t>(u - region.x, 0, iw - 1));
+            int ty = int(std::clamp<int64_t>(v - region.y, 0, ih - 1));
+            uint32_t s = image->pixels[size_t(ty) * iw + tx];
+            if (s >> 24) {
+                if (image->straight && s >> 24 != 255)
+                    s = (Scale(s & 0x00FFFFFFu, s >> 24) & 0x00FFFFFFu) | (s & 0xFF000000u);
+                if (tinted) {
+                    uint32_t t = 0;
+                    for (int k = 0; k < 4; ++k)
+                        t |= ((s >> (8 * k) & 255) * lane[k] / 255) << (8 * k);
+                    s = t;
                 }
+                row[x] = s >> 24 == 255 ? s : Over(s, row[x]);
             }
-            for (int k = 0; k < 3; ++k) w[k] += stepX[k];
             u += du, uRem += duRem, v += dv, vRem += dvRem;
             if (uRem >= area) uRem -= area, ++u;
             if (vRem >= area) vRem -= area, ++v;
