@@ -400,12 +400,16 @@ bool SoftwareBlitter::Triangle(Texture& texture, const float (&xy)[6], const flo
     x0 = std::max<int64_t>(x0, clip_.x), y0 = std::max<int64_t>(y0, clip_.y);
     x1 = std::min<int64_t>(x1, clip_.x + clip_.w), y1 = std::min<int64_t>(y1, clip_.y + clip_.h);
     if (x1 <= x0 || y1 <= y0) return true;
-    // The texels the triangle reads, premultiplied in the target's layout.
-    IntRect region{int(std::min({sx[0], sx[1], sx[2]})), int(std::min({sy[0], sy[1], sy[2]})), 0,
-                   0};
-    region.x = std::min(region.x, tw - 1), region.y = std::min(region.y, th - 1);
-    region.w = int(std::min<int64_t>(std::max({sx[0], sx[1], sx[2]}) + 1, tw)) - region.x;
-    region.h = int(std::min<int64_t>(std::max({sy[0], sy[1], sy[2]}) + 1, th)) - region.y;
+    // The texels read, premultiplied in the target's layout: the whole texture (a filled
+    // image's triangles read a different part each frame), or only the part read when the
+    // texture is large.
+    IntRect region{0, 0, tw, th};
+    if (int64_t(tw) * th > 512 * 512) {
+        region.x = int(std::min({sx[0], sx[1], sx[2]}));
+        region.y = int(std::min({sy[0], sy[1], sy[2]}));
+        region.w = int(std::max({sx[0], sx[1], sx[2]})) + 1 - region.x;
+        region.h = int(std::max({sy[0], sy[1], sy[2]})) + 1 - region.y;
+    }
     const Image* image = Scaled(texture, region, region.w, region.h, 0);
     if (image->pixels.empty()) return true;
     const bool tinted = !(r == 255 && g == 255 && b == 255 && a == 255);
@@ -448,8 +452,10 @@ bool SoftwareBlitter::Triangle(Texture& texture, const float (&xy)[6], const flo
             if (stepX[k] > 0) {
                 from = std::max(from, x0 + (need <= 0 ? 0 : (need + stepX[k] - 1) / stepX[k]));
             } else if (stepX[k] < 0) {
-                if (need > 0) to = x0;  // outside from the start, and going further out
-                else to = std::min(to, x0 + (-need) / (-stepX[k]) + 1);
+                if (need > 0)
+                    to = x0;  // outside from the start, and going further out
+                else
+                    to = std::min(to, x0 + (-need) / (-stepX[k]) + 1);
             } else if (need > 0) {
                 to = x0;
             }
