@@ -104,7 +104,76 @@ void BlendRow(const uint32_t* from, uint32_t* to, int n, bool tinted, __m128i f,
     }
 }
 
+// Where destination pixels fall in the source, in 16.16 fixed point, as SDL's linear stretch
+// places them: the start, the step, and how many pixels at each end clamp to the edge.
+struct Scaler {
+    int start, step, leftPad, rightPad;
+};
+Scaler ScalerFor(int from, int to) {
+    Scaler s{};
+    s.step = int((int64_t(from) << 16) / to);
+    s.start = int((int64_t(s.step) * 0x8000 + 0x8000) >> 16) - 0x8000;
+    int at = s.start;
+    for (int i = 0; i < to; ++i, at += s.step) {
+        if (at < 0)
+            ++s.leftPad;
+        else if ((at >> 16) > from - 2)
+            ++s.rightPad;
+    }
+    return s;
+}
+
 }  // namespace
+
+// Rows blended first, then columns, with 7-bit weights and the edges clamped, as SDL does.
+void SoftwareBlitter::StretchLinear(const uint32_t* src, int sw, int sh, size_t pitch,
+                                    uint32_t* out, int dw, int dh, std::vector<uint16_t>& row) {
+    const Scaler h = ScalerFor(sh, dh), w = ScalerFor(sw, dw);
+    const __m128i zero = _mm_setzero_si128();
+    // One source row pair blended, 16 bits a byte (times 128, not rounded: SDL rounds once).
+    row.resize(size_t(sw + 1) * 4);
+    int fy = h.start;
+    for (int i = 0; i < dh; ++i, fy += h.step) {
+        const bool padded = i < h.leftPad || i > dh - 1 - h.rightPad;
+        const int index = padded ? (i < h.leftPad ? 0 : sh - 1) : fy >> 16;
+        const int frac = padded ? 0 : (fy >> 9) & 127;
+        const uint32_t* r0 = src + size_t(index) * pitch;
+        const uint32_t* r1 = padded ? r0 : r0 + pitch;
+        const __m128i wb = _mm_set1_epi16(short(frac)), wa = _mm_set1_epi16(short(128 - frac));
+        int c = 0;
+        for (; c + 2 <= sw; c += 2) {
+            __m128i a =
+                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + c)), zero);
+            __m128i b =
+                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + c)), zero);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row.data() + size_t(c) * 4),
+                             _mm_add_epi16(_mm_mullo_epi16(a, wa), _mm_mullo_epi16(b, wb)));
+        }
+        for (; c < sw; ++c)
+            for (int k = 0; k < 4; ++k)
+                row[size_t(c) * 4 + k] = uint16_t((r0[c] >> (8 * k) & 255) * (128 - frac) +
+                                                  (r1[c] >> (8 * k) & 255) * frac);
+        // Columns: each output byte is (first * (128 - f) + second * f) >> 14.
+        auto pixel = [&](int at, int f) {
+            __m128i pair =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + size_t(at) * 4));
+            __m128i mixed = _mm_unpacklo_epi16(pair, _mm_srli_si128(pair, 8));
+            __m128i weights = _mm_set1_epi32(int(uint32_t(f) << 16 | uint32_t(128 - f)));
+            __m128i sum = _mm_srli_epi32(_mm_madd_epi16(mixed, weights), 14);
+            __m128i px = _mm_packus_epi16(_mm_packs_epi32(sum, zero), zero);
+            return uint32_t(_mm_cvtsi128_si32(px));
+        };
+        uint32_t* to = out + size_t(i) * dw;
+        std::fill(row.begin() + size_t(sw) * 4, row.end(), 0);
+        const uint32_t first = pixel(0, 0), last = pixel(sw - 1, 0);
+        int x = 0;
+        for (; x < w.leftPad; ++x) to[x] = first;
+        int fx = w.start + w.leftPad * w.step;
+        for (const int end = dw - w.rightPad; x < end; ++x, fx += w.step)
+            to[x] = pixel(fx >> 16, (fx >> 9) & 127);
+        for (; x < dw; ++x) to[x] = last;
+    }
+}
 
 size_t SoftwareBlitter::SourceKeyHash::operator()(const SourceKey& k) const {
     size_t h = std::hash<const void*>()(k.texture) ^ (k.version * 0x9E3779B97F4A7C15ull);
@@ -281,9 +350,8 @@ bool SoftwareBlitter::Stretch(Texture& texture, IntRect src, bool keepSource, ui
                         static_cast<uint8_t*>(conv->pixels) + size_t(y) * conv->pitch,
                         size_t(dw) * 4);
     } else {
-        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out, dw, dh, 32, dw * 4, format);
-        ok = to && SDL_SoftStretchLinear(conv, nullptr, to, nullptr) == 0;
-        if (to) SDL_FreeSurface(to);
+        StretchLinear(static_cast<const uint32_t*>(conv->pixels), src.w, src.h,
+                      size_t(conv->pitch) / 4, out, dw, dh, row_);
     }
     if (!sources_.count(sk)) SDL_FreeSurface(conv);
     return ok;
