@@ -72,7 +72,6 @@ Figures Measure(gametest::GameRun& game, CountingRenderer& renderer, std::string
         auto t0 = Clock::now();
         game.Frames(1);
         ms.push_back(Ms(Clock::now() - t0));
-        if (getenv("DBGF")) fprintf(stderr, "frame %d %.2f\n", i, ms.back());
     }
     std::sort(ms.begin(), ms.end());
     Figures f{std::move(name), ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)],
