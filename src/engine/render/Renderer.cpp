@@ -321,8 +321,22 @@ public:
 
 private:
     void Geometry(const DrawList& list, SDL_Texture* texture, uint32_t first, uint32_t count,
-                  Texture* source = nullptr) {
+                  Texture* source = nullptr, bool direct = true) {
         if (count == 0) return;
+        if (blitter_ && source && direct) {
+            // Textured triangles of one colour (a turning disc or wheel) are drawn directly;
+            // the rest go to SDL in runs, in order.
+            uint32_t run = first, end = first + count;
+            for (uint32_t t = first; t + 3 <= end; t += 3) {
+                if (BlitTriangle(list, list.indices.data() + t, *source)) {
+                    if (t > run) Geometry(list, nullptr, run, t - run, source, false);
+                    run = t + 3;
+                }
+            }
+            if (run == end) return;
+            first = run;
+            count = end - run;
+        }
         if (blitter_ && source) {
             texture = Upload(*source);
             if (!texture) return;
@@ -337,6 +351,24 @@ private:
                               colors_.data(), sizeof(SDL_Color), &list.vertices[0].uv.x, kStride,
                               int(list.vertices.size()), list.indices.data() + first, int(count),
                               4);
+    }
+
+    bool BlitTriangle(const DrawList& list, const uint32_t* at, Texture& texture) {
+        uint32_t c0, c;
+        SDL_memcpy(&c0, &colors_[at[0]], 4);
+        float xy[6], uv[6];
+        for (int k = 0; k < 3; ++k) {
+            SDL_memcpy(&c, &colors_[at[k]], 4);
+            if (c != c0) return false;
+            const UIVertex& v = list.vertices[at[k]];
+            xy[2 * k] = v.position.x, xy[2 * k + 1] = v.position.y;
+            uv[2 * k] = v.uv.x, uv[2 * k + 1] = v.uv.y;
+            if (v.uv.x < -1e-4f || v.uv.y < -1e-4f || v.uv.x > 1.0001f || v.uv.y > 1.0001f)
+                return false;  // repeats
+        }
+        Direct();
+        const SDL_Color& rgba = colors_[at[0]];
+        return blitter_->Triangle(texture, xy, uv, rgba.r, rgba.g, rgba.b, rgba.a);
     }
 
     // SDL's software triangles cost several times a blit per pixel, so axis-aligned quads of

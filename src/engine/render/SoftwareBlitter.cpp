@@ -4,6 +4,7 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Format.h"
@@ -103,7 +104,76 @@ void BlendRow(const uint32_t* from, uint32_t* to, int n, bool tinted, __m128i f,
     }
 }
 
+// Where destination pixels fall in the source, in 16.16 fixed point, as SDL's linear stretch
+// places them: the start, the step, and how many pixels at each end clamp to the edge.
+struct Scaler {
+    int start, step, leftPad, rightPad;
+};
+Scaler ScalerFor(int from, int to) {
+    Scaler s{};
+    s.step = int((int64_t(from) << 16) / to);
+    s.start = int((int64_t(s.step) * 0x8000 + 0x8000) >> 16) - 0x8000;
+    int at = s.start;
+    for (int i = 0; i < to; ++i, at += s.step) {
+        if (at < 0)
+            ++s.leftPad;
+        else if ((at >> 16) > from - 2)
+            ++s.rightPad;
+    }
+    return s;
+}
+
 }  // namespace
+
+// Rows blended first, then columns, with 7-bit weights and the edges clamped, as SDL does.
+void SoftwareBlitter::StretchLinear(const uint32_t* src, int sw, int sh, size_t pitch,
+                                    uint32_t* out, int dw, int dh, std::vector<uint16_t>& row) {
+    const Scaler h = ScalerFor(sh, dh), w = ScalerFor(sw, dw);
+    const __m128i zero = _mm_setzero_si128();
+    // One source row pair blended, 16 bits a byte (times 128, not rounded: SDL rounds once).
+    row.resize(size_t(sw + 1) * 4);
+    int fy = h.start;
+    for (int i = 0; i < dh; ++i, fy += h.step) {
+        const bool padded = i < h.leftPad || i > dh - 1 - h.rightPad;
+        const int index = padded ? (i < h.leftPad ? 0 : sh - 1) : fy >> 16;
+        const int frac = padded ? 0 : (fy >> 9) & 127;
+        const uint32_t* r0 = src + size_t(index) * pitch;
+        const uint32_t* r1 = padded ? r0 : r0 + pitch;
+        const __m128i wb = _mm_set1_epi16(short(frac)), wa = _mm_set1_epi16(short(128 - frac));
+        int c = 0;
+        for (; c + 2 <= sw; c += 2) {
+            __m128i a =
+                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + c)), zero);
+            __m128i b =
+                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + c)), zero);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row.data() + size_t(c) * 4),
+                             _mm_add_epi16(_mm_mullo_epi16(a, wa), _mm_mullo_epi16(b, wb)));
+        }
+        for (; c < sw; ++c)
+            for (int k = 0; k < 4; ++k)
+                row[size_t(c) * 4 + k] = uint16_t((r0[c] >> (8 * k) & 255) * (128 - frac) +
+                                                  (r1[c] >> (8 * k) & 255) * frac);
+        // Columns: each output byte is (first * (128 - f) + second * f) >> 14.
+        auto pixel = [&](int at, int f) {
+            __m128i pair =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + size_t(at) * 4));
+            __m128i mixed = _mm_unpacklo_epi16(pair, _mm_srli_si128(pair, 8));
+            __m128i weights = _mm_set1_epi32(int(uint32_t(f) << 16 | uint32_t(128 - f)));
+            __m128i sum = _mm_srli_epi32(_mm_madd_epi16(mixed, weights), 14);
+            __m128i px = _mm_packus_epi16(_mm_packs_epi32(sum, zero), zero);
+            return uint32_t(_mm_cvtsi128_si32(px));
+        };
+        uint32_t* to = out + size_t(i) * dw;
+        std::fill(row.begin() + size_t(sw) * 4, row.end(), 0);
+        const uint32_t first = pixel(0, 0), last = pixel(sw - 1, 0);
+        int x = 0;
+        for (; x < w.leftPad; ++x) to[x] = first;
+        int fx = w.start + w.leftPad * w.step;
+        for (const int end = dw - w.rightPad; x < end; ++x, fx += w.step)
+            to[x] = pixel(fx >> 16, (fx >> 9) & 127);
+        for (; x < dw; ++x) to[x] = last;
+    }
+}
 
 size_t SoftwareBlitter::SourceKeyHash::operator()(const SourceKey& k) const {
     size_t h = std::hash<const void*>()(k.texture) ^ (k.version * 0x9E3779B97F4A7C15ull);
@@ -280,9 +350,8 @@ bool SoftwareBlitter::Stretch(Texture& texture, IntRect src, bool keepSource, ui
                         static_cast<uint8_t*>(conv->pixels) + size_t(y) * conv->pitch,
                         size_t(dw) * 4);
     } else {
-        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out, dw, dh, 32, dw * 4, format);
-        ok = to && SDL_SoftStretchLinear(conv, nullptr, to, nullptr) == 0;
-        if (to) SDL_FreeSurface(to);
+        StretchLinear(static_cast<const uint32_t*>(conv->pixels), src.w, src.h,
+                      size_t(conv->pitch) / 4, out, dw, dh, row_);
     }
     if (!sources_.count(sk)) SDL_FreeSurface(conv);
     return ok;
@@ -361,6 +430,130 @@ bool SoftwareBlitter::Copy(Texture& texture, IntRect src, IntRect dst, bool flip
             std::memcpy(row, from, size_t(shown.w) * 4);
         else
             BlendRow(from, row, shown.w, tinted, f, lane, image->straight);
+    }
+    return true;
+}
+
+bool SoftwareBlitter::Triangle(Texture& texture, const float (&xy)[6], const float (&uv)[6],
+                               uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    const int tw = texture.width(), th = texture.height();
+    if (tw <= 0 || th <= 0) return false;
+    if (a == 0) return true;
+    // Corners in half pixels and texels (0..size-1), truncated as SDL truncates them.
+    int64_t dx[3], dy[3], sx[3], sy[3];
+    for (int k = 0; k < 3; ++k) {
+        if (!(std::fabs(xy[2 * k]) < 1e6f && std::fabs(xy[2 * k + 1]) < 1e6f)) return false;
+        dx[k] = int64_t(int(xy[2 * k])) * 2;
+        dy[k] = int64_t(int(xy[2 * k + 1])) * 2;
+        sx[k] = std::clamp<int64_t>(int64_t(uv[2 * k] * (tw - 1)), 0, tw - 1);
+        sy[k] = std::clamp<int64_t>(int64_t(uv[2 * k + 1] * (th - 1)), 0, th - 1);
+    }
+    auto cross = [&](int i, int j, int64_t cx, int64_t cy) {
+        return (dx[j] - dx[i]) * (cy - dy[i]) - (dy[j] - dy[i]) * (cx - dx[i]);
+    };
+    int64_t area = cross(0, 1, dx[2], dy[2]);
+    if (area == 0) return true;
+    const bool clockwise = area > 0;
+    const int64_t sign = clockwise ? 1 : -1;
+    area *= sign;
+    // Pixels on an edge belong to the triangle on its top or left side only.
+    auto topLeft = [&](int i, int j) {
+        if (clockwise) return (dy[i] == dy[j] && dx[i] < dx[j]) || dy[j] < dy[i];
+        return (dy[i] == dy[j] && dx[j] < dx[i]) || dy[i] < dy[j];
+    };
+    const int64_t bias[3] = {topLeft(1, 2) ? 0 : -1, topLeft(2, 0) ? 0 : -1,
+                             topLeft(0, 1) ? 0 : -1};
+    int64_t x0 = std::min({dx[0], dx[1], dx[2]}) / 2, x1 = std::max({dx[0], dx[1], dx[2]}) / 2;
+    int64_t y0 = std::min({dy[0], dy[1], dy[2]}) / 2, y1 = std::max({dy[0], dy[1], dy[2]}) / 2;
+    x0 = std::max<int64_t>(x0, clip_.x), y0 = std::max<int64_t>(y0, clip_.y);
+    x1 = std::min<int64_t>(x1, clip_.x + clip_.w), y1 = std::min<int64_t>(y1, clip_.y + clip_.h);
+    if (x1 <= x0 || y1 <= y0) return true;
+    // The texels read, premultiplied in the target's layout: the whole texture (a filled
+    // image's triangles read a different part each frame), or only the part read when the
+    // texture is large.
+    IntRect region{0, 0, tw, th};
+    if (int64_t(tw) * th > 512 * 512) {
+        region.x = int(std::min({sx[0], sx[1], sx[2]}));
+        region.y = int(std::min({sy[0], sy[1], sy[2]}));
+        region.w = int(std::max({sx[0], sx[1], sx[2]})) + 1 - region.x;
+        region.h = int(std::max({sy[0], sy[1], sy[2]})) + 1 - region.y;
+    }
+    const Image* image = Scaled(texture, region, region.w, region.h, 0);
+    if (image->pixels.empty()) return true;
+    const bool tinted = !(r == 255 && g == 255 && b == 255 && a == 255);
+    uint32_t lane[4] = {};
+    lane[rShift_ / 8] = uint32_t(r) * a / 255;
+    lane[gShift_ / 8] = uint32_t(g) * a / 255;
+    lane[bShift_ / 8] = uint32_t(b) * a / 255;
+    lane[3] = a;
+    // Weights step linearly across a row; the texel is their blend of the corners, divided by
+    // the area and rounded down, stepped as a quotient and remainder.
+    int64_t stepX[3];
+    for (int k = 0; k < 3; ++k) {
+        int i = (k + 1) % 3, j = (k + 2) % 3;
+        stepX[k] = -(dy[j] - dy[i]) * 2 * sign;
+    }
+    auto texel = [&](const int64_t(&w)[3], const int64_t(&s)[3]) {
+        return w[0] * (s[0] - s[2]) + w[1] * (s[1] - s[2]) + s[2] * area;
+    };
+    auto floorDiv = [area](int64_t n, int64_t& q, int64_t& rem) {
+        q = n / area;
+        rem = n % area;
+        if (rem < 0) rem += area, --q;
+    };
+    const int64_t stepU = stepX[0] * (sx[0] - sx[2]) + stepX[1] * (sx[1] - sx[2]);
+    const int64_t stepV = stepX[0] * (sy[0] - sy[2]) + stepX[1] * (sy[1] - sy[2]);
+    int64_t du, duRem, dv, dvRem;
+    floorDiv(stepU, du, duRem);
+    floorDiv(stepV, dv, dvRem);
+    const int iw = region.w, ih = region.h;
+    for (int64_t y = y0; y < y1; ++y) {
+        int64_t w[3];
+        for (int k = 0; k < 3; ++k) {
+            int i = (k + 1) % 3, j = (k + 2) % 3;
+            w[k] = cross(i, j, 2 * x0 + 1, 2 * y + 1) * sign;
+        }
+        // The run of pixels inside all three edges, from each edge's linear weight.
+        int64_t from = x0, to = x1;
+        for (int k = 0; k < 3; ++k) {
+            const int64_t need = -bias[k] - w[k];  // steps * stepX[k] >= need
+            if (stepX[k] > 0) {
+                from = std::max(from, x0 + (need <= 0 ? 0 : (need + stepX[k] - 1) / stepX[k]));
+            } else if (stepX[k] < 0) {
+                if (need > 0)
+                    to = x0;  // outside from the start, and going further out
+                else
+                    to = std::min(to, x0 + (-need) / (-stepX[k]) + 1);
+            } else if (need > 0) {
+                to = x0;
+            }
+        }
+        if (from >= to) continue;
+        for (int k = 0; k < 3; ++k) w[k] += stepX[k] * (from - x0);
+        int64_t u, uRem, v, vRem;
+        floorDiv(texel(w, sx), u, uRem);
+        floorDiv(texel(w, sy), v, vRem);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
+                                                size_t(y) * target_->pitch);
+        for (int64_t x = from; x < to; ++x) {
+            int tx = int(std::clamp<int64_t>(u - region.x, 0, iw - 1));
+            int ty = int(std::clamp<int64_t>(v - region.y, 0, ih - 1));
+            uint32_t s = image->pixels[size_t(ty) * iw + tx];
+            if (s >> 24) {
+                if (image->straight && s >> 24 != 255)
+                    s = (Scale(s & 0x00FFFFFFu, s >> 24) & 0x00FFFFFFu) | (s & 0xFF000000u);
+                if (tinted) {
+                    uint32_t t = 0;
+                    for (int k = 0; k < 4; ++k)
+                        t |= ((s >> (8 * k) & 255) * lane[k] / 255) << (8 * k);
+                    s = t;
+                }
+                row[x] = s >> 24 == 255 ? s : Over(s, row[x]);
+            }
+            u += du, uRem += duRem, v += dv, vRem += dvRem;
+            if (uRem >= area) uRem -= area, ++u;
+            if (vRem >= area) vRem -= area, ++v;
+        }
     }
     return true;
 }

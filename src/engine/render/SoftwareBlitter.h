@@ -38,6 +38,16 @@ public:
     bool Copy(Texture& texture, IntRect src, IntRect dst, bool flipX, bool flipY, uint8_t r,
               uint8_t g, uint8_t b, uint8_t a);
 
+    // A textured triangle tinted by one colour (`xy` in target pixels, `uv` 0..1), placed and
+    // sampled (nearest texel) as SDL's software triangles are. False when left to the caller.
+    bool Triangle(Texture& texture, const float (&xy)[6], const float (&uv)[6], uint8_t r,
+                  uint8_t g, uint8_t b, uint8_t a);
+
+    // `src` (sw x sh, `pitch` pixels a row) stretched into `out` (dw x dh) giving exactly the
+    // pixels SDL_SoftStretchLinear gives, without its surfaces; `row` is kept scratch.
+    static void StretchLinear(const uint32_t* src, int sw, int sh, size_t pitch, uint32_t* out,
+                              int dw, int dh, std::vector<uint16_t>& row);
+
     // Ends a frame: images not shown for a while are let go, and the cache stays under its
     // budget.
     void EndFrame();
@@ -105,7 +115,8 @@ private:
     };
     std::unordered_map<SourceKey, Region, SourceKeyHash> regions_;          // uniform or not
     std::unordered_map<const Texture*, std::pair<uint64_t, bool>> opaque_;  // version, opaque
-    Image scratch_;  // this frame's image of a size that keeps changing
+    std::vector<uint16_t> row_;  // StretchLinear's blended row
+    Image scratch_;              // this frame's image of a size that keeps changing
     const Image none_;
     size_t bytes_ = 0;
     uint64_t frame_ = 1;

@@ -95,11 +95,25 @@ struct Font {
     int ascent = 0, descent = 0, lineSkip = 0;
     std::unordered_map<uint32_t, int> advances;
 
+    bool bold = false;
+
     int Advance(uint32_t cp) {
         auto it = advances.find(cp);
         if (it != advances.end()) return it->second;
         int adv = 0;
-        if (TTF_GlyphMetrics32(ttf, cp, nullptr, nullptr, nullptr, nullptr, &adv) != 0) adv = 0;
+        if (bold) {
+            // A synthetic bold glyph's metrics count its widening in the advance, but runs are
+            // drawn with the plain advances: what the glyph adds to a run is measured instead.
+            std::string one, two;
+            AppendUtf8(one, cp);
+            two = one + one;
+            int w1 = 0, w2 = 0;
+            if (TTF_SizeUTF8(ttf, one.c_str(), &w1, nullptr) == 0 &&
+                TTF_SizeUTF8(ttf, two.c_str(), &w2, nullptr) == 0)
+                adv = w2 - w1;
+        } else if (TTF_GlyphMetrics32(ttf, cp, nullptr, nullptr, nullptr, nullptr, &adv) != 0) {
+            adv = 0;
+        }
         advances.emplace(cp, adv);
         return adv;
     }
@@ -263,6 +277,7 @@ private:
         if (outline > 0) TTF_SetFontOutline(ttf, outline);
         auto f = std::make_unique<Font>();
         f->ttf = ttf;
+        f->bold = (style & kBold) != 0;
         f->ascent = TTF_FontAscent(ttf);
         f->descent = TTF_FontDescent(ttf);
         f->lineSkip = TTF_FontLineSkip(ttf);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -95,8 +96,9 @@ TEST(TextLayout, ShrinksALittleRatherThanSplitAWordOrDropALine) {
     ASSERT_GT(TextLayout::PreferredSize("<size=70><b>Congratulations!</b></size>", wide, 0).x,
               box.width);
     auto r = Layout(panel, style, box);
-    // Title, blank line, two lines of text: the title stays one line and nothing is dropped.
-    EXPECT_EQ(Tops(r).size(), 3u);
+    // Title, blank line, three lines of text (the first body line breaks at a space, as bold
+    // is measured as drawn): the title stays one line and nothing is dropped.
+    EXPECT_EQ(Tops(r).size(), 4u);
     for (const TextQuad& q : r.quads) {
         EXPECT_GE(q.rect.x, box.x - 1);
         EXPECT_LE(q.rect.x + q.rect.width, box.x + box.width + 1);
@@ -133,6 +135,44 @@ TEST(TextLayout, AlignmentPlacesTheBlockInTheRect) {
         auto sign = [](float v) { return std::fabs(v) < 3 ? 0.f : v > 0 ? 1.f : -1.f; };
         EXPECT_EQ(sign(centre.x), c.expectX) << int(c.anchor);
         EXPECT_EQ(sign(centre.y), c.expectY) << int(c.anchor);
+    }
+}
+
+// Centred text's drawn ink sits in the middle of its rect, bold or not: what is measured for
+// a line is what is drawn.
+TEST(TextLayout, CentredTextsInkIsCentredBoldOrNot) {
+    const Rect rect{-300, -60, 600, 120};
+    const char* texts[] = {"LEVEL 1", "Play", "Tap Blast", "字字"};
+    for (bool bold : {false, true}) {
+        for (const char* text : texts) {
+            SCOPED_TRACE(testing::Message() << text << (bold ? " bold" : ""));
+            TextStyle style;
+            style.fontSize = 56;
+            style.bold = bold;
+            style.alignment = TextAnchor::MiddleCenter;
+            auto r = Layout(text, style, rect);
+            ASSERT_FALSE(r.quads.empty());
+            float left = 1e9f, right = -1e9f;
+            for (const TextQuad& q : r.quads) {
+                const Texture& t = *q.texture;
+                for (int x = 0; x < t.width(); ++x)
+                    for (int y = 0; y < t.height(); ++y)
+                        if ((t.pixels()[size_t(y) * t.width() + x] & 255) > 64) {
+                            left = std::min(left, q.rect.x + float(x));
+                            right = std::max(right, q.rect.x + float(x + 1));
+                            break;
+                        }
+            }
+            ASSERT_LT(left, right);
+            // The drawn run centred as measured; its ink as near as the glyphs' side bearings
+            // allow.
+            const TextQuad& first = r.quads.front();
+            const TextQuad& last = r.quads.back();
+            EXPECT_NEAR((first.rect.x + last.rect.x + last.rect.width) / 2, rect.x + rect.width / 2,
+                        3.0f);
+            EXPECT_NEAR((left + right) / 2, rect.x + rect.width / 2, 6.0f)
+                << "ink from " << left << " to " << right;
+        }
     }
 }
 
