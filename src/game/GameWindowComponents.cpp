@@ -36,7 +36,7 @@ void RegisterGameWindowComponents() {
     Register<RankWindow>("RankWindow");
     Register<RankItem>("RankItem");
     Register<PlayerHead>("PlayerHead");
-    Register<TipsWindow>("TipsWindow");
+    RegisterWindow<TipsWindow>(WindowType::TipsWindow);
     Register<SettingPopup>("SettingPopup");
     Register<SettingSwitch>("SettingSwitch");
     Register<PopupCloser>("PopupCloser");

@@ -85,16 +85,16 @@ TEST_F(SongWindowsTest, TheTipsWindowShowsThePanelOfItsType) {
             std::make_shared<TipsWindowData>(c.type, "网络加载失败请重新尝试", "提示", nullptr));
         ASSERT_NE(w, nullptr);
         int type = int(c.type);
-        EXPECT_EQ(Active(w->CloseBtn), c.closeButton) << type;
-        EXPECT_EQ(Active(w->TipsContents[0]), c.netError) << type;
-        EXPECT_EQ(Active(w->TipsContents[1]), c.nextError) << type;
-        EXPECT_EQ(TextOf(w->Content)->text, "网络加载失败请重新尝试");
-        EXPECT_EQ(TextOf(w->Title)->text, "提示");
+        EXPECT_EQ(Active(w->ctrl()->CloseBtn), c.closeButton) << type;
+        EXPECT_EQ(Active(w->ctrl()->TipsContents[0]), c.netError) << type;
+        EXPECT_EQ(Active(w->ctrl()->TipsContents[1]), c.nextError) << type;
+        EXPECT_EQ(TextOf(w->ctrl()->Content)->text, "网络加载失败请重新尝试");
+        EXPECT_EQ(TextOf(w->ctrl()->Title)->text, "提示");
         w->CloseTips();
         Step(0.3f);
         EXPECT_FALSE(w->gameObject().activeSelf());
-        EXPECT_FALSE(Active(w->TipsContents[0]));
-        EXPECT_FALSE(Active(w->TipsContents[1]));
+        EXPECT_FALSE(Active(w->ctrl()->TipsContents[0]));
+        EXPECT_FALSE(Active(w->ctrl()->TipsContents[1]));
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(SongWindowsTest, TheNextButtonRunsTheActionOnceEvenAfterRepeatedShows) {
     w->CloseTips();
     Step(0.3f);
     Show<TipsWindow>(WindowType::TipsWindow, data());
-    Press(w->NextBtn);
+    Press(w->ctrl()->NextBtn);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(w->call, nullptr);
     Step(0.3f);
@@ -120,7 +120,7 @@ TEST_F(SongWindowsTest, TheNextButtonRunsTheActionOnceEvenAfterRepeatedShows) {
     quiz.songs->SongTips = true;  // the hint of the level before
     Show<TipsWindow>(WindowType::TipsWindow,
                      std::make_shared<TipsWindowData>(TipsType::NextError, "", "", nullptr));
-    Press(w->NextBtn);
+    Press(w->ctrl()->NextBtn);
     EXPECT_EQ(LevelLoads(6), 1);
     EXPECT_EQ(quiz.songs->curLevel, 6);
     EXPECT_FALSE(quiz.songs->SongTips);  // a new level
