@@ -30,9 +30,9 @@ void RegisterGameWindowComponents() {
     Register<AIAnswerManager>("AIAnswerManager");
     Register<AIContainer>("AIContainer");
     Register<AIItem>("AIItem");
-    Register<GameWinWindow>("GameWinWindow");
+    RegisterWindow<GameWinWindow>(WindowType::GameWinWindow);
     Register<GameFailWindow>("GameFailWindow");
-    Register<EndWindow>("EndWindow");
+    RegisterWindow<EndWindow>(WindowType::EndWindow);
     Register<RankWindow>("RankWindow");
     Register<RankItem>("RankItem");
     Register<PlayerHead>("PlayerHead");
@@ -42,7 +42,7 @@ void RegisterGameWindowComponents() {
     Register<PopupCloser>("PopupCloser");
     Register<BackButtonAction>("BackButtonAction");
     Register<StartWindow>("StartWindow");
-    Register<SongTypeWindow>("SongTypeWindow");
+    RegisterWindow<SongTypeWindow>(WindowType::SongTypeWindow);
     Register<SongTypeItem>("SongTypeItem");
     Register<SongHome>("SongHome");
     Register<SongHomeManager>("SongHomeManager");

@@ -143,19 +143,19 @@ TEST_F(SongWindowsTest, TheWinWindowPaysTheLevelRewardAndDropsItsPanelIn) {
     EXPECT_FALSE(Main::GetFirstSongTime().empty());
     EXPECT_EQ(quiz.nextLevels, 1);
     EXPECT_EQ(LevelLoads(8), 0);
-    EXPECT_EQ(w->transform().localScale.x, 1.f);  // animates itself, never zero-scaled
-    engine::Vec2 home = w->Content.Get()->transform().anchoredPosition;
-    EXPECT_FALSE(Active(w->overEffect));
+    EXPECT_EQ(w->gameObject().transform().localScale.x, 1.f);  // animates itself, never zero-scaled
+    engine::Vec2 home = w->ctrl()->Content.Get()->transform().anchoredPosition;
+    EXPECT_FALSE(Active(w->ctrl()->overEffect));
     Step(1.1f);
-    EXPECT_TRUE(Active(w->overEffect));
-    EXPECT_NEAR(w->Content.Get()->transform().anchoredPosition.y, home.y - 1500, 0.5f);
-    EXPECT_EQ(w->fan.Get()->fillAmount, 1.f);
+    EXPECT_TRUE(Active(w->ctrl()->overEffect));
+    EXPECT_NEAR(w->ctrl()->Content.Get()->transform().anchoredPosition.y, home.y - 1500, 0.5f);
+    EXPECT_EQ(w->ctrl()->fan.Get()->fillAmount, 1.f);
 
-    Press(w->Next);
+    Press(w->ctrl()->Next);
     EXPECT_EQ(LevelLoads(8), 1);
     EXPECT_EQ(quiz.nextLevels, 1);
     EXPECT_FALSE(w->gameObject().activeSelf());  // hidden at once, without animation
-    EXPECT_FALSE(Active(w->overEffect));
+    EXPECT_FALSE(Active(w->ctrl()->overEffect));
 }
 
 // ---- fail window ---------------------------------------------------------------------------
@@ -329,10 +329,10 @@ TEST_F(SongWindowsTest, TheEndLetterShowsTheServersSongNameAsTyped) {
 
     engine::PlayerPrefs::SetString(Main::FirstSongNameKey, "<b>x</b>");
     auto* w = Show<EndWindow>(WindowType::EndWindow);
-    EXPECT_NE(TextOf(w->Article)->text.find("&lt;b>x&lt;/b>"), std::string::npos);
-    EXPECT_FALSE(Active(w->ContinueBtn));
+    EXPECT_NE(TextOf(w->ctrl()->Article)->text.find("&lt;b>x&lt;/b>"), std::string::npos);
+    EXPECT_FALSE(Active(w->ctrl()->ContinueBtn));
     Step(4.1f);
-    EXPECT_TRUE(Active(w->ContinueBtn));
+    EXPECT_TRUE(Active(w->ctrl()->ContinueBtn));
 }
 
 class SoundItemTest : public SongWindowsTest {
