@@ -31,9 +31,9 @@ void RegisterGameWindowComponents() {
     Register<AIContainer>("AIContainer");
     Register<AIItem>("AIItem");
     RegisterWindow<GameWinWindow>(WindowType::GameWinWindow);
-    Register<GameFailWindow>("GameFailWindow");
+    RegisterWindow<GameFailWindow>(WindowType::GameFailWindow);
     RegisterWindow<EndWindow>(WindowType::EndWindow);
-    Register<RankWindow>("RankWindow");
+    RegisterWindow<RankWindow>(WindowType::RankWindow);
     Register<RankItem>("RankItem");
     Register<PlayerHead>("PlayerHead");
     RegisterWindow<TipsWindow>(WindowType::TipsWindow);

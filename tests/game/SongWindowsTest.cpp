@@ -183,20 +183,20 @@ TEST_F(FailWindowTest, AFirstMistakeOffersTheReviveAndReleasesTheSkipAfterTwoSec
     MakeOfflineQuiz(1);
     auto* w = Show<GameFailWindow>(WindowType::GameFailWindow);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(TextOf(w->nextBtnText)->text, "复活");
-    EXPECT_TRUE(Active(w->nextBtn));
-    EXPECT_EQ(TextOf(w->next)->text, "2");
-    Press(w->nextBtn);  // not yet
+    EXPECT_EQ(TextOf(w->ctrl()->nextBtnText)->text, "复活");
+    EXPECT_TRUE(Active(w->ctrl()->nextBtn));
+    EXPECT_EQ(TextOf(w->ctrl()->next)->text, "2");
+    Press(w->ctrl()->nextBtn);  // not yet
     EXPECT_EQ(Caption(), "");
     EXPECT_EQ(quiz.nextLevels, 0);
     Step(1.05f);
-    EXPECT_EQ(TextOf(w->next)->text, "1");
+    EXPECT_EQ(TextOf(w->ctrl()->next)->text, "1");
     EXPECT_FALSE(w->canNext);
     Step(1.f);
     EXPECT_TRUE(w->canNext);
-    EXPECT_TRUE(Active(w->nextLine));
-    EXPECT_EQ(TextOf(w->next)->text, "下一首");
-    Press(w->nextBtn);
+    EXPECT_TRUE(Active(w->ctrl()->nextLine));
+    EXPECT_EQ(TextOf(w->ctrl()->next)->text, "下一首");
+    Press(w->ctrl()->nextBtn);
     EXPECT_EQ(quiz.nextLevels, 1);
     EXPECT_EQ(Caption(), "第5关");  // the next level, loaded after the counter moved
     Step(0.3f);
@@ -206,9 +206,9 @@ TEST_F(FailWindowTest, AFirstMistakeOffersTheReviveAndReleasesTheSkipAfterTwoSec
 TEST_F(FailWindowTest, OtherwiseTheMainButtonMovesOnAtOnce) {
     MakeOfflineQuiz(2);
     auto* w = Show<GameFailWindow>(WindowType::GameFailWindow);
-    EXPECT_EQ(TextOf(w->nextBtnText)->text, "下一关");
-    EXPECT_FALSE(Active(w->nextBtn));
-    Press(w->btlBtn);
+    EXPECT_EQ(TextOf(w->ctrl()->nextBtnText)->text, "下一关");
+    EXPECT_FALSE(Active(w->ctrl()->nextBtn));
+    Press(w->ctrl()->btlBtn);
     EXPECT_EQ(quiz.nextLevels, 1);
     EXPECT_EQ(Caption(), "第5关");
 }
@@ -218,7 +218,7 @@ TEST_F(FailWindowTest, TheReviveReplaysTheLevelWhenTheVideoCloses) {
     ads.Hold(true);  // the video stays up until it is finished
     MakeOfflineQuiz(1, /*quizShown*/ false);
     auto* w = Show<GameFailWindow>(WindowType::GameFailWindow);
-    Press(w->btlBtn);
+    Press(w->ctrl()->btlBtn);
     EXPECT_EQ(ads.Shown(true), std::vector<std::string>{"BackToLife"});
     EXPECT_TRUE(ads.Shown(false).empty());
     EXPECT_FALSE(quiz.screen->activeSelf());
@@ -262,14 +262,14 @@ TEST_F(ServerWindowTest, TheSkipAsksTheServerForTheNextLevelAndRetriesAfterAFail
     server.Script("/next/pass", {200, R"({"levelId":9,"lifeState":0,"reservePassList":"[]"})"});
 
     auto* w = Show<GameFailWindow>(WindowType::GameFailWindow);
-    Press(w->btlBtn);
+    Press(w->ctrl()->btlBtn);
     ASSERT_TRUE(PumpUntil([&] { return !toasts.empty(); }));
     EXPECT_EQ(toasts.back(), "网络异常请重试!");
-    EXPECT_TRUE(w->nextBtn.Get()->interactable);
+    EXPECT_TRUE(w->ctrl()->nextBtn.Get()->interactable);
     EXPECT_EQ(LevelLoads(9), 0);
     EXPECT_EQ(quiz.nextLevels, 0);
 
-    Press(w->btlBtn);
+    Press(w->ctrl()->btlBtn);
     ASSERT_TRUE(PumpUntil([&] { return LevelLoads(9) == 1; }));
     EXPECT_EQ(quiz.main->reallevelId, 9);
     EXPECT_EQ(quiz.nextLevels, 1);
@@ -295,7 +295,7 @@ TEST_F(ServerWindowTest, RankingsAreAskedForOncePerIntervalAndShowNamesAsTyped) 
     EXPECT_EQ(body["userID"], RankWindow::DefaultPlayId);
     EXPECT_EQ(body["rankType"], 1);
 
-    auto* list = w->shopSv.Get();
+    auto* list = w->ctrl()->shopSv.Get();
     ASSERT_EQ(list->rowObjectCount(), 4);
     auto* first = list->GuideGetObj(0)->GetComponent<RankItem>();
     auto* name = first->PlayerName.Get();
@@ -307,13 +307,13 @@ TEST_F(ServerWindowTest, RankingsAreAskedForOncePerIntervalAndShowNamesAsTyped) 
         list->GuideGetObj(3)->GetComponent<RankItem>()->RankImage->gameObject().activeSelf());
 
     // Within the interval the held list is shown again without a request.
-    w->Close();
+    UIManager::Hide(*w);
     Step(0.3f);
     Show<RankWindow>(WindowType::RankWindow);
     Step(0.2f);
     EXPECT_EQ(server.RequestCount(), 1u);
     // The weekly tab has no list yet.
-    Press(w->WeekRank);
+    Press(w->ctrl()->WeekRank);
     ASSERT_TRUE(PumpUntil([&] { return server.RequestCount() >= 2; }));
     EXPECT_EQ(nlohmann::json::parse(server.Requests()[1].body)["rankType"], 2);
 }
