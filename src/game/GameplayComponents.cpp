@@ -25,7 +25,7 @@ void RegisterGameplayComponents() {
     ComponentFactory::Register<BuyCoinsBar>("BuyCoinsBar");
     ComponentFactory::Register<ADBubbleManager>("ADBubbleManager");
     ComponentFactory::Register<ADBubble>("ADBubble");
-    ComponentFactory::Register<AdBubbleWindow>("AdBubbleWindow");
+    RegisterWindow<AdBubbleWindow>(WindowType::AdBubbleWindow);
     ComponentFactory::Register<OnlineRewardBtn>("OnlineRewardBtn");
     ComponentFactory::Register<PriceLabel>("PriceLabel");
 }
