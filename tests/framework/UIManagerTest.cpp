@@ -4,6 +4,8 @@
 #include "framework/GameUiTestSupport.h"
 #include "framework/gameui/GameWindow.h"
 #include "framework/gameui/GameWindowCtrl.h"
+#include "framework/startup/FrameworkComponents.h"
+#include "framework/ui/GameUIManager.h"
 
 namespace {
 
@@ -148,6 +150,19 @@ TEST_F(UIManagerTest, TheLoadWindowStaysInvisible) {
 TEST_F(UIManagerTest, AMissingLayoutCreatesNothing) {
     manager->ShowWindow(WindowType::PetWindow);
     EXPECT_EQ(manager->GetWindow(WindowType::PetWindow), nullptr);
+}
+
+// The window framework knows the game windows by name but leaves them to UIManager: a second
+// copy opened there would fight the kept one over its controls.
+TEST_F(UIManagerTest, TheWindowFrameworkDoesNotOpenAKeptWindow) {
+    RegisterFrameworkComponents();
+    auto* windows = vumo::uiframework::GameUIManager::GetInstance();
+    ASSERT_NE(windows, nullptr);
+    EXPECT_EQ(windows->OpenUI("TipsWindow"), nullptr);
+    EXPECT_EQ(windows->OpenWindowCount(), 0);
+    manager->ShowWindow(WindowType::TipsWindow);
+    ASSERT_NE(Window(WindowType::TipsWindow), nullptr);
+    EXPECT_EQ(Window(WindowType::TipsWindow)->gameObject().parent(), &manager->gameObject());
 }
 
 }  // namespace
