@@ -18,7 +18,7 @@ void RegisterGameplayComponents() {
     namespace ComponentFactory = engine::ComponentFactory;
     ComponentFactory::Register<LivesSystem>("LivesSystem");
     ComponentFactory::Register<CoinsSystem>("CoinsSystem");
-    ComponentFactory::Register<BuyLivesWindow>("BuyLivesWindow");
+    RegisterWindow<BuyLivesWindow>(WindowType::BuyLivesWindow);
     ComponentFactory::Register<BuyPropsWindow>("BuyPropsWindow");
     ComponentFactory::Register<BuyBoosterButton>("BuyBoosterButton");
     ComponentFactory::Register<BuyLivesBar>("BuyLivesBar");

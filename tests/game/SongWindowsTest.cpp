@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "fakes/GameServer.h"
 #include "framework/config/AppConfig.h"
+#include "framework/gameui/GameWindow.h"
+#include "framework/gameui/GameWindowCtrl.h"
 #include "framework/gameui/UIScrollControl.h"
 #include "framework/gameui/UI_Control_ScrollFlow.h"
 #include "framework/util/GameUtils.h"
@@ -335,12 +337,16 @@ TEST_F(SongWindowsTest, TheEndLetterShowsTheServersSongNameAsTyped) {
     EXPECT_TRUE(Active(w->ctrl()->ContinueBtn));
 }
 
+// A blank window standing in for the lives shop.
+struct StandInWindow : vumo::uiframework::Window<StandInWindow, GameWindowCtrl> {};
+
 class SoundItemTest : public SongWindowsTest {
 protected:
     void SetUp() override {
+        RegisterWindow<StandInWindow>(WindowType::BuyLivesWindow, "BuyLivesWindow");
         songwindows::WriteOverlay("Prefabs/UI/Window/BuyLivesWindow.layout",
                                   R"({"name":"BuyLivesWindow","components":[
-                                      {"component":"UIWindowBase"}]})");
+                                      {"component":"GameWindowCtrl"}]})");
         item = engine::Layout::Instantiate("Prefabs/UI/Game/SoundItem", canvas)
                    ->GetComponent<SoundItem>();
         item->Init([this](int choice) { chosen.push_back(choice); });
