@@ -19,28 +19,20 @@ using VumoGames::ad::AdManager;
 
 namespace ui = vumo::uiframework;
 
-void AdBubbleWindow::Reflect(engine::FieldVisitor& v) {
-    UIWindowBase::Reflect(v);
-    v.Field("CloseBtn", CloseBtn);
-    v.Field("AdBtn", AdBtn);
-    v.Field("rewardTitle", rewardTitle);
-    v.Field("rewardImage", rewardImage);
-    v.Field("native", native);
-    v.Field("sprites", sprites);
-}
-
 void AdBubbleWindow::OnInit() {
-    ui::OnClick(CloseBtn, this, &AdBubbleWindow::CloseHandler);
-    ui::OnClick(AdBtn, this, &AdBubbleWindow::AdBtnHandler);
+    ui::OnClick(ctrl()->CloseBtn, [this] { CloseHandler(); });
+    ui::OnClick(ctrl()->AdBtn, [this] { AdBtnHandler(); });
 }
 
-void AdBubbleWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
+void AdBubbleWindow::OnShow() {
+    if (!OpenParam()) return;
+    AdBubbleWindowCtrl* c = ctrl();
     if (AdManager* ads = AdManager::Instance()) ads->hideBanner();
-    adBubbleWindowData = std::dynamic_pointer_cast<AdBubbleWindowData>(data);
-    type = adBubbleWindowData ? adBubbleWindowData->type : AdBubbleType::lives;
+    const AdBubbleWindowData* data = params();
+    type = data ? data->type : AdBubbleType::lives;
     granted_ = false;
-    if (auto* image = rewardImage.Get(); image && size_t(type) < sprites.size())
-        image->sprite = sprites[size_t(type)];
+    if (auto* image = c->rewardImage.Get(); image && size_t(type) < c->sprites.size())
+        image->sprite = c->sprites[size_t(type)];
     std::string title;
     if (type == AdBubbleType::lives) {
         reward = engine::Random::Range(1, 3);
@@ -49,9 +41,9 @@ void AdBubbleWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
         reward = engine::Random::Range(5, 10);
         title = engine::Format("恭喜获得{0}金币", reward);
     }
-    ui::SetText(rewardTitle, title);
-    if (AdManager* ads = AdManager::Instance(); ads && native.Get())
-        ads->showNative(&native.Get()->transform(), 0, 0, "AdBubble");
+    ui::SetText(c->rewardTitle, title);
+    if (AdManager* ads = AdManager::Instance(); ads && c->native.Get())
+        ads->showNative(&c->native.Get()->transform(), 0, 0, "AdBubble");
 }
 
 void AdBubbleWindow::OnHide() {

@@ -11,8 +11,6 @@
 #include "game/GameplayConstants.h"
 
 namespace ui = vumo::uiframework;
-
-namespace ui = vumo::uiframework;
 using GameBrisko::Game::Common::GameplayConstants;
 
 namespace {
@@ -23,19 +21,11 @@ bool LivesFull() {
 
 }  // namespace
 
-void BuyLivesWindow::Reflect(engine::FieldVisitor& v) {
-    UIWindowBase::Reflect(v);
-    v.Field("closeButton", closeButton);
-    v.Field("videoButton", videoButton);
-    v.Field("goldButton", goldButton);
-    v.Field("livesText", livesText);
-    v.Field("addText", addText);
-}
-
 void BuyLivesWindow::OnInit() {
-    ui::OnClick(closeButton, [this] { Close(); });
-    ui::OnClick(videoButton, [this] { OnVideoButton(); });
-    ui::OnClick(goldButton, [this] { OnGoldButton(); });
+    BuyLivesWindowCtrl* c = ctrl();
+    ui::OnClick(c->closeButton, [this] { UIManager::Hide(*this); });
+    ui::OnClick(c->videoButton, [this] { OnVideoButton(); });
+    ui::OnClick(c->goldButton, [this] { OnGoldButton(); });
     lives_ = LivesSystem::Find();
     if (lives_) subscription_ = lives_->Subscribe(nullptr, [this](int) { ShowLives(); });
 }
@@ -43,7 +33,7 @@ void BuyLivesWindow::OnInit() {
 void BuyLivesWindow::OnShow() {
     GameplayCalls::ShowBanner(false);
     ShowLives();
-    ui::SetText(addText, engine::Str("+", GameplayConstants::MaxLives));
+    ui::SetText(ctrl()->addText, engine::Str("+", GameplayConstants::MaxLives));
 }
 
 void BuyLivesWindow::OnHide() {
@@ -51,7 +41,7 @@ void BuyLivesWindow::OnHide() {
 }
 
 void BuyLivesWindow::ShowLives() {
-    ui::SetText(livesText,
+    ui::SetText(ctrl()->livesText,
                 engine::Format("{0}/{1}", LivesSystem::Lives(), GameplayConstants::MaxLives));
 }
 
@@ -64,7 +54,7 @@ void BuyLivesWindow::OnVideoButton() {
     GameplayCalls::ShowAd("BuyLive", true, [self] {
         if (!self) return;
         if (self->lives_) self->lives_->RefillLives();
-        self->Close();
+        UIManager::Hide(*self);
     });
 }
 
@@ -84,9 +74,9 @@ void BuyLivesWindow::OnGoldButton() {
     coins->SpendCoins(GameplayConstants::livesRefillCost);
     if (auto* sound = SoundManager::Instance()) sound->PlaySound("ReceiveGold");
     lives_->RefillLives();
-    Close();
+    UIManager::Hide(*this);
 }
 
-void BuyLivesWindow::OnDestroy() {
+BuyLivesWindow::~BuyLivesWindow() {
     if (lives_) lives_->Unsubscribe(subscription_);
 }

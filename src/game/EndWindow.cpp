@@ -33,42 +33,33 @@ std::string EndWindow::Letter(const std::string& firstSongTime, const std::strin
                           songCount, totalPassCount);
 }
 
-void EndWindow::Reflect(engine::FieldVisitor& v) {
-    UIWindowBase::Reflect(v);
-    v.Field("ContinueBtn", ContinueBtn);
-    v.Field("Article", Article);
-    v.Field("Content", Content);
-}
-
 void EndWindow::OnInit() {
-    ui::OnClick(ContinueBtn, [] { engine::Application::Quit(); });
+    ui::OnClick(ctrl()->ContinueBtn, [] { engine::Application::Quit(); });
 }
 
 void EndWindow::OnShow() {
     GuessSongScene* scene = GuessSongScene::Instance();
-    if (engine::GameObject* p = scene ? scene->EndWindowPatent.Get() : nullptr)
-        gameObject().SetParent(p, true);
-    Play();
-}
-
-void EndWindow::OnShow(const std::shared_ptr<UIEventData>&) {
+    if (!OpenParam())
+        if (engine::GameObject* p = scene ? scene->EndWindowPatent.Get() : nullptr)
+            gameObject().SetParent(p, true);
     Play();
 }
 
 void EndWindow::Play() {
-    engine::Tweens::Kill(this);
-    engine::GameObject* button = ContinueBtn.Object();
+    EndWindowCtrl* c = ctrl();
+    engine::Tweens::Kill(c);
+    engine::GameObject* button = c->ContinueBtn.Object();
     auto* buttonImage = button ? button->GetComponent<engine::Image>() : nullptr;
     if (buttonImage) engine::Tweens::Kill(buttonImage);
     if (button) button->SetActive(false);
     if (buttonImage) engine::DoFade(*buttonImage, 0, 0.1f);
-    if (auto* article = Article.Get()) {
+    if (auto* article = c->Article.Get()) {
         article->richText = true;
         Main* main = Main::instance();
         article->text = Letter(Main::GetFirstSongTime(), Main::GetFirstSongName(),
                                main ? main->songCount : 0, main ? main->totalPassCount : 0);
     }
-    engine::GameObject* content = Content.Get();
+    engine::GameObject* content = c->Content.Get();
     if (!content) return;
     engine::UIService* ui = engine::UIService::Find();
     float screenHeight = ui ? ui->screenSize().y : 1280.f;
@@ -82,5 +73,5 @@ void EndWindow::Play() {
         if (buttonHandle) buttonHandle->SetActive(true);
         if (imageHandle) engine::DoFade(*imageHandle, 1, 3);
     });
-    seq.SetTarget(engine::Handle<engine::Object>(this));
+    seq.SetTarget(engine::Handle<engine::Object>(c));
 }

@@ -32,55 +32,51 @@ std::string PlayerStrategy() {
 }
 }  // namespace
 
-void GameFailWindow::Reflect(engine::FieldVisitor& v) {
-    UIWindowBase::Reflect(v);
-    v.Field("btlBtn", btlBtn);
-    v.Field("nextBtnText", nextBtnText);
-    v.Field("nextBtn", nextBtn);
-    v.Field("next", next);
-    v.Field("nextLine", nextLine);
-    v.Field("text_nextCash", text_nextCash);
-    v.Field("native", native);
+GameFailWindow::~GameFailWindow() {
+    // The count runs on the controller, which may outlive this window for a frame.
+    if (GameFailWindowCtrl* c = ctrl()) c->StopRoutine(countdown_);
 }
 
 void GameFailWindow::OnInit() {
-    ui::OnClick(btlBtn, [this] { BackToLife(); });
-    ui::OnClick(nextBtn, [this] { Next(); });
+    ui::OnClick(ctrl()->btlBtn, [this] { BackToLife(); });
+    ui::OnClick(ctrl()->nextBtn, [this] { Next(); });
 }
 
 void GameFailWindow::OnShow() {
-    ui::SetInteractable(nextBtn, true);
-    ui::SetActive(nextLine, false);
+    GameFailWindowCtrl* c = ctrl();
+    ui::SetInteractable(c->nextBtn, true);
+    ui::SetActive(c->nextLine, false);
     auto* manager = vumo::cashRedPacket::GlobalRedPacketManager::Instance();
     if (vumo::cashRedPacket::RedPacketGlobalConfig::redPacketConfig().isOpenRedEnvelope &&
         PlayerStrategy() != "A" && GameplayConstants::Release && manager && manager->gcNewLogin)
-        ui::SetText(text_nextCash, engine::Format("继续猜对{0}首歌，可以提现哦",
-                                                  manager->gcNewLogin->needPassForExchangeCash));
-    StopRoutine(countdown_);
+        ui::SetText(c->text_nextCash, engine::Format("继续猜对{0}首歌，可以提现哦",
+                                                     manager->gcNewLogin->needPassForExchangeCash));
+    c->StopRoutine(countdown_);
     Main* main = Main::instance();
     if (main && main->errorCount == 1) {
-        ui::SetText(nextBtnText, "复活");
+        ui::SetText(c->nextBtnText, "复活");
         isSecondTime = false;
         canNext = false;
-        ui::SetActive(nextBtn, true);
-        countdown_ = StartRoutine(CountDown(), "GameFailWindow.CountDown");
+        ui::SetActive(c->nextBtn, true);
+        countdown_ = c->StartRoutine(CountDown(), "GameFailWindow.CountDown");
     } else {
-        ui::SetText(nextBtnText, "下一关");
+        ui::SetText(c->nextBtnText, "下一关");
         isSecondTime = true;
         canNext = true;
-        ui::SetActive(nextBtn, false);
+        ui::SetActive(c->nextBtn, false);
     }
     GameplayCalls::ShowBanner(false);
-    GameplayCalls::ShowNative(native.Get(), "Native_GameEnd");
+    GameplayCalls::ShowNative(c->native.Get(), "Native_GameEnd");
 }
 
 engine::Routine GameFailWindow::CountDown() {
-    ui::SetText(next, "2");
+    GameFailWindowCtrl* c = ctrl();
+    ui::SetText(c->next, "2");
     co_await engine::WaitSeconds{1};
-    ui::SetText(next, "1");
+    ui::SetText(c->next, "1");
     co_await engine::WaitSeconds{1};
-    ui::SetActive(nextLine, true);
-    ui::SetText(next, GameplayConstants::Release ? "下一首，继续赚钱" : "下一首");
+    ui::SetActive(c->nextLine, true);
+    ui::SetText(c->next, GameplayConstants::Release ? "下一首，继续赚钱" : "下一首");
     canNext = true;
 }
 
@@ -94,7 +90,7 @@ void GameFailWindow::BackToLife() {
     // The revive is the replay of the same level; no life is given back here.
     GameplayCalls::ShowAd("BackToLife", true, [self] {
         SongManager::Revived();
-        if (self) self->Close();
+        if (self) UIManager::Hide(*self);
     });
 }
 
@@ -103,7 +99,7 @@ void GameFailWindow::Next() {
     engine::Handle<GameFailWindow> self(this);
     GameplayConstants::CPADCount([self] {
         if (!self) return;
-        ui::SetInteractable(self->nextBtn, false);
+        ui::SetInteractable(self->ctrl()->nextBtn, false);
         if (!GameplayConstants::Release) {
             self->NextLevelStep();
             return;
@@ -112,7 +108,7 @@ void GameFailWindow::Next() {
             GameNet::CGData_Next_Pass(GameplayConstants::UserId, PlayerStrategy()),
             [self] {
                 ui::Toast("网络异常请重试!");
-                if (self) ui::SetInteractable(self->nextBtn, true);
+                if (self) ui::SetInteractable(self->ctrl()->nextBtn, true);
             })
             .OnReply([self](GameNet::GCData_Next_Pass& reply) {
                 if (self) self->OnNextPass(reply);
@@ -134,11 +130,11 @@ void GameFailWindow::OnNextPass(const GameNet::GCData_Next_Pass& reply) {
 
 void GameFailWindow::NextLevelStep() {
     SongManager::FailSkipped();
-    Close();
+    UIManager::Hide(*this);
 }
 
 void GameFailWindow::OnHide() {
-    StopRoutine(countdown_);
+    ctrl()->StopRoutine(countdown_);
     GameplayCalls::ShowBanner(true);
     GameplayCalls::HideNative();
 }

@@ -18,25 +18,18 @@ namespace ui = vumo::uiframework;
 
 using GameBrisko::Game::Common::GameplayConstants;
 
-void GameWinWindow::Reflect(engine::FieldVisitor& v) {
-    UIWindowBase::Reflect(v);
-    v.Field("Next", Next);
-    v.Field("Content", Content);
-    v.Field("fan", fan);
-    v.Field("overEffect", overEffect);
-    v.Field("curve", curve);
-    v.Field("native", native);
-}
-
 void GameWinWindow::OnInit() {
-    if (engine::GameObject* c = Content.Get()) contentHome_ = c->transform().anchoredPosition;
-    ui::OnClick(Next, [this] { OnNext(); });
+    GameWinWindowCtrl* c = ctrl();
+    if (engine::GameObject* content = c->Content.Get())
+        contentHome_ = content->transform().anchoredPosition;
+    ui::OnClick(c->Next, [this] { OnNext(); });
 }
 
-void GameWinWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
+void GameWinWindow::OnShow() {
     GameplayCalls::ShowBanner(false);
-    gameWinWindowData = std::dynamic_pointer_cast<GameWinWindowData>(data);
-    ui::SetInteractable(Next, true);
+    const GameWinWindowData* gameWinWindowData = params();
+    GameWinWindowCtrl* c = ctrl();
+    ui::SetInteractable(c->Next, true);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("finish");
     Main* main = Main::instance();
     if (main)
@@ -48,30 +41,32 @@ void GameWinWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
     else
         engine::PlayerPrefs::SetInt(CoinsSystem::CoinsKey, CoinsSystem::Coins() + goldReward);
     SongManager::WinShown();
-    GameplayCalls::ShowNative(native.Get(), "Native_GameEnd");
+    GameplayCalls::ShowNative(c->native.Get(), "Native_GameEnd");
     PlayEntry();
 }
 
 void GameWinWindow::PlayEntry() {
+    GameWinWindowCtrl* c = ctrl();
     entry_.Kill();
-    ui::SetActive(overEffect, false);
-    engine::GameObject* content = Content.Get();
-    auto* fill = fan.Get();
+    ui::SetActive(c->overEffect, false);
+    engine::GameObject* content = c->Content.Get();
+    auto* fill = c->fan.Get();
     if (fill) fill->fillAmount = 0;
     if (!content) return;
     engine::RectTransform& t = content->transform();
     t.anchoredPosition = contentHome_ + engine::Vec2{0, 1500};
-    engine::Handle<engine::GameObject> effect = overEffect.handle();
+    engine::Handle<engine::GameObject> effect = c->overEffect.handle();
     auto seq = engine::Tweens::Sequence();
     seq.AppendInterval(0.1f);
     auto drop = engine::DoAnchorPos(t, contentHome_, 0.8f);
-    if (!curve.keys.empty()) drop.SetEase(curve);  // a layout without a curve keeps the default
+    if (!c->curve.keys.empty())
+        drop.SetEase(c->curve);  // a layout without a curve keeps the default
     seq.Append(drop);
     if (fill) seq.Append(engine::DoFillAmount(*fill, 1, 0.1f));
     seq.AppendCallback([effect] {
         if (effect) effect->SetActive(true);
     });
-    seq.SetTarget(engine::Handle<engine::Object>(this));
+    seq.SetTarget(engine::Handle<engine::Object>(c));
     entry_ = seq;
 }
 
@@ -79,15 +74,15 @@ void GameWinWindow::OnNext() {
     engine::Handle<GameWinWindow> self(this);
     GameplayConstants::CPADCount([self] {
         if (!self) return;
-        ui::SetInteractable(self->Next, false);
+        ui::SetInteractable(self->ctrl()->Next, false);
         SongManager::WinClosed();
-        self->Close();
+        UIManager::Hide(*self);
     });
 }
 
 void GameWinWindow::OnHide() {
     entry_.Kill();
-    ui::SetActive(overEffect, false);
+    ui::SetActive(ctrl()->overEffect, false);
     GameplayCalls::ShowBanner(true);
     GameplayCalls::HideNative();
 }

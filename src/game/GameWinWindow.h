@@ -3,33 +3,21 @@
 // drops its panel in from above; Next starts the next level (after the level-end ad pacing).
 #include <memory>
 
-#include "engine/core/AnimationCurve.h"
-#include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "framework/gameui/UIWindowBase.h"
+#include "framework/gameui/GameWindow.h"
+#include "game/GameWinWindowCtrl.h"
 #include "game/GameWinWindowData.h"
 
-class GameWinWindow : public UIWindowBase {
+class GameWinWindow
+    : public vumo::uiframework::Window<GameWinWindow, GameWinWindowCtrl, GameWinWindowData> {
 public:
-    engine::Ref<engine::Button> Next;
-    engine::Ref<engine::GameObject> Content;             // the panel that drops in
-    engine::OptionalRef<engine::Image> fan;              // filled after the drop
-    engine::OptionalRef<engine::GameObject> overEffect;  // shown when the entry ends
-    engine::AnimationCurve curve;                        // easing of the drop
-    engine::OptionalRef<engine::GameObject> native;      // the native ad's area
-    std::shared_ptr<GameWinWindowData> gameWinWindowData;
     int goldReward = 0;
 
     void OnInit() override;
     // Shown without a record, the window runs the same with an empty one.
-    void OnShow() override { OnShow(nullptr); }
-    void OnShow(const std::shared_ptr<UIEventData>& data) override;
+    void OnShow() override;
     void OnHide() override;
     void OnNext();
-
-    void Reflect(engine::FieldVisitor& v) override;
 
 private:
     void PlayEntry();

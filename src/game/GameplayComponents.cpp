@@ -18,14 +18,14 @@ void RegisterGameplayComponents() {
     namespace ComponentFactory = engine::ComponentFactory;
     ComponentFactory::Register<LivesSystem>("LivesSystem");
     ComponentFactory::Register<CoinsSystem>("CoinsSystem");
-    ComponentFactory::Register<BuyLivesWindow>("BuyLivesWindow");
+    RegisterWindow<BuyLivesWindow>(WindowType::BuyLivesWindow);
     ComponentFactory::Register<BuyPropsWindow>("BuyPropsWindow");
     ComponentFactory::Register<BuyBoosterButton>("BuyBoosterButton");
     ComponentFactory::Register<BuyLivesBar>("BuyLivesBar");
     ComponentFactory::Register<BuyCoinsBar>("BuyCoinsBar");
     ComponentFactory::Register<ADBubbleManager>("ADBubbleManager");
     ComponentFactory::Register<ADBubble>("ADBubble");
-    ComponentFactory::Register<AdBubbleWindow>("AdBubbleWindow");
+    RegisterWindow<AdBubbleWindow>(WindowType::AdBubbleWindow);
     ComponentFactory::Register<OnlineRewardBtn>("OnlineRewardBtn");
     ComponentFactory::Register<PriceLabel>("PriceLabel");
 }

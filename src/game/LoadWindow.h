@@ -1,9 +1,9 @@
 #pragma once
 // The invisible window shown while the first song list is requested: it hides the banner.
-#include "framework/gameui/UIWindowBase.h"
+#include "framework/gameui/GameWindow.h"
+#include "framework/gameui/GameWindowCtrl.h"
 
-class LoadWindow : public UIWindowBase {
+class LoadWindow : public vumo::uiframework::Window<LoadWindow, GameWindowCtrl> {
 public:
     void OnShow() override;
-    void OnShow(const std::shared_ptr<UIEventData>&) override { OnShow(); }
 };

@@ -18,24 +18,13 @@ const char* RankWindow::TimeKey(int type) {
     return type == 2 ? "WeekRank_first_time" : "Rank_first_time";
 }
 
-void RankWindow::Reflect(engine::FieldVisitor& v) {
-    UIWindowBase::Reflect(v);
-    v.Field("CloseBtn", CloseBtn);
-    v.Field("Rank", Rank);
-    v.Field("WeekRank", WeekRank);
-    v.Field("RankImage", RankImage);
-    v.Field("WeekRankImage", WeekRankImage);
-    v.Field("RankSwitch", RankSwitch);
-    v.Field("rankItem", rankItem);
-    v.Field("shopSv", shopSv);
-}
-
 void RankWindow::OnInit() {
-    ui::OnClick(CloseBtn, [this] { Close(); });
-    ui::OnClick(Rank, [this] {
+    RankWindowCtrl* c = ctrl();
+    ui::OnClick(c->CloseBtn, [this] { UIManager::Hide(*this); });
+    ui::OnClick(c->Rank, [this] {
         if (rankType != 1) OpenRank(1);
     });
-    ui::OnClick(WeekRank, [this] {
+    ui::OnClick(c->WeekRank, [this] {
         if (rankType != 2) OpenRank(2);
     });
 }
@@ -72,14 +61,15 @@ void RankWindow::OnRank(const GameNet::GCData_Rank& reply) {
 }
 
 void RankWindow::ShowList() {
-    auto sprite = [this](bool current) {
+    RankWindowCtrl* c = ctrl();
+    auto sprite = [c](bool current) {
         size_t i = current ? 0 : 1;
-        return i < RankSwitch.size() ? RankSwitch[i] : std::string();
+        return i < c->RankSwitch.size() ? c->RankSwitch[i] : std::string();
     };
-    if (auto* image = RankImage.Get()) image->sprite = sprite(rankType == 1);
-    if (auto* image = WeekRankImage.Get()) image->sprite = sprite(rankType == 2);
+    if (auto* image = c->RankImage.Get()) image->sprite = sprite(rankType == 1);
+    if (auto* image = c->WeekRankImage.Get()) image->sprite = sprite(rankType == 2);
     auto& list = ListOf(rankType);
-    auto* scroll = shopSv.Get();
+    auto* scroll = c->shopSv.Get();
     if (!scroll) return;
     engine::GameObject* listObject = &scroll->gameObject();
     if (!list || list->empty()) {
@@ -89,7 +79,7 @@ void RankWindow::ShowList() {
     listObject->SetActive(true);
     engine::Handle<RankWindow> self(this);
     int type = rankType;
-    scroll->OpenControl(rankItem.Get(), int(list->size()), RowHeight,
+    scroll->OpenControl(c->rankItem.Get(), int(list->size()), RowHeight,
                         [self, type](int index, engine::GameObject* row) {
                             if (!self || !row) return;
                             auto& rows = self->ListOf(type);

@@ -26,7 +26,7 @@ using VumoGames::ad::AdManager;
 void RegisterSongQuizComponents() {
     namespace ComponentFactory = engine::ComponentFactory;
     ComponentFactory::Register<HomeScene>("HomeScene");
-    ComponentFactory::Register<LoadWindow>("LoadWindow");
+    RegisterWindow<LoadWindow>(WindowType::LoadWindow);
     ComponentFactory::Register<Main>("Main");
     ComponentFactory::Register<LoadManager>("LoadManager");
     ComponentFactory::Register<ScenesManager>("ScenesManager");

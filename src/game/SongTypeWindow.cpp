@@ -6,16 +6,11 @@
 
 namespace ui = vumo::uiframework;
 
-void SongTypeWindow::Reflect(engine::FieldVisitor& v) {
-    UIWindowBase::Reflect(v);
-    v.Field("CloseBtn", CloseBtn);
-    v.Field("Items", Items);
-}
-
 void SongTypeWindow::OnInit() {
-    ui::OnClick(CloseBtn, [this] { Close(); });
-    for (size_t i = 0; i < Items.size(); ++i)
-        if (auto* item = Items[i]) item->Init(int(i), [this](int type) { OnTypeChanged(type); });
+    SongTypeWindowCtrl* c = ctrl();
+    ui::OnClick(c->CloseBtn, [this] { UIManager::Hide(*this); });
+    for (size_t i = 0; i < c->Items.size(); ++i)
+        if (auto* item = c->Items[i]) item->Init(int(i), [this](int type) { OnTypeChanged(type); });
 }
 
 void SongTypeWindow::OnShow() {

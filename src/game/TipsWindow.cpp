@@ -8,40 +8,32 @@ namespace ui = vumo::uiframework;
 
 using GameBrisko::Game::Common::GameplayConstants;
 
-void TipsWindow::Reflect(engine::FieldVisitor& v) {
-    UIWindowBase::Reflect(v);
-    v.Field("CloseBtn", CloseBtn);
-    v.Field("TipsContents", TipsContents);
-    v.Field("Content", Content);
-    v.Field("Title", Title);
-    v.Field("ReconnectionBtn", ReconnectionBtn);
-    v.Field("NextBtn", NextBtn);
-}
-
 void TipsWindow::OnInit() {
-    ui::OnClick(CloseBtn, [this] { CloseTips(); });
-    ui::OnClick(ReconnectionBtn, [this] { OnReconnection(); });
-    ui::OnClick(NextBtn, [this] { OnNext(); });
+    TipsWindowCtrl* c = ctrl();
+    ui::OnClick(c->CloseBtn, [this] { CloseTips(); });
+    ui::OnClick(c->ReconnectionBtn, [this] { OnReconnection(); });
+    ui::OnClick(c->NextBtn, [this] { OnNext(); });
 }
 
 engine::GameObject* TipsWindow::ContentNamed(std::string_view name) const {
-    for (engine::GameObject* go : TipsContents.Live())
+    for (engine::GameObject* go : ctrl()->TipsContents.Live())
         if (go->name() == name) return go;
     return nullptr;
 }
 
-void TipsWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
-    tipsWindowData = std::dynamic_pointer_cast<TipsWindowData>(data);
-    if (!tipsWindowData) return;
-    call = tipsWindowData->call;
-    curType = tipsWindowData->type;
-    ui::SetActive(CloseBtn, curType != TipsType::NextError);
+void TipsWindow::OnShow() {
+    const TipsWindowData* data = params();
+    if (!data) return;
+    TipsWindowCtrl* c = ctrl();
+    call = data->call;
+    curType = data->type;
+    ui::SetActive(c->CloseBtn, curType != TipsType::NextError);
     if (curType == TipsType::NetError)
         if (engine::GameObject* go = ContentNamed("NetError")) go->SetActive(true);
     if (curType == TipsType::NextError)
         if (engine::GameObject* go = ContentNamed("NextError")) go->SetActive(true);
-    ui::SetText(Content, tipsWindowData->content);
-    ui::SetText(Title, tipsWindowData->expl);
+    ui::SetText(c->Content, data->content);
+    ui::SetText(c->Title, data->expl);
 }
 
 void TipsWindow::OnReconnection() {
@@ -66,7 +58,7 @@ void TipsWindow::OnNext() {
 }
 
 void TipsWindow::CloseTips() {
-    for (engine::GameObject* go : TipsContents.Live())
+    for (engine::GameObject* go : ctrl()->TipsContents.Live())
         if (go->activeSelf()) go->SetActive(false);
-    Close();
+    UIManager::Hide(*this);
 }

@@ -37,7 +37,8 @@ TEST(LayoutsTest, EveryRegisteredWindowHasAValidLayoutWithItsController) {
     for (const auto& w : windows) {
         SCOPED_TRACE(w.name);
         std::string path =
-            std::string(vumo::cashRedPacket::RedPacketGlobalConfig::UI_PATH) + w.layout;
+            w.kept ? w.layout
+                   : std::string(vumo::cashRedPacket::RedPacketGlobalConfig::UI_PATH) + w.layout;
         std::vector<std::string> errors;
         EXPECT_TRUE(engine::Layout::Validate(path, errors)) << path;
         for (auto& e : errors) ADD_FAILURE() << e;

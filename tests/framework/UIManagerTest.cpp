@@ -1,20 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/ComponentFactory.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/GameUiTestSupport.h"
-#include "framework/gameui/UIWindowBase.h"
+#include "framework/gameui/GameWindow.h"
+#include "framework/gameui/GameWindowCtrl.h"
+#include "framework/startup/FrameworkComponents.h"
+#include "framework/ui/GameUIManager.h"
 
 namespace {
 
-struct CountingWindow : UIWindowBase {
+struct CountingWindow : vumo::uiframework::Window<CountingWindow, GameWindowCtrl> {
     int inits = 0, shows = 0, dataShows = 0, hides = 0;
     std::shared_ptr<UIEventData> last;
     void OnInit() override { ++inits; }
-    void OnShow() override { ++shows; }
-    void OnShow(const std::shared_ptr<UIEventData>& data) override {
+    void OnShow() override {
+        if (!OpenParam()) {
+            ++shows;
+            return;
+        }
         ++dataShows;
-        last = data;
+        last = std::dynamic_pointer_cast<UIEventData>(OpenParam());
     }
     void OnHide() override { ++hides; }
 };
@@ -27,20 +32,41 @@ std::string WindowJson(const std::string& name) {
     return R"({"name":")" + name +
            R"(","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},
       "components":[{"component":"CanvasGroup"},
-                    {"component":"CountingWindow","canvasGroup":"/","WindowContent":"Panel"}],
+                    {"component":"GameWindowCtrl","canvasGroup":"/","WindowContent":"Panel"}],
       "children":[{"name":"Panel","rect":{"sizeDelta":[400,300]}}]})";
 }
 
 class UIManagerTest : public gameui::GameUiTest {
 protected:
     void SetUp() override {
-        engine::ComponentFactory::Register<CountingWindow>("CountingWindow");
-        for (const char* name : {"TipsWindow", "GameWinWindow", "LoadWindow", "EndWindow"})
-            gameui::WriteLayout(std::string("Prefabs/UI/Window/") + name, WindowJson(name));
+        for (WindowType type :
+             {WindowType::TipsWindow, WindowType::GameWinWindow, WindowType::LoadWindow,
+              WindowType::EndWindow, WindowType::RankWindow, WindowType::PetWindow})
+            RegisterWindow<CountingWindow>(type, std::string(Name(type)));
+        for (WindowType type : {WindowType::TipsWindow, WindowType::GameWinWindow,
+                                WindowType::LoadWindow, WindowType::EndWindow})
+            gameui::WriteLayout(engine::Str(UIManager::WindowPath, Name(type)),
+                                WindowJson(std::string(Name(type))));
+    }
+    static std::string_view Name(WindowType type) {
+        switch (type) {
+            case WindowType::TipsWindow:
+                return "TipsWindow";
+            case WindowType::GameWinWindow:
+                return "GameWinWindow";
+            case WindowType::LoadWindow:
+                return "LoadWindow";
+            case WindowType::EndWindow:
+                return "EndWindow";
+            case WindowType::RankWindow:
+                return "RankWindow";
+            default:
+                return "PetWindow";
+        }
     }
     CountingWindow* Window(WindowType type) { return manager->GetWindow<CountingWindow>(type); }
-    static float Scale(CountingWindow* w) { return w->Content().localScale.x; }
-    static float Alpha(CountingWindow* w) { return w->Group()->alpha; }
+    static float Scale(CountingWindow* w) { return w->ctrl()->Content().localScale.x; }
+    static float Alpha(CountingWindow* w) { return w->ctrl()->Group()->alpha; }
 };
 
 TEST_F(UIManagerTest, FirstShowBuildsTheWindowOnceAndLaterShowsReuseIt) {
@@ -124,6 +150,19 @@ TEST_F(UIManagerTest, TheLoadWindowStaysInvisible) {
 TEST_F(UIManagerTest, AMissingLayoutCreatesNothing) {
     manager->ShowWindow(WindowType::PetWindow);
     EXPECT_EQ(manager->GetWindow(WindowType::PetWindow), nullptr);
+}
+
+// The window framework knows the game windows by name but leaves them to UIManager: a second
+// copy opened there would fight the kept one over its controls.
+TEST_F(UIManagerTest, TheWindowFrameworkDoesNotOpenAKeptWindow) {
+    RegisterFrameworkComponents();
+    auto* windows = vumo::uiframework::GameUIManager::GetInstance();
+    ASSERT_NE(windows, nullptr);
+    EXPECT_EQ(windows->OpenUI("TipsWindow"), nullptr);
+    EXPECT_EQ(windows->OpenWindowCount(), 0);
+    manager->ShowWindow(WindowType::TipsWindow);
+    ASSERT_NE(Window(WindowType::TipsWindow), nullptr);
+    EXPECT_EQ(Window(WindowType::TipsWindow)->gameObject().parent(), &manager->gameObject());
 }
 
 }  // namespace

@@ -4,15 +4,21 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/layout/Layout.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/TweenService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIService.h"
+#include "framework/gameui/UIManager.h"
 #include "framework/ui/Toast.h"
 #include "game/BuyBoosterButton.h"
 #include "game/BuyLivesWindow.h"
 #include "game/BuyPropsWindow.h"
 #include "game/CoinsSystem.h"
 #include "game/FakeAds.h"
+#include "game/GameplayComponents.h"
 #include "game/GameplayConstants.h"
 #include "game/LivesSystem.h"
 #include "game/SongManager.h"
@@ -40,6 +46,8 @@ protected:
         fakeAds = std::make_unique<gamefakes::FakeAds>();  // every video closes at once
     }
     void TearDown() override {
+        engine::Layout::ClearCache();
+        engine::InstallResources({});
         // Only rewarded videos are asked for here.
         EXPECT_TRUE(gamefakes::FakeAds::Shown(false).empty());
         fakeAds.reset();
@@ -61,11 +69,19 @@ protected:
 };
 
 TEST_F(BuyWindowsTest, LivesForGoldOrVideo) {
-    auto* go = engine::GameObject::Create("BuyLivesWindow");
-    auto* window = go->AddComponent<BuyLivesWindow>();
-    auto* livesText = AddText(go, window->livesText);
-    auto* addText = AddText(go, window->addText);
-    window->OnInit();
+    // The shop as the game builds it, from its layout under the window manager.
+    engine::InstallResources({.assetsDir = std::string(SONGQUIZ_SOURCE_DIR) + "/assets"});
+    engine::Layout::ClearCache();
+    engine::InstallTweens(engine);
+    engine::InstallUi(engine);
+    RegisterGameplayComponents();
+    auto* manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    manager->Init();
+    manager->ShowWindow(WindowType::BuyLivesWindow);
+    auto* window = manager->GetWindow<BuyLivesWindow>(WindowType::BuyLivesWindow);
+    ASSERT_NE(window, nullptr);
+    auto* livesText = window->ctrl()->livesText.Get();
+    auto* addText = window->ctrl()->addText.Get();
 
     Set(4, 400);
     window->OnShow();

@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "fakes/GameServer.h"
 #include "framework/config/AppConfig.h"
+#include "framework/gameui/GameWindow.h"
+#include "framework/gameui/GameWindowCtrl.h"
 #include "framework/gameui/UIScrollControl.h"
 #include "framework/gameui/UI_Control_ScrollFlow.h"
 #include "framework/util/GameUtils.h"
@@ -85,16 +87,16 @@ TEST_F(SongWindowsTest, TheTipsWindowShowsThePanelOfItsType) {
             std::make_shared<TipsWindowData>(c.type, "网络加载失败请重新尝试", "提示", nullptr));
         ASSERT_NE(w, nullptr);
         int type = int(c.type);
-        EXPECT_EQ(Active(w->CloseBtn), c.closeButton) << type;
-        EXPECT_EQ(Active(w->TipsContents[0]), c.netError) << type;
-        EXPECT_EQ(Active(w->TipsContents[1]), c.nextError) << type;
-        EXPECT_EQ(TextOf(w->Content)->text, "网络加载失败请重新尝试");
-        EXPECT_EQ(TextOf(w->Title)->text, "提示");
+        EXPECT_EQ(Active(w->ctrl()->CloseBtn), c.closeButton) << type;
+        EXPECT_EQ(Active(w->ctrl()->TipsContents[0]), c.netError) << type;
+        EXPECT_EQ(Active(w->ctrl()->TipsContents[1]), c.nextError) << type;
+        EXPECT_EQ(TextOf(w->ctrl()->Content)->text, "网络加载失败请重新尝试");
+        EXPECT_EQ(TextOf(w->ctrl()->Title)->text, "提示");
         w->CloseTips();
         Step(0.3f);
         EXPECT_FALSE(w->gameObject().activeSelf());
-        EXPECT_FALSE(Active(w->TipsContents[0]));
-        EXPECT_FALSE(Active(w->TipsContents[1]));
+        EXPECT_FALSE(Active(w->ctrl()->TipsContents[0]));
+        EXPECT_FALSE(Active(w->ctrl()->TipsContents[1]));
     }
 }
 
@@ -108,7 +110,7 @@ TEST_F(SongWindowsTest, TheNextButtonRunsTheActionOnceEvenAfterRepeatedShows) {
     w->CloseTips();
     Step(0.3f);
     Show<TipsWindow>(WindowType::TipsWindow, data());
-    Press(w->NextBtn);
+    Press(w->ctrl()->NextBtn);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(w->call, nullptr);
     Step(0.3f);
@@ -120,7 +122,7 @@ TEST_F(SongWindowsTest, TheNextButtonRunsTheActionOnceEvenAfterRepeatedShows) {
     quiz.songs->SongTips = true;  // the hint of the level before
     Show<TipsWindow>(WindowType::TipsWindow,
                      std::make_shared<TipsWindowData>(TipsType::NextError, "", "", nullptr));
-    Press(w->NextBtn);
+    Press(w->ctrl()->NextBtn);
     EXPECT_EQ(LevelLoads(6), 1);
     EXPECT_EQ(quiz.songs->curLevel, 6);
     EXPECT_FALSE(quiz.songs->SongTips);  // a new level
@@ -143,19 +145,19 @@ TEST_F(SongWindowsTest, TheWinWindowPaysTheLevelRewardAndDropsItsPanelIn) {
     EXPECT_FALSE(Main::GetFirstSongTime().empty());
     EXPECT_EQ(quiz.nextLevels, 1);
     EXPECT_EQ(LevelLoads(8), 0);
-    EXPECT_EQ(w->transform().localScale.x, 1.f);  // animates itself, never zero-scaled
-    engine::Vec2 home = w->Content.Get()->transform().anchoredPosition;
-    EXPECT_FALSE(Active(w->overEffect));
+    EXPECT_EQ(w->gameObject().transform().localScale.x, 1.f);  // animates itself, never zero-scaled
+    engine::Vec2 home = w->ctrl()->Content.Get()->transform().anchoredPosition;
+    EXPECT_FALSE(Active(w->ctrl()->overEffect));
     Step(1.1f);
-    EXPECT_TRUE(Active(w->overEffect));
-    EXPECT_NEAR(w->Content.Get()->transform().anchoredPosition.y, home.y - 1500, 0.5f);
-    EXPECT_EQ(w->fan.Get()->fillAmount, 1.f);
+    EXPECT_TRUE(Active(w->ctrl()->overEffect));
+    EXPECT_NEAR(w->ctrl()->Content.Get()->transform().anchoredPosition.y, home.y - 1500, 0.5f);
+    EXPECT_EQ(w->ctrl()->fan.Get()->fillAmount, 1.f);
 
-    Press(w->Next);
+    Press(w->ctrl()->Next);
     EXPECT_EQ(LevelLoads(8), 1);
     EXPECT_EQ(quiz.nextLevels, 1);
     EXPECT_FALSE(w->gameObject().activeSelf());  // hidden at once, without animation
-    EXPECT_FALSE(Active(w->overEffect));
+    EXPECT_FALSE(Active(w->ctrl()->overEffect));
 }
 
 // ---- fail window ---------------------------------------------------------------------------
@@ -183,20 +185,20 @@ TEST_F(FailWindowTest, AFirstMistakeOffersTheReviveAndReleasesTheSkipAfterTwoSec
     MakeOfflineQuiz(1);
     auto* w = Show<GameFailWindow>(WindowType::GameFailWindow);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(TextOf(w->nextBtnText)->text, "复活");
-    EXPECT_TRUE(Active(w->nextBtn));
-    EXPECT_EQ(TextOf(w->next)->text, "2");
-    Press(w->nextBtn);  // not yet
+    EXPECT_EQ(TextOf(w->ctrl()->nextBtnText)->text, "复活");
+    EXPECT_TRUE(Active(w->ctrl()->nextBtn));
+    EXPECT_EQ(TextOf(w->ctrl()->next)->text, "2");
+    Press(w->ctrl()->nextBtn);  // not yet
     EXPECT_EQ(Caption(), "");
     EXPECT_EQ(quiz.nextLevels, 0);
     Step(1.05f);
-    EXPECT_EQ(TextOf(w->next)->text, "1");
+    EXPECT_EQ(TextOf(w->ctrl()->next)->text, "1");
     EXPECT_FALSE(w->canNext);
     Step(1.f);
     EXPECT_TRUE(w->canNext);
-    EXPECT_TRUE(Active(w->nextLine));
-    EXPECT_EQ(TextOf(w->next)->text, "下一首");
-    Press(w->nextBtn);
+    EXPECT_TRUE(Active(w->ctrl()->nextLine));
+    EXPECT_EQ(TextOf(w->ctrl()->next)->text, "下一首");
+    Press(w->ctrl()->nextBtn);
     EXPECT_EQ(quiz.nextLevels, 1);
     EXPECT_EQ(Caption(), "第5关");  // the next level, loaded after the counter moved
     Step(0.3f);
@@ -206,9 +208,9 @@ TEST_F(FailWindowTest, AFirstMistakeOffersTheReviveAndReleasesTheSkipAfterTwoSec
 TEST_F(FailWindowTest, OtherwiseTheMainButtonMovesOnAtOnce) {
     MakeOfflineQuiz(2);
     auto* w = Show<GameFailWindow>(WindowType::GameFailWindow);
-    EXPECT_EQ(TextOf(w->nextBtnText)->text, "下一关");
-    EXPECT_FALSE(Active(w->nextBtn));
-    Press(w->btlBtn);
+    EXPECT_EQ(TextOf(w->ctrl()->nextBtnText)->text, "下一关");
+    EXPECT_FALSE(Active(w->ctrl()->nextBtn));
+    Press(w->ctrl()->btlBtn);
     EXPECT_EQ(quiz.nextLevels, 1);
     EXPECT_EQ(Caption(), "第5关");
 }
@@ -218,7 +220,7 @@ TEST_F(FailWindowTest, TheReviveReplaysTheLevelWhenTheVideoCloses) {
     ads.Hold(true);  // the video stays up until it is finished
     MakeOfflineQuiz(1, /*quizShown*/ false);
     auto* w = Show<GameFailWindow>(WindowType::GameFailWindow);
-    Press(w->btlBtn);
+    Press(w->ctrl()->btlBtn);
     EXPECT_EQ(ads.Shown(true), std::vector<std::string>{"BackToLife"});
     EXPECT_TRUE(ads.Shown(false).empty());
     EXPECT_FALSE(quiz.screen->activeSelf());
@@ -262,14 +264,14 @@ TEST_F(ServerWindowTest, TheSkipAsksTheServerForTheNextLevelAndRetriesAfterAFail
     server.Script("/next/pass", {200, R"({"levelId":9,"lifeState":0,"reservePassList":"[]"})"});
 
     auto* w = Show<GameFailWindow>(WindowType::GameFailWindow);
-    Press(w->btlBtn);
+    Press(w->ctrl()->btlBtn);
     ASSERT_TRUE(PumpUntil([&] { return !toasts.empty(); }));
     EXPECT_EQ(toasts.back(), "网络异常请重试!");
-    EXPECT_TRUE(w->nextBtn.Get()->interactable);
+    EXPECT_TRUE(w->ctrl()->nextBtn.Get()->interactable);
     EXPECT_EQ(LevelLoads(9), 0);
     EXPECT_EQ(quiz.nextLevels, 0);
 
-    Press(w->btlBtn);
+    Press(w->ctrl()->btlBtn);
     ASSERT_TRUE(PumpUntil([&] { return LevelLoads(9) == 1; }));
     EXPECT_EQ(quiz.main->reallevelId, 9);
     EXPECT_EQ(quiz.nextLevels, 1);
@@ -295,7 +297,7 @@ TEST_F(ServerWindowTest, RankingsAreAskedForOncePerIntervalAndShowNamesAsTyped) 
     EXPECT_EQ(body["userID"], RankWindow::DefaultPlayId);
     EXPECT_EQ(body["rankType"], 1);
 
-    auto* list = w->shopSv.Get();
+    auto* list = w->ctrl()->shopSv.Get();
     ASSERT_EQ(list->rowObjectCount(), 4);
     auto* first = list->GuideGetObj(0)->GetComponent<RankItem>();
     auto* name = first->PlayerName.Get();
@@ -307,13 +309,13 @@ TEST_F(ServerWindowTest, RankingsAreAskedForOncePerIntervalAndShowNamesAsTyped) 
         list->GuideGetObj(3)->GetComponent<RankItem>()->RankImage->gameObject().activeSelf());
 
     // Within the interval the held list is shown again without a request.
-    w->Close();
+    UIManager::Hide(*w);
     Step(0.3f);
     Show<RankWindow>(WindowType::RankWindow);
     Step(0.2f);
     EXPECT_EQ(server.RequestCount(), 1u);
     // The weekly tab has no list yet.
-    Press(w->WeekRank);
+    Press(w->ctrl()->WeekRank);
     ASSERT_TRUE(PumpUntil([&] { return server.RequestCount() >= 2; }));
     EXPECT_EQ(nlohmann::json::parse(server.Requests()[1].body)["rankType"], 2);
 }
@@ -329,18 +331,22 @@ TEST_F(SongWindowsTest, TheEndLetterShowsTheServersSongNameAsTyped) {
 
     engine::PlayerPrefs::SetString(Main::FirstSongNameKey, "<b>x</b>");
     auto* w = Show<EndWindow>(WindowType::EndWindow);
-    EXPECT_NE(TextOf(w->Article)->text.find("&lt;b>x&lt;/b>"), std::string::npos);
-    EXPECT_FALSE(Active(w->ContinueBtn));
+    EXPECT_NE(TextOf(w->ctrl()->Article)->text.find("&lt;b>x&lt;/b>"), std::string::npos);
+    EXPECT_FALSE(Active(w->ctrl()->ContinueBtn));
     Step(4.1f);
-    EXPECT_TRUE(Active(w->ContinueBtn));
+    EXPECT_TRUE(Active(w->ctrl()->ContinueBtn));
 }
+
+// A blank window standing in for the lives shop.
+struct StandInWindow : vumo::uiframework::Window<StandInWindow, GameWindowCtrl> {};
 
 class SoundItemTest : public SongWindowsTest {
 protected:
     void SetUp() override {
+        RegisterWindow<StandInWindow>(WindowType::BuyLivesWindow, "BuyLivesWindow");
         songwindows::WriteOverlay("Prefabs/UI/Window/BuyLivesWindow.layout",
                                   R"({"name":"BuyLivesWindow","components":[
-                                      {"component":"UIWindowBase"}]})");
+                                      {"component":"GameWindowCtrl"}]})");
         item = engine::Layout::Instantiate("Prefabs/UI/Game/SoundItem", canvas)
                    ->GetComponent<SoundItem>();
         item->Init([this](int choice) { chosen.push_back(choice); });

@@ -9,7 +9,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/gameui/GameWindowCtrl.h"
 #include "framework/gameui/UIWindowBase.h"
+#include "framework/ui/GameUIManager.h"
 
 namespace {
 // These windows bring their own entry animation and are never zero-scaled.
@@ -17,9 +19,15 @@ bool SelfAnimated(WindowType type) {
     return type == WindowType::GameEndWindow || type == WindowType::GameWinWindow ||
            type == WindowType::EndWindow;
 }
+
+std::map<WindowType, std::string>& Names() {
+    static std::map<WindowType, std::string> names;
+    return names;
+}
 }  // namespace
 
 std::string_view WindowTypeName(WindowType type) {
+    if (std::string_view name = UIManager::RegisteredName(type); !name.empty()) return name;
     switch (type) {
 #define SONGQUIZ_WINDOW_NAME(name, value) \
     case WindowType::name:                \
@@ -30,6 +38,15 @@ std::string_view WindowTypeName(WindowType type) {
     thread_local std::string number;
     number = std::to_string(int(type));
     return number;
+}
+
+void UIManager::RegisterWindowType(WindowType type, std::string name) {
+    Names()[type] = std::move(name);
+}
+
+std::string_view UIManager::RegisteredName(WindowType type) {
+    auto it = Names().find(type);
+    return it == Names().end() ? std::string_view() : std::string_view(it->second);
 }
 
 bool UIManager::Animated(WindowType type) {
@@ -48,73 +65,131 @@ void UIManager::Init() {
     windows.clear();
 }
 
-UIWindowBase* UIManager::GetWindow(WindowType type) const {
+UIManager::WindowBase* UIManager::GetWindow(WindowType type) const {
     auto it = windows.find(type);
-    return it == windows.end() ? nullptr : it->second.window.Get();
+    return it == windows.end() ? nullptr : it->second.window.get();
+}
+
+UIWindowBase* UIManager::Unmoved(WindowType type) const {
+    auto it = windows.find(type);
+    return it == windows.end() ? nullptr : it->second.unmoved.Get();
+}
+
+engine::GameObject* UIManager::Root(const Entry& entry) {
+    if (entry.window) return entry.window->PanelRoot();
+    UIWindowBase* unmoved = entry.unmoved.Get();
+    return unmoved ? &unmoved->gameObject() : nullptr;
+}
+
+engine::CanvasGroup* UIManager::Group(Entry& entry) {
+    if (UIWindowBase* unmoved = entry.unmoved.Get()) return unmoved->Group();
+    if (auto* ctrl = dynamic_cast<GameWindowCtrl*>(entry.window->CtrlBase())) return ctrl->Group();
+    engine::GameObject& root = *entry.window->PanelRoot();
+    if (auto* own = root.GetComponent<engine::CanvasGroup>()) return own;
+    return root.AddComponent<engine::CanvasGroup>();
+}
+
+engine::RectTransform& UIManager::Content(Entry& entry) {
+    if (UIWindowBase* unmoved = entry.unmoved.Get()) return unmoved->Content();
+    if (auto* ctrl = dynamic_cast<GameWindowCtrl*>(entry.window->CtrlBase()))
+        return ctrl->Content();
+    return entry.window->PanelRoot()->transform();
 }
 
 bool UIManager::IsShown(WindowType type) const {
-    UIWindowBase* w = GetWindow(type);
-    return w && w->gameObject().activeSelf();
+    auto it = windows.find(type);
+    engine::GameObject* root = it == windows.end() ? nullptr : Root(it->second);
+    return root && root->activeSelf();
 }
 
-UIWindowBase* UIManager::Create(WindowType type) {
-    std::string path = engine::Str(WindowPath, WindowTypeName(type));
-    engine::GameObject* go = engine::Layout::Instantiate(path, &gameObject());
-    if (!go) return nullptr;
-    auto* window = go->GetComponent<UIWindowBase>();
-    if (!window) {
-        engine::Log::Error(engine::Str("UIManager: ", path, " has no window component"));
-        engine::Destroy(go);
-        return nullptr;
+bool UIManager::Create(WindowType type) {
+    Entry entry;
+    if (std::string_view name = RegisteredName(type); !name.empty()) {
+        entry.window = vumo::uiframework::GameUIManager::BuildKept(name, gameObject());
+        if (!entry.window) return false;
+    } else {
+        std::string path = engine::Str(WindowPath, WindowTypeName(type));
+        engine::GameObject* go = engine::Layout::Instantiate(path, &gameObject());
+        if (!go) return false;
+        auto* window = go->GetComponent<UIWindowBase>();
+        if (!window) {
+            engine::Log::Error(engine::Str("UIManager: ", path, " has no window component"));
+            engine::Destroy(go);
+            return false;
+        }
+        window->type_ = type;
+        window->OnInit();
+        entry.unmoved = engine::Handle<UIWindowBase>(window);
     }
-    window->type_ = type;
-    window->OnInit();
     if (!SelfAnimated(type)) {
-        window->Content().localScale = {0, 0, 1};
-        window->Group()->alpha = 0;
+        Content(entry).localScale = {0, 0, 1};
+        Group(entry)->alpha = 0;
     }
-    windows[type].window = engine::Handle<UIWindowBase>(window);
-    return window;
+    windows[type] = std::move(entry);
+    return true;
 }
 
 void UIManager::ShowWindow(WindowType type, std::shared_ptr<UIEventData> data) {
-    UIWindowBase* window = GetWindow(type);
-    if (!window && !(window = Create(type))) return;
-    Entry& entry = windows[type];
+    auto it = windows.find(type);
+    if (it == windows.end() || !Root(it->second)) {
+        if (!Create(type)) return;
+        it = windows.find(type);
+    }
+    Entry& entry = it->second;
     // A hide still running must not deactivate the window once it is shown again.
     entry.fade.Kill();
     entry.scale.Kill();
 
-    window->gameObject().SetActive(true);
-    window->gameObject().SetAsLastSibling();
-    if (data)
-        window->OnShow(data);
-    else
-        window->OnShow();
+    engine::GameObject* root = Root(entry);
+    root->SetActive(true);
+    root->SetAsLastSibling();
+    if (entry.window) {
+        std::shared_ptr<WindowBase> keep = entry.window;  // OnShow may re-enter the manager
+        keep->Show(std::move(data));
+    } else if (data) {
+        entry.unmoved->OnShow(data);
+    } else {
+        entry.unmoved->OnShow();
+    }
     // OnShow may have hidden it again.
-    if (!Animated(type) || !window->gameObject().activeSelf()) return;
-    entry.fade = engine::DoFade(*window->Group(), 1, 0.2f);
-    entry.scale = engine::DoScale(window->Content(), 1.f, 0.5f).SetEase(engine::Ease::OutBack);
+    if (!Animated(type) || !root->activeSelf()) return;
+    entry.fade = engine::DoFade(*Group(entry), 1, 0.2f);
+    entry.scale = engine::DoScale(Content(entry), 1.f, 0.5f).SetEase(engine::Ease::OutBack);
 }
 
 void UIManager::HideWindow(WindowType type) {
-    UIWindowBase* window = GetWindow(type);
-    if (!window) {
+    auto it = windows.find(type);
+    engine::GameObject* root = it == windows.end() ? nullptr : Root(it->second);
+    if (!root) {
         engine::Log::Info(engine::Str("没有Type", WindowTypeName(type)));
         return;
     }
-    Entry& entry = windows[type];
+    Entry& entry = it->second;
     entry.fade.Kill();
     entry.scale.Kill();
-    window->OnHide();
+    if (entry.window) {
+        std::shared_ptr<WindowBase> keep = entry.window;
+        keep->OnHide();
+    } else {
+        entry.unmoved->OnHide();
+    }
     if (!Animated(type)) {
-        window->gameObject().SetActive(false);
+        root->SetActive(false);
         return;
     }
-    engine::Handle<engine::GameObject> go(&window->gameObject());
-    entry.fade = engine::DoFade(*window->Group(), 0, 0.2f);
-    entry.scale = engine::DoScale(window->Content(), 0.f, 0.2f).OnComplete([go] {
+    engine::Handle<engine::GameObject> go(root);
+    entry.fade = engine::DoFade(*Group(entry), 0, 0.2f);
+    entry.scale = engine::DoScale(Content(entry), 0.f, 0.2f).OnComplete([go] {
         if (go) go->SetActive(false);
     });
+}
+
+void UIManager::Hide(const WindowBase& window) {
+    UIManager* manager = Instance();
+    if (!manager) return;
+    for (auto& [type, entry] : manager->windows)
+        if (entry.window.get() == &window) {
+            manager->HideWindow(type);
+            return;
+        }
 }

@@ -63,10 +63,27 @@ std::vector<GameUIManager::RegisteredWindow> GameUIManager::RegisteredWindows() 
     for (auto& [name, type] : TypesByName<WindowType>()) {
         // Constructing a window only records its layout name; nothing loads.
         std::shared_ptr<WindowBase> window = type.make();
+        if (type.life == WindowLife::Kept) {
+            out.push_back({name, type.layout, window->CtrlName(), true});
+            continue;
+        }
         out.push_back({name, window->requestedName_.empty() ? name : window->requestedName_,
                        window->CtrlName()});
     }
     return out;
+}
+
+std::shared_ptr<WindowBase> GameUIManager::BuildKept(std::string_view name,
+                                                     engine::GameObject& parent) {
+    const WindowType* type = FindType(name);
+    if (!type || type->life != WindowLife::Kept) {
+        engine::Log::Error(engine::Str("GameUIManager: no kept window named ", name));
+        return nullptr;
+    }
+    std::shared_ptr<WindowBase> window = type->make();
+    window->windowType_ = type->type;
+    if (!window->BuildKept(name, type->layout, parent)) return nullptr;
+    return window;
 }
 
 bool GameUIManager::IsWindowTypeRegistered(std::string_view typeName) {
@@ -100,6 +117,11 @@ void GameUIManager::OnDestroy() {
 }
 
 WindowBase* GameUIManager::Open(const WindowType& type, Param param) {
+    if (type.life == WindowLife::Kept) {
+        // Its owner shows and hides it; a second copy would fight over its controls.
+        engine::Log::Error(engine::Str("GameUIManager: ", type.name, " is kept by its owner"));
+        return nullptr;
+    }
     if (param && param->RecordType() != *type.record) {
         std::string takes = *type.record == typeid(void) ? std::string("no record")
                                                          : engine::ReadableTypeName(*type.record);

@@ -46,13 +46,28 @@ public:
         type.name = std::move(name);
         RegisterType(std::move(type));
     }
+    // A kept window (WindowLife::Kept), built from `layout` (a full resource path) by its owner.
+    template <class T>
+    static void RegisterKeptWindowType(std::string name, std::string layout) {
+        WindowType type = TypeOf<T>();
+        type.name = std::move(name);
+        type.life = WindowLife::Kept;
+        type.layout = std::move(layout);
+        RegisterType(std::move(type));
+    }
     static bool IsWindowTypeRegistered(std::string_view typeName);
     struct RegisteredWindow {
         std::string name;
-        std::string layout;  // under the resource manager's prefix
+        std::string layout;  // under the resource manager's prefix; the full path when kept
         std::string ctrl;    // the controller its layout's root must carry
+        bool kept = false;
     };
     static std::vector<RegisteredWindow> RegisteredWindows();
+
+    // Builds the kept window registered under `name` under `parent` and runs its OnInit; null
+    // (logged) for an unknown name, a window that is not kept, or a layout that cannot be built.
+    // The caller holds it; the layout goes with it.
+    static std::shared_ptr<WindowBase> BuildKept(std::string_view name, engine::GameObject& parent);
 
     // The open window of class T, created (and given the next open order) when there is none.
     // Null when its layout cannot be built or lacks the window's controller.
@@ -143,6 +158,8 @@ private:
         std::type_index type;
         const std::type_info* record;  // typeid(void): none
         std::function<std::shared_ptr<WindowBase>()> make;
+        WindowLife life = WindowLife::Opened;
+        std::string layout;  // kept windows
     };
 
     template <class T>
@@ -150,8 +167,12 @@ private:
         static_assert(std::is_base_of_v<WindowBase, T>, "windows derive from WindowBase");
         static_assert(std::is_default_constructible_v<T>,
                       "the manager hands a window its record; windows need no constructor");
-        return {std::string(TypeNameOf<T>()), typeid(T), &typeid(typename WindowRecordOf<T>::type),
-                [] { return std::make_shared<T>(); }};
+        return {std::string(TypeNameOf<T>()),
+                typeid(T),
+                &typeid(typename WindowRecordOf<T>::type),
+                [] { return std::make_shared<T>(); },
+                WindowLife::Opened,
+                std::string()};
     }
     template <class T>
     T* OpenTyped(Param param) {

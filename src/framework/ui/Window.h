@@ -14,6 +14,8 @@
 // RegisterWindow makes the controller known to layouts under its class name and the window to
 // GameUIManager under its own, with its layout "UI/<class name>" (under the resource
 // manager's prefix). A layout whose root lacks the window's controller does not open.
+// RegisterKeptWindow registers a window its owner builds once and then shows and hides (the
+// game-side windows, RegisterWindow<X>(WindowType) in framework/gameui/GameWindow.h).
 #include <string>
 #include <type_traits>
 
@@ -40,8 +42,13 @@ public:
     Ctrl* ctrl() const { return static_cast<Ctrl*>(CtrlBase()); }
     // The record the window was opened with; null when it was opened without one.
     const Params* params() const requires(!std::is_void_v<ParamsT>) {
-        auto* holder = dynamic_cast<const WindowParams<Params>*>(OpenParam().get());
-        return holder ? &holder->value : nullptr;
+        // A record that is a parameter base itself (the game windows' records) comes as it is.
+        if constexpr (std::is_base_of_v<UIOpenWindowParameterBase, Params>)
+            return dynamic_cast<const Params*>(OpenParam().get());
+        else {
+            auto* holder = dynamic_cast<const WindowParams<Params>*>(OpenParam().get());
+            return holder ? &holder->value : nullptr;
+        }
     }
 
 protected:
@@ -58,6 +65,14 @@ void RegisterWindow(std::string name = std::string(TypeNameOf<W>())) {
     if constexpr (!std::is_same_v<C, UICtrlBase>)
         engine::ComponentFactory::Register<C>(std::string(TypeNameOf<C>()));
     GameUIManager::RegisterWindowType<W>(std::move(name));
+}
+
+template <class W>
+void RegisterKeptWindow(std::string name, std::string layout) {
+    using C = typename W::Ctrl;
+    if constexpr (!std::is_same_v<C, UICtrlBase>)
+        engine::ComponentFactory::Register<C>(std::string(TypeNameOf<C>()));
+    GameUIManager::RegisterKeptWindowType<W>(std::move(name), std::move(layout));
 }
 
 }  // namespace vumo::uiframework

@@ -52,7 +52,11 @@ WindowBase::WindowBase(Param param) : pendingParam_(std::move(param)) {}
 WindowBase::WindowBase(std::string UIName, Param param)
     : requestedName_(std::move(UIName)), pendingParam_(std::move(param)) {}
 
-WindowBase::~WindowBase() = default;
+WindowBase::~WindowBase() {
+    // A kept window's layout calls back into it, so it goes with the window.
+    if (kept_) engine::Destroy(mPanelRoot.Get());
+    lifetime_.End();
+}
 
 UICtrlBase* WindowBase::FindCtrl(engine::GameObject& root) const {
     return root.GetComponent<UICtrlBase>();
@@ -77,36 +81,43 @@ void WindowBase::StartLoad(const std::string& UIName, Param param) {
     });
 }
 
-void WindowBase::PanelLoadComplete(const std::optional<std::string>& layoutPath) {
-    GameUIManager* manager = GameUIManager::GetInstance();
-    if (!layoutPath || !manager) return;
-    engine::GameObject* root = engine::Layout::Instantiate(*layoutPath, &manager->gameObject());
+engine::GameObject* WindowBase::BindLayout(const std::string& layoutPath,
+                                           engine::GameObject* parent) {
+    engine::GameObject* root = engine::Layout::Instantiate(layoutPath, parent);
     if (!root) {
         engine::Log::Error(engine::Str("WindowBase: cannot build the layout of ", mStrUIName));
-        return;
+        return nullptr;
     }
     UICtrlBase* ctrl = FindCtrl(*root);
     if (!ctrl) {
         // Without its controller the window's controls are unknown: it would be a dead screen.
-        engine::Log::Error(engine::Str("WindowBase: the layout ", *layoutPath, " has no ",
+        engine::Log::Error(engine::Str("WindowBase: the layout ", layoutPath, " has no ",
                                        CtrlName(), " on its root"));
         engine::DestroyImmediate(root);
-        return;
+        return nullptr;
     }
     // A broken control path is a layout fault the layout test reports; the window stays shut
     // rather than open with dead controls.
     UnboundRefs unbound;
     ctrl->Reflect(unbound);
     if (!unbound.names.empty()) {
-        engine::Log::Error(engine::Str("WindowBase: ", *layoutPath, ": ", CtrlName(),
+        engine::Log::Error(engine::Str("WindowBase: ", layoutPath, ": ", CtrlName(),
                                        " misses its controls ", unbound.names));
         engine::DestroyImmediate(root);
-        return;
+        return nullptr;
     }
     mPanelRoot = engine::Handle<engine::GameObject>(root);
     mAnimRoot =
         engine::Handle<engine::GameObject>(root->childCount() > 0 ? root->GetChild(0) : nullptr);
     mCtrlBase = engine::Handle<UICtrlBase>(ctrl);
+    return root;
+}
+
+void WindowBase::PanelLoadComplete(const std::optional<std::string>& layoutPath) {
+    GameUIManager* manager = GameUIManager::GetInstance();
+    if (!layoutPath || !manager) return;
+    if (!BindLayout(*layoutPath, &manager->gameObject())) return;
+    UICtrlBase* ctrl = CtrlBase();
     UpdateLayoutLevel();
     if (ctrl->WindowOpenAnim == EWindowAnim::Scale && mAnimRoot) {
         engine::RectTransform& anim = mAnimRoot->transform();
@@ -116,6 +127,20 @@ void WindowBase::PanelLoadComplete(const std::optional<std::string>& layoutPath)
     OnLoadSuccess();
     RefreshData();
     manager->AddUI(this);
+}
+
+bool WindowBase::BuildKept(std::string_view name, const std::string& layoutPath,
+                           engine::GameObject& parent) {
+    mStrUIName = std::string(name);
+    if (!BindLayout(layoutPath, &parent)) return false;
+    kept_ = true;
+    OnInit();
+    return true;
+}
+
+void WindowBase::Show(Param param) {
+    mOpenParam = std::move(param);
+    OnShow();
 }
 
 void WindowBase::UpdateLayoutLevel() {

@@ -13,6 +13,12 @@
 //
 // A window's Lifetime ends when it closes, so engine::Handle<SomeWindow> tells whether the
 // window it was taken from is still open.
+//
+// A window registered as kept (RegisterKeptWindow, Window.h) lives otherwise: its owner builds
+// it once under an object of its own (GameUIManager::BuildKept), which loads the layout, binds
+// and checks the controller and calls OnInit; afterwards the owner only shows it (Show: the
+// record, then OnShow) and hides it (OnHide). A kept window never enters the manager's registry
+// and its layout goes when the owner drops it.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +36,11 @@ namespace vumo::uiframework {
 
 class GameUIManager;
 
+enum class WindowLife {
+    Opened,  // made when it opens, gone when it closes
+    Kept,    // made once by its owner, then shown and hidden
+};
+
 class WindowBase {
 public:
     using Param = std::shared_ptr<UIOpenWindowParameterBase>;
@@ -46,6 +57,8 @@ public:
     const engine::Lifetime& GetLifetime() const { return lifetime_; }
 
     engine::GameObject* PanelRoot() const { return mPanelRoot.Get(); }
+    // The layout's root; a kept window always has one.
+    engine::GameObject& gameObject() const { return *mPanelRoot.Get(); }
     engine::GameObject* AnimRoot() const { return mAnimRoot.Get(); }
     UICtrlBase* CtrlBase() const { return mCtrlBase.Get(); }
     const std::string& UIName() const { return mStrUIName; }
@@ -69,6 +82,14 @@ public:
     // Destroys the layout, at once or after the close animation.
     virtual void Dispose();
 
+    // Kept windows: once, after the layout was built.
+    virtual void OnInit() {}
+    // Kept windows: each show; OpenParam() holds the record it was shown with, or none.
+    virtual void OnShow() {}
+    virtual void OnHide() {}
+    // Kept windows: takes the record (none clears the last one) and calls OnShow.
+    void Show(Param param);
+
 protected:
     // Runs once the layout is loaded, after OnLoadSuccess and RefreshData.
     virtual void OnCreated() {}
@@ -87,15 +108,25 @@ protected:
 
 private:
     friend class GameUIManager;
+
+    enum class WindowLife {
+        Opened,  // made when it opens, gone when it closes
+        Kept,    // made once by its owner, then shown and hidden
+    };
     // The construction's load; false when the layout could not be built.
     bool Build(std::string_view className);
+    bool BuildKept(std::string_view name, const std::string& layoutPath,
+                   engine::GameObject& parent);
     void PanelLoadComplete(const std::optional<std::string>& layoutPath);
+    // Builds the layout under `parent` and binds its controller; null when it cannot.
+    engine::GameObject* BindLayout(const std::string& layoutPath, engine::GameObject* parent);
     void UpdateLayoutLevel();
 
     std::string requestedName_;
     Param pendingParam_;
     std::type_index windowType_ = typeid(void);
     bool closed_ = false;
+    bool kept_ = false;
     engine::Lifetime lifetime_;
 };
 
