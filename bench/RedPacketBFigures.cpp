@@ -86,7 +86,11 @@ int main(int argc, char** argv) {
                ("songquiz-redpacket-b-figures-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     engine::Random::Seed(7);
-    engine::Runtime runtime({.headless = true, .manualClock = true, .dataDir = dir.string()});
+    engine::Runtime runtime({.headless = true,
+                             .manualClock = true,
+                             .dataDir = dir.string(),
+                             .overlayDir = {},
+                             .assetsDir = {}});
     engine::PlayerPrefs::DeleteAll();
     RegisterFrameworkComponents();
     RegisterRedPacketCoreComponents();

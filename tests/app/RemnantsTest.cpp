@@ -75,9 +75,10 @@ struct RemnantsTest : ::testing::Test {
     }
     // SONGQUIZ_SCREENSHOT_DIR keeps a picture of the screen.
     void Shot(const std::string& name) {
-        if (const char* keep = std::getenv("SONGQUIZ_SCREENSHOT_DIR"))
+        if (const char* keep = std::getenv("SONGQUIZ_SCREENSHOT_DIR")) {
             EXPECT_TRUE(
                 game.runtime->SaveScreenshot((std::filesystem::path(keep) / name).string()));
+        }
     }
     static std::string Tile(int i) { return "Panel/Tiles/Tile" + std::to_string(i); }
     static std::string Cell(int i) { return "Panel/Answer/Cell" + std::to_string(i); }

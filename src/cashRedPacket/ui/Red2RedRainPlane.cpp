@@ -143,6 +143,12 @@ void Red2RedRainPlane::CreateRedRain() {
     if (engine::GameObject* parent = redRainParent.Get())
         parent->transform().SetLocalPosition({0, 0, 0});
     GCRedRain::gcRedRain.reset();  // the last rain's reply is not this one's
+    // Every packet this rain may need is made now, so the falling frames make none.
+    while (pool_.size() < kMostPackets)
+        if (engine::GameObject* packet = NewPacket())
+            pool_.emplace_back(packet);
+        else
+            break;
     isStartCreateRedRain = true;
     isOverRedRainMove = false;
     isOpenRewardWindow = false;
@@ -152,23 +158,29 @@ void Red2RedRainPlane::CreateRedRain() {
     createInterval = 0;
 }
 
-void Red2RedRainPlane::MakePacket(float xFrom, float xTo, engine::Vec2 screen) {
+engine::GameObject* Red2RedRainPlane::NewPacket() {
     engine::GameObject* parent = redRainParent.Get();
     engine::GameObject* clone = redPacketClone.Get();
-    if (!parent || !clone || redRainList.size() >= kMostPackets) return;
+    if (!parent || !clone) return nullptr;
+    engine::GameObject* packet = engine::Layout::Clone(*clone, parent);
+    if (!packet) return nullptr;
+    packet->SetActive(false);
+    engine::Handle<Red2RedRainPlane> self(this);
+    vumo::uiframework::OnClick(packet, [self] {
+        if (Red2RedRainPlane* plane = self.Get()) plane->OpenRewardWindow();
+    });
+    return packet;
+}
+
+void Red2RedRainPlane::MakePacket(float xFrom, float xTo, engine::Vec2 screen) {
+    if (redRainList.size() >= kMostPackets) return;
     engine::GameObject* packet = nullptr;
     while (!pool_.empty() && !packet) {
         packet = pool_.back().Get();
         pool_.pop_back();
     }
-    if (!packet) {
-        packet = engine::Layout::Clone(*clone, parent);
-        if (!packet) return;
-        engine::Handle<Red2RedRainPlane> self(this);
-        vumo::uiframework::OnClick(packet, [self] {
-            if (Red2RedRainPlane* plane = self.Get()) plane->OpenRewardWindow();
-        });
-    }
+    if (!packet) packet = NewPacket();
+    if (!packet) return;
     packet->SetActive(true);
     engine::RectTransform& t = packet->transform();
     const float s = engine::Random::Range(0.6f, 0.7f);

@@ -62,6 +62,7 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
 
 private:
+    engine::GameObject* NewPacket();  // hidden, its tap bound
     void MakePacket(float xFrom, float xTo, engine::Vec2 screen);
     void ShowRewardWhenReady();
     engine::SequenceRef redRainBtnShake;

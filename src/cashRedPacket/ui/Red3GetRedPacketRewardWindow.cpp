@@ -188,7 +188,7 @@ void Red3GetRedPacketRewardWindow::ReceiveDoubleReward(
     if (Red3GetRedPacketRewardWindow* w = window.Get()) {
         if (Red3GetRedPacketRewardWindowCtrl* c = w->ctrl()) {
             double base = w->params() ? w->params()->money : 0;
-            SetText(c->moneyNum, "+" + AmountText(base + reward, gold));
+            SetText(c->moneyNum, engine::Str("+", AmountText(base + reward, gold)));
             SetActive(c->doubleBtn, false);
         }
         w->CloseWindow();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -250,7 +251,7 @@ void TimedRewardsInterface::ClaimReward() {
         image->sprite = reward->sprite;
         image->color = reward->color;
     }
-    if (auto* t = textReward.Get()) t->text = "x" + std::to_string(reward->reward);
+    if (auto* t = textReward.Get()) t->text = engine::Str("x", reward->reward);
     if (auto* t = textRewardName.Get()) t->text = reward->name;
     if (reward->type == RewardType::COINS) {
         if (CurrencyManager* coins = CurrencyManager::instance())
