@@ -326,6 +326,26 @@ bool SoftwareBlitter::Stretch(Texture& texture, IntRect src, bool keepSource, ui
     const SDL_PixelFormat* f = target_->format;
     Uint32 format = SDL_MasksToPixelFormatEnum(32, f->Rmask, f->Gmask, f->Bmask, 0xFF000000u);
     SourceKey sk{&texture, texture.version(), src.x, src.y, src.w, src.h, 0};
+    if (!keepSource && !sources_.count(sk)) {
+        // A region drawn once (it moves or changes size every frame) is converted into a
+        // reused buffer, so such frames allocate nothing.
+        converted_.resize(size_t(src.w) * src.h);
+        const uint32_t* px = texture.pixels().data();
+        for (int y = 0; y < src.h; ++y) {
+            const uint32_t* in = px + size_t(src.y + y) * texture.width() + src.x;
+            uint32_t* o = converted_.data() + size_t(y) * src.w;
+            for (int x = 0; x < src.w; ++x) {
+                const uint32_t p = in[x];  // 0xRRGGBBAA
+                o[x] = ((p >> 24) << f->Rshift) | (((p >> 16) & 0xFF) << f->Gshift) |
+                       (((p >> 8) & 0xFF) << f->Bshift) | ((p & 0xFF) << 24);
+            }
+        }
+        if (src.w == dw && src.h == dh)
+            std::memcpy(out, converted_.data(), converted_.size() * 4);
+        else
+            StretchLinear(converted_.data(), src.w, src.h, size_t(src.w), out, dw, dh, row_);
+        return true;
+    }
     SDL_Surface* conv = nullptr;
     if (auto it = sources_.find(sk); it != sources_.end()) {
         conv = it->second.surface;

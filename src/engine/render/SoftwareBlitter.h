@@ -115,8 +115,9 @@ private:
     };
     std::unordered_map<SourceKey, Region, SourceKeyHash> regions_;          // uniform or not
     std::unordered_map<const Texture*, std::pair<uint64_t, bool>> opaque_;  // version, opaque
-    std::vector<uint16_t> row_;  // StretchLinear's blended row
-    Image scratch_;              // this frame's image of a size that keeps changing
+    std::vector<uint16_t> row_;        // StretchLinear's blended row
+    std::vector<uint32_t> converted_;  // a source region in the target layout, not kept
+    Image scratch_;                    // this frame's image of a size that keeps changing
     const Image none_;
     size_t bytes_ = 0;
     uint64_t frame_ = 1;
