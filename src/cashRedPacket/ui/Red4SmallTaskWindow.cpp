@@ -8,6 +8,7 @@
 #include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "cashRedPacket/core/TaskMessages.h"
 #include "cashRedPacket/ui/Red4UiShared.h"
+#include "cashRedPacket/ui/RedPacketSession.h"
 #include "cashRedPacket/ui/TaskRows.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -17,18 +18,11 @@
 
 namespace vumo::cashRedPacket {
 
+using session::Manager;
+using session::Track;
 using vumo::uiframework::GameUIManager;
 using vumo::uiframework::SetActive;
 using vumo::uiframework::SetText;
-
-namespace {
-GlobalRedPacketManager* Manager() {
-    return GlobalRedPacketManager::Instance();
-}
-void Track(const char* name) {
-    if (GlobalRedPacketManager* manager = Manager()) manager->DataTracking(name);
-}
-}  // namespace
 
 // ---- Red4SmallTaskItem ----
 
