@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "FigureSupport.h"
 #include "app/GameRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,17 +25,7 @@
 #include "game/blast/MatchItem.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-struct Stats {
-    double p50, p99, max;
-};
-Stats Of(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return {v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 99 / 100)], v.back()};
-}
+using namespace figures;
 
 blast::MatchItem* LargestGroup() {
     blast::ItemSpawner* spawner = blast::ItemSpawner::instance();

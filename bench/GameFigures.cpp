@@ -5,9 +5,7 @@
 //
 // The figures from exec need a fresh process: the benchmark runs itself again as a child,
 // timing the exec from outside; the child's CPU (getrusage) includes loading and linking.
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,29 +14,15 @@
 #include <filesystem>
 #include <string>
 
+#include "FigureSupport.h"
 #include "app/GameRun.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIService.h"
 #include "framework/ui/GameUIManager.h"
 
-extern char** environ;
-
 namespace {
-using Clock = std::chrono::steady_clock;
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-double CpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-int64_t MonotonicNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
-        .count();
-}
+using namespace figures;
 
 // `toQuiz`: stop at the first quiz frame (for profiling the start).
 int Child(bool toQuiz) {
@@ -122,29 +106,5 @@ int Child(bool toQuiz) {
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--child") == 0)
         return Child(argc > 2 && std::strcmp(argv[2], "--to-quiz") == 0);
-    int out[2];
-    if (pipe(out) != 0) return 1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    char child[] = "--child";
-    char* args[] = {argv[0], child, nullptr};
-    const int64_t start = MonotonicNs();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, args, environ) != 0) return 1;
-    close(out[1]);
-    FILE* in = fdopen(out[0], "r");
-    char line[512];
-    while (std::fgets(line, sizeof line, in)) {
-        long long at = 0;
-        if (std::sscanf(line, "@quiz %lld", &at) == 1) {
-            std::printf("first quiz frame: wall time from exec %.1f ms\n", (at - start) / 1e6);
-            continue;
-        }
-        std::fputs(line, stdout);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    return RunChildTimedFromExec(argv[0], "@quiz", "first quiz frame");
 }

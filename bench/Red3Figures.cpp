@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "FigureSupport.h"
 #include "cashRedPacket/core/CGBase.h"
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GCInitModel.h"
@@ -34,19 +35,7 @@
 namespace {
 
 using namespace vumo::cashRedPacket;
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-struct Stats {
-    double p50, p99, max;
-};
-Stats Of(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return {v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 99 / 100)], v.back()};
-}
+using namespace figures;
 
 struct Figures {
     Stats frame;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "FigureSupport.h"
 #include "app/GameRun.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -22,12 +23,8 @@
 #include "framework/ui/GameUIManager.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
+using namespace figures;
 using vumo::uiframework::GameUIManager;
-
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 struct Figures {
     std::string name;

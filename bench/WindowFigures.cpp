@@ -2,9 +2,6 @@
 // with Xvfb): wall time, process CPU and peak memory from exec to the first frame shown, with
 // the renderer the game picks by itself; then the share of a core the game takes at 60 frames a
 // second on the quiz screen settled, with the ad bubble flying, and on the main screen.
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,29 +12,13 @@
 #include <string>
 #include <thread>
 
+#include "FigureSupport.h"
 #include "app/GameRun.h"
 #include "engine/core/Log.h"
 #include "game/ADBubbleManager.h"
 
-extern char** environ;
-
 namespace {
-using Clock = std::chrono::steady_clock;
-double CpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-double PeakMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-int64_t MonotonicNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
-        .count();
-}
+using namespace figures;
 
 // Frames at 60 a second of real time for `seconds`; the share of one core they took.
 double CoreShare(gametest::GameRun& game, double seconds,
@@ -97,29 +78,5 @@ int Child() {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return Child();
-    int out[2];
-    if (pipe(out) != 0) return 1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    char child[] = "--child";
-    char* args[] = {argv[0], child, nullptr};
-    const int64_t start = MonotonicNs();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, args, environ) != 0) return 1;
-    close(out[1]);
-    FILE* in = fdopen(out[0], "r");
-    char line[512];
-    while (std::fgets(line, sizeof line, in)) {
-        long long at = 0;
-        if (std::sscanf(line, "@first %lld", &at) == 1) {
-            std::printf("first frame shown: wall time from exec %.1f ms\n", (at - start) / 1e6);
-            continue;
-        }
-        std::fputs(line, stdout);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    return RunChildTimedFromExec(argv[0], "@first", "first frame shown");
 }

@@ -8,6 +8,7 @@
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketWindowParams.h"
+#include "cashRedPacket/ui/RedPacketSession.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "framework/ui/UiHelpers.h"
@@ -15,12 +16,7 @@
 
 namespace vumo::cashRedPacket {
 
-namespace {
-void Track(const std::string& name) {
-    if (GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance())
-        manager->DataTracking(name);
-}
-}  // namespace
+using session::Track;
 
 void Red2CashProgressPlane::Reflect(engine::FieldVisitor& v) {
     v.Field("getCashBtn", getCashBtn);

@@ -9,6 +9,7 @@
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/WithdrawMessages.h"
 #include "cashRedPacket/ui/Red2OtherRewardWindow.h"
+#include "cashRedPacket/ui/RedPacketSession.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -18,24 +19,14 @@
 
 namespace vumo::cashRedPacket {
 
+using session::Login;
+using session::Manager;
+using session::Track;
 using vumo::uiframework::OnClick;
 using vumo::uiframework::SetActive;
 using vumo::uiframework::SetText;
 
 namespace {
-
-GlobalRedPacketManager* Manager() {
-    return GlobalRedPacketManager::Instance();
-}
-
-GCNewLogin* Login() {
-    GlobalRedPacketManager* manager = Manager();
-    return manager ? manager->gcNewLogin.get() : nullptr;
-}
-
-void Track(const std::string& name) {
-    if (GlobalRedPacketManager* manager = Manager()) manager->DataTracking(name);
-}
 
 // What a cash draw grants the account once its light has stopped (or at once when the window
 // went before the reply came): the money or the withdrawal chance, and the chance's timers.

@@ -6,26 +6,18 @@
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/WithdrawMessages.h"
+#include "cashRedPacket/ui/RedPacketSession.h"
 #include "engine/core/Format.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/Windows.h"
 
 namespace vumo::cashRedPacket {
 
+using session::Login;
+using session::Track;
 using vumo::uiframework::OnClick;
 using vumo::uiframework::SetText;
 namespace Windows = vumo::uiframework::Windows;
-
-namespace {
-GCNewLogin* Login() {
-    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    return manager ? manager->gcNewLogin.get() : nullptr;
-}
-void Track(const char* name) {
-    if (GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance())
-        manager->DataTracking(name);
-}
-}  // namespace
 
 void Red2ConvertGoldWindow::OnLoadSuccess() {
     WindowBase::OnLoadSuccess();

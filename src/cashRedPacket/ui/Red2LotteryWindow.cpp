@@ -12,6 +12,7 @@
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "cashRedPacket/ui/Red2LotteryLamps.h"
+#include "cashRedPacket/ui/RedPacketSession.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -22,20 +23,12 @@
 
 namespace vumo::cashRedPacket {
 
+using session::Login;
+using session::Track;
 using vumo::uiframework::OnClick;
 using vumo::uiframework::SetText;
 
 namespace {
-
-GCNewLogin* Login() {
-    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    return manager ? manager->gcNewLogin.get() : nullptr;
-}
-
-void Track(const std::string& name) {
-    if (GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance())
-        manager->DataTracking(name);
-}
 
 void ShowDrawReward(const GCLotteryTrigger& reply) {
     int hadAdShow = reply.hadAdShow;

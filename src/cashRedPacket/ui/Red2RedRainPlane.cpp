@@ -5,11 +5,11 @@
 #include "cashRedPacket/core/GCNewLogin.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
+#include "cashRedPacket/ui/ButtonShake.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/layout/Layout.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/Windows.h"
@@ -48,18 +48,8 @@ void Red2RedRainPlane::Awake() {
         GCNewLogin::totalPassCountChange.Subscribe(this, &Red2RedRainPlane::CheckShowState));
     subscriptions_.push_back(
         GlobalRedPacketManager::countEvent.Subscribe(this, &Red2RedRainPlane::RefreshButtonTips));
-    if (engine::Button* button = mainButton.Get()) {
-        engine::RectTransform& t = button->transform();
-        redRainBtnShake = engine::Tweens::Sequence();
-        for (float scale : {1.f, -1.f, 0.8f, -0.8f, 0.6f, -0.6f})
-            redRainBtnShake.Append(
-                engine::DoRotateZ(t, rotateAngle * scale, rotateDuration * std::abs(scale))
-                    .SetLoops(2, engine::LoopType::Yoyo));
-        redRainBtnShake.AppendInterval(0.35f);
-        redRainBtnShake.SetLoops(-1).SetAutoKill(false).SetTarget(
-            engine::Handle<engine::Object>(&t));
-        redRainBtnShake.Pause();
-    }
+    if (engine::Button* button = mainButton.Get())
+        redRainBtnShake = MakeButtonShake(button->transform(), rotateAngle, rotateDuration);
 }
 
 void Red2RedRainPlane::Start() {

@@ -8,6 +8,7 @@
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/SignMessages.h"
+#include "cashRedPacket/ui/RedPacketSession.h"
 #include "engine/core/Format.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/ui/GameUIManager.h"
@@ -15,16 +16,12 @@
 
 namespace vumo::cashRedPacket {
 
+using session::Login;
 using vumo::uiframework::OnClick;
 using vumo::uiframework::SetActive;
 using vumo::uiframework::SetText;
 
 namespace {
-
-GCNewLogin* Login() {
-    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    return manager ? manager->gcNewLogin.get() : nullptr;
-}
 
 const std::vector<NewSignTemplate>* SignPage() {
     return GCInitModel::isLoadSuccess() ? &GCInitModel::gcInitModel().newSignPage : nullptr;

@@ -3,17 +3,15 @@
 #include <algorithm>
 
 #include "cashRedPacket/core/CGBase.h"
-#include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GCNewLogin.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
-#include "cashRedPacket/core/RedPacketUtils.h"
 #include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "cashRedPacket/core/TaskMessages.h"
+#include "cashRedPacket/ui/TaskRows.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/TextLayout.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/Windows.h"
 
@@ -54,53 +52,11 @@ void Red2TaskItem::Init(const TaskTemplate& value, int type) {
 void Red2TaskItem::RefreshTemplate() {
     if (!taskTemplate) return;
     const TaskTemplate& t = *taskTemplate;
-    SetText(title, engine::TextLayout::EscapeMarkup(t.desc));
-    SetActive(haveGetRewardImg, false);
-    SetActive(cantGetRewardBtn, false);
-    SetActive(getRewardBtn, false);
-    SetActive(getCashChanceIcon, t.showWithDraw == 1);
     float done = t.targetNum > 0 ? float(t.finishNum) / float(t.targetNum) : 1.f;
     if (engine::Image* bar = progressValue.Get())
         bar->transform().sizeDelta = {std::clamp(done, 0.f, 1.f) * progressBgWidth,
                                       progressBgHeight};
-    SetText(progressText, engine::Str(t.finishNum, "/", t.targetNum));
-    const std::string reward = t.bonusNum == -1 ? std::string("100万元") : t.GetShowBonusNum();
-    if (CGBase::UserStrategy() == GCRegister::D_USER) {
-        bool shown = t.bonusNum == -1 || t.bonusNum > 0;
-        if (shown) SetText(rewardText, reward);
-        SetActive(RedRewardObj, shown);
-        bool points = t.bonusNum2 > 0;
-        if (points) SetText(fuliRewardNum, RedPacketUtils::GetMoneySHow(t.bonusNum2) + "点");
-        SetActive(FuLiRewardObj, points);
-    } else {
-        SetActive(FuLiRewardObj, false);
-        SetText(rewardText, reward);
-    }
-    if (engine::Image* icon = rewardIcon.Get())
-        icon->sprite = t.isGoldReward() ? goldIcon : redIcon;
-    engine::Handle<Red2TaskItem> self(this);
-    auto bind = [self](engine::Button* button, void (Red2TaskItem::*action)()) {
-        if (!button) return;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([self, action] {
-            if (Red2TaskItem* item = self.Get()) (item->*action)();
-        });
-    };
-    switch (t.state) {
-        case 2:
-            SetActive(haveGetRewardImg, true);
-            break;
-        case 1:
-            SetActive(getRewardBtn, true);
-            bind(getRewardBtn.Get(), &Red2TaskItem::OnClaim);
-            break;
-        case 0:
-            SetActive(cantGetRewardBtn, true);
-            bind(cantGetRewardBtn.Get(), &Red2TaskItem::OnHint);
-            break;
-        default:
-            break;
-    }
+    taskrows::Show(*this, t, &Red2TaskItem::OnClaim, &Red2TaskItem::OnHint);
 }
 
 void Red2TaskItem::OnHint() {

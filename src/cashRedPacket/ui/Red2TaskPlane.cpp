@@ -7,10 +7,10 @@
 #include "cashRedPacket/core/GCNewLogin.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
+#include "cashRedPacket/ui/ButtonShake.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/Windows.h"
@@ -37,18 +37,8 @@ void Red2TaskPlane::Awake() {
             manager->DataTracking("TaskPlaneClick");
         vumo::uiframework::Windows::Open("Red2WithdrawWindow");
     });
-    if (engine::Button* button = redPacketBtn.Get()) {
-        engine::RectTransform& t = button->transform();
-        redRainBtnShake = engine::Tweens::Sequence();
-        for (float scale : {1.f, -1.f, 0.8f, -0.8f, 0.6f, -0.6f})
-            redRainBtnShake.Append(
-                engine::DoRotateZ(t, rotateAngle * scale, rotateDuration * std::abs(scale))
-                    .SetLoops(2, engine::LoopType::Yoyo));
-        redRainBtnShake.AppendInterval(0.35f);
-        redRainBtnShake.SetLoops(-1).SetAutoKill(false).SetTarget(
-            engine::Handle<engine::Object>(&t));
-        redRainBtnShake.Pause();
-    }
+    if (engine::Button* button = redPacketBtn.Get())
+        redRainBtnShake = MakeButtonShake(button->transform(), rotateAngle, rotateDuration);
 }
 
 void Red2TaskPlane::Start() {

@@ -7,8 +7,8 @@
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/ReverseComparer.h"
 #include "cashRedPacket/core/TaskMessages.h"
+#include "cashRedPacket/ui/TaskRows.h"
 #include "engine/core/GameObject.h"
-#include "engine/layout/Layout.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/UiHelpers.h"
 
@@ -109,21 +109,7 @@ void Red2TaskWindow::RefreshTaskTempPlate(int type) {
 void Red2TaskWindow::Rebuild(std::vector<engine::Handle<Red2TaskItem>>& rows,
                              engine::GameObject* list, const std::vector<TaskTemplate>& templates,
                              int type) {
-    for (auto& row : rows)
-        if (Red2TaskItem* item = row.Get()) engine::DestroyImmediate(&item->gameObject());
-    rows.clear();
-    engine::GameObject* model = ctrl()->beCloneRed4TaskItem.Get();
-    if (!list || !model) return;
-    for (const TaskTemplate& t : templates) {
-        engine::GameObject* copy = engine::Layout::Clone(*model, list);
-        if (!copy) continue;
-        copy->transform().localScale = {1, 1, 1};
-        copy->SetActive(true);
-        if (Red2TaskItem* item = copy->GetComponent<Red2TaskItem>()) {
-            item->Init(t, type);
-            rows.emplace_back(item);
-        }
-    }
+    taskrows::Rebuild(rows, ctrl()->beCloneRed4TaskItem.Get(), list, templates, type, true);
 }
 
 void Red2TaskWindow::RefreshTask1Plane() {

@@ -14,6 +14,7 @@
 #include "cashRedPacket/core/RedPacketListener.h"
 #include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "cashRedPacket/core/WithdrawMessages.h"
+#include "cashRedPacket/ui/RedPacketSession.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,7 @@
 
 namespace vumo::cashRedPacket {
 
+using session::Login;
 using vumo::uiframework::OnClick;
 using vumo::uiframework::SetActive;
 using vumo::uiframework::SetText;
@@ -45,11 +47,6 @@ void Track(const std::string& name, const std::map<std::string, std::string>& pa
 
 void OpenTips(const std::string& text) {
     Windows::Open("Red2TipsWindow", Red2TipsWindowParameterBase{.desc = text});
-}
-
-GCNewLogin* Login() {
-    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    return manager ? manager->gcNewLogin.get() : nullptr;
 }
 
 // The fill of a timed offer: the share of its window already gone.

@@ -8,13 +8,9 @@
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/LotteryMessages.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
-#include "cashRedPacket/ui/Red3GetTenRewardWindow.h"
 #include "cashRedPacket/ui/Red3State.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/tween/Tweens.h"
 #include "framework/ui/UiHelpers.h"
 
 namespace vumo::cashRedPacket {
@@ -46,21 +42,32 @@ void Red3Get100Window::OnLoadSuccess() {
     if (AdManager::IsInstantiated())
         if (AdManager* ads = AdManager::Instance(); ads && ads->isShowingNative) ads->hideNative();
     Red3State::Track("OpenRed3Get100Window");
+    StartWheel();
     Red3Get100WindowCtrl* c = ctrl();
-    Red3WheelSpin::StartLamps(*c, c->lightList.Get(), c->lightSprite, c->noLightSprite);
-    OnClick(c->closeBtn, this, &Red3Get100Window::CloseWindow);
     spin.TakeCells<Red3Wheel100Item>(c->rewardList.Get(), GCInitModel::gcInitModel().singleBDraw);
     OnClick(c->startBtn, this, &Red3Get100Window::RequestMsg);
-    engine::Handle<Red3Get100Window> self(this);
-    c->AddUpdateAction([self] {
-        if (self) self->UpdateSpin();
-    });
-    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    SetText(c->remainTimeText,
-            "活动剩余时间:" + Red3State::TimerText(manager ? manager->red3100CountData : nullptr));
-    countConnection_ = GlobalRedPacketManager::countEvent.Subscribe([self](const CountData& d) {
-        if (self) self->OnCount(d);
-    });
+}
+
+std::shared_ptr<CountData> Red3Get100Window::Timer(GlobalRedPacketManager& manager) {
+    return manager.red3100CountData;
+}
+
+void Red3Get100Window::TakeCounts(GCNewLogin& login, const GCRed3Lottery& reply) {
+    login.todayUsedSingleBCount = reply.todayUsedSingleBCount;
+    login.totalUseSingleBCount = reply.totalUseSingleBCount;
+    login.SetSingleBSurplusCount(reply.singleBSurplusCount);
+}
+
+void Red3Get100Window::TakeStanding(GCNewLogin& login, const GCRed3Lottery& reply) {
+    if (std::isfinite(reply.singleBCurLuckyStar))
+        login.singleBCurLuckyStar = reply.singleBCurLuckyStar;
+}
+
+bool Red3Get100Window::FirstArea(const GCRed3Lottery& reply, int& areaId) {
+    auto results = reply.FindResultBList();
+    if (!results) return false;
+    areaId = results->empty() ? -1 : results->front().areaId;
+    return true;
 }
 
 void Red3Get100Window::RefreshData() {
@@ -89,15 +96,8 @@ void Red3Get100Window::RefreshTexts() {
                        login->singleBSurplusCount, limit, limit - login->todayUsedSingleBCount));
 }
 
-void Red3Get100Window::OnCount(const CountData& data) {
-    if (data.countType != CountType::Get100Plane) return;
-    SetText(ctrl()->remainTimeText, "活动剩余时间:" + data.countStr);
-    if (data.isCountOver || data.remainSeconds <= 0) CloseWindow();
-}
-
 void Red3Get100Window::CloseWindow() {
-    GameUIManager* windows = GameUIManager::Peek();
-    if (windows && windows->GetUI<Red3Get100Window>() == this) windows->CloseUI<Red3Get100Window>();
+    CloseNow();
 }
 
 void Red3Get100Window::RequestMsg() {
@@ -113,107 +113,7 @@ void Red3Get100Window::RequestMsg() {
     }
     if (IsBusy()) return;
     Red3State::Track("Red3Get100PlayBtnClick");
-    isRequest = true;
-    const int number = ++requestNumber_;
-    engine::Handle<Red3Get100Window> self(this);
-    std::make_shared<CGRed3Lottery>(kPlayType)
-        ->SendMessage(5000)
-        .OnReply(
-            [self](GCRed3Lottery& reply) { OnReply(self, std::make_shared<GCRed3Lottery>(reply)); })
-        .OnError([self, number] {
-            if (self && self->requestNumber_ == number) self->isRequest = false;
-        });
-    engine::Tweens::DelayedCall(
-        kRequestTimeoutSeconds,
-        [self, number] {
-            if (self && self->requestNumber_ == number) self->isRequest = false;
-        },
-        true);
-}
-
-void Red3Get100Window::OnReply(engine::Handle<Red3Get100Window> window,
-                               std::shared_ptr<GCRed3Lottery> reply) {
-    if (reply->playType != kPlayType) {
-        engine::Log::Warning(engine::Str("Red3Get100Window: reply of play type ", reply->playType));
-        if (window) window->isRequest = false;
-        return;
-    }
-    GCNewLogin* login = Red3State::Login();
-    if (login) {
-        login->todayUsedSingleBCount = reply->todayUsedSingleBCount;
-        login->totalUseSingleBCount = reply->totalUseSingleBCount;
-        login->SetSingleBSurplusCount(reply->singleBSurplusCount);
-    }
-    Red3Get100Window* w = window.Get();
-    const bool open =
-        w && GameUIManager::Peek() && GameUIManager::Peek()->GetUI<Red3Get100Window>() == w;
-    if (!open) {
-        if (login && std::isfinite(reply->singleBCurLuckyStar))
-            login->singleBCurLuckyStar = reply->singleBCurLuckyStar;
-        std::make_shared<Red3DrawPayout>(reply)->PayUnseen();
-        if (w) w->isRequest = false;
-        return;
-    }
-    w->isRequest = false;
-    w->ShowDraw(reply);
-    w->RefreshTexts();
-}
-
-void Red3Get100Window::ShowDraw(std::shared_ptr<GCRed3Lottery> reply) {
-    auto results = reply->FindResultBList();
-    if (!results) {
-        engine::Log::Warning("Red3Get100Window: reply without a result list");
-        std::make_shared<Red3DrawPayout>(reply)->PayUnseen();
-        return;
-    }
-    pending_ = std::make_shared<Red3DrawPayout>(reply);
-    spin.Start(results->empty() ? -1 : results->front().areaId);
-    if (!spin.isStart) HandOver();
-}
-
-void Red3Get100Window::UpdateSpin() {
-    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    if (!manager || Red3State::RemainSeconds(manager->red3100CountData) <= 0) {
-        CloseWindow();
-        return;
-    }
-    if (spin.Step(engine::Time::deltaTime())) HandOver();
-}
-
-void Red3Get100Window::HandOver() {
-    std::shared_ptr<Red3DrawPayout> payout = std::move(pending_);
-    if (!payout) return;
-    isGetReward = true;
-    payout->TakeMoney();
-    if (GCNewLogin* login = Red3State::Login())
-        if (std::isfinite(payout->reply->singleBCurLuckyStar))
-            login->singleBCurLuckyStar = payout->reply->singleBCurLuckyStar;
-    RefreshTexts();
-    engine::Handle<Red3Get100Window> self(this);
-    engine::Tweens::DelayedCall(
-        kHandOverSeconds,
-        [self, payout] {
-            if (Red3Get100Window* w = self.Get()) w->isGetReward = false;
-            if (self && GameUIManager::Peek() &&
-                GameUIManager::Peek()->GetUI<Red3Get100Window>() == self.Get())
-                Red3GetTenRewardWindow::Show(payout);
-            else
-                payout->PayUnseen();
-        },
-        true);
-}
-
-void Red3Get100Window::OnClose() {
-    WindowBase::OnClose();
-    countConnection_.Release();
-    if (ctrl()) ctrl()->AddUpdateAction(nullptr);
-    if (std::shared_ptr<Red3DrawPayout> payout = std::move(pending_)) {
-        spin.isStart = false;
-        if (GCNewLogin* login = Red3State::Login())
-            if (std::isfinite(payout->reply->singleBCurLuckyStar))
-                login->singleBCurLuckyStar = payout->reply->singleBCurLuckyStar;
-        payout->PayUnseen();
-    }
+    SendDraw();
 }
 
 }  // namespace vumo::cashRedPacket

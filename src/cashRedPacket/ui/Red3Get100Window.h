@@ -6,19 +6,18 @@
 #include <memory>
 
 #include "cashRedPacket/core/CountData.h"
-#include "cashRedPacket/ui/Red3WheelSpin.h"
+#include "cashRedPacket/ui/Red3LampWheelWindow.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/IRelease.h"
 #include "framework/ui/UICtrlBase.h"
-#include "framework/ui/Window.h"
 
 namespace vumo::cashRedPacket {
 
+class GCNewLogin;
 class GCRed3Lottery;
-class Red3DrawPayout;
+class GlobalRedPacketManager;
 
 class Red3Get100WindowCtrl : public vumo::uiframework::UICtrlBase {
 public:
@@ -37,35 +36,28 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
 };
 
-class Red3Get100Window : public vumo::uiframework::Window<Red3Get100Window, Red3Get100WindowCtrl> {
+class Red3Get100Window : public Red3LampWheelWindow<Red3Get100Window, Red3Get100WindowCtrl> {
 public:
     static constexpr int kPlayType = 101;
-    static constexpr float kHandOverSeconds = 1;
-    static constexpr float kRequestTimeoutSeconds = 5.5f;
+    static constexpr CountType kCountType = CountType::Get100Plane;
+    static constexpr const char* kName = "Red3Get100Window";
 
     void OnLoadSuccess() override;
     void RefreshData() override;
-    void OnClose() override;
 
     void CloseWindow();
     void RequestMsg();
     bool IsBusy() const { return spin.isStart || isRequest || isGetReward; }
 
-    Red3WheelSpin spin;
-    bool isRequest = false;
-    bool isGetReward = false;
-
 private:
-    static void OnReply(engine::Handle<Red3Get100Window> window,
-                        std::shared_ptr<GCRed3Lottery> reply);
-    void ShowDraw(std::shared_ptr<GCRed3Lottery> reply);
-    void UpdateSpin();
-    void HandOver();
+    friend class Red3LampWheelWindow<Red3Get100Window, Red3Get100WindowCtrl>;
+    static std::shared_ptr<CountData> Timer(GlobalRedPacketManager& manager);
+    static void TakeCounts(GCNewLogin& login, const GCRed3Lottery& reply);
+    static void TakeStanding(GCNewLogin& login, const GCRed3Lottery& reply);
+    static bool FirstArea(const GCRed3Lottery& reply, int& areaId);
+    void RefreshAfterDraw() { RefreshTexts(); }
+    void RefreshAfterHandOver() { RefreshTexts(); }
     void RefreshTexts();
-    void OnCount(const CountData& data);
-    std::shared_ptr<Red3DrawPayout> pending_;
-    vumo::uiframework::FEventConnection countConnection_;
-    int requestNumber_ = 0;
 };
 
 }  // namespace vumo::cashRedPacket

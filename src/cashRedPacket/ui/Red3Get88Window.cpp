@@ -8,13 +8,9 @@
 #include "cashRedPacket/core/LotteryMessages.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketUtils.h"
-#include "cashRedPacket/ui/Red3GetTenRewardWindow.h"
 #include "cashRedPacket/ui/Red3State.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/tween/Tweens.h"
 #include "framework/ui/UiHelpers.h"
 
 namespace vumo::cashRedPacket {
@@ -52,9 +48,8 @@ void Red3Get88WindowCtrl::Reflect(engine::FieldVisitor& v) {
 
 void Red3Get88Window::OnLoadSuccess() {
     WindowBase::OnLoadSuccess();
+    StartWheel();
     Red3Get88WindowCtrl* c = ctrl();
-    Red3WheelSpin::StartLamps(*c, c->lightList.Get(), c->lightSprite, c->noLightSprite);
-    OnClick(c->closeBtn, this, &Red3Get88Window::CloseWindow);
     spin.TakeCells<Red3Wheel88Item>(c->rewardList.Get(), GCInitModel::gcInitModel().singleADraw);
     for (size_t i = 0; i < spin.CellCount(); ++i)
         if (auto* cell = dynamic_cast<Red3Wheel88Item*>(spin.Cell(i)))
@@ -62,16 +57,28 @@ void Red3Get88Window::OnLoadSuccess() {
     OnClick(c->startBtn, this, &Red3Get88Window::RequestResult);
     OnClick(c->cashBtn, this, &Red3Get88Window::OnCashBtnPressed);
     OnClick(c->goGetCountBtn, this, &Red3Get88Window::OnGoGetCount);
-    engine::Handle<Red3Get88Window> self(this);
-    c->AddUpdateAction([self] {
-        if (self) self->UpdateSpin();
-    });
-    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    SetText(c->remainTimeText,
-            "活动剩余时间:" + Red3State::TimerText(manager ? manager->red388CountData : nullptr));
-    countConnection_ = GlobalRedPacketManager::countEvent.Subscribe([self](const CountData& d) {
-        if (self) self->OnCount(d);
-    });
+}
+
+std::shared_ptr<CountData> Red3Get88Window::Timer(GlobalRedPacketManager& manager) {
+    return manager.red388CountData;
+}
+
+void Red3Get88Window::TakeCounts(GCNewLogin& login, const GCRed3Lottery& reply) {
+    login.todayUsedSingleACount = reply.todayUsedSingleACount;
+    login.totalUseSingleACount = reply.totalUseSingleACount;
+    login.SetSingleASurplusCount(reply.singleASurplusCount);
+}
+
+void Red3Get88Window::TakeStanding(GCNewLogin& login, const GCRed3Lottery& reply) {
+    if (std::isfinite(reply.singleACurrentMoney))
+        login.singleACurrentMoney = reply.singleACurrentMoney;
+}
+
+bool Red3Get88Window::FirstArea(const GCRed3Lottery& reply, int& areaId) {
+    auto results = reply.FindResultAList();
+    if (!results) return false;
+    areaId = results->empty() ? -1 : results->front().areaId;
+    return true;
 }
 
 void Red3Get88Window::RefreshData() {
@@ -115,20 +122,9 @@ void Red3Get88Window::RefreshCounts() {
     }
 }
 
-void Red3Get88Window::OnCount(const CountData& data) {
-    if (data.countType != CountType::Get88Plane) return;
-    SetText(ctrl()->remainTimeText, "活动剩余时间:" + data.countStr);
-    if (data.isCountOver || data.remainSeconds <= 0) CloseNow();
-}
-
 void Red3Get88Window::CloseWindow() {
     if (IsBusy()) return;
     CloseNow();
-}
-
-void Red3Get88Window::CloseNow() {
-    GameUIManager* windows = GameUIManager::Peek();
-    if (windows && windows->GetUI<Red3Get88Window>() == this) windows->CloseUI<Red3Get88Window>();
 }
 
 void Red3Get88Window::OnCashBtnPressed() {
@@ -156,116 +152,7 @@ void Red3Get88Window::RequestResult() {
     }
     if (IsBusy() || isGetReward) return;
     Red3State::Track("Red3Get88PlayBtnClick");
-    isRequest = true;
-    const int number = ++requestNumber_;
-    engine::Handle<Red3Get88Window> self(this);
-    auto request = std::make_shared<CGRed3Lottery>(kPlayType);
-    request->SendMessage(5000)
-        .OnReply(
-            [self](GCRed3Lottery& reply) { OnReply(self, std::make_shared<GCRed3Lottery>(reply)); })
-        .OnError([self, number] {
-            if (self && self->requestNumber_ == number) self->isRequest = false;
-        });
-    // Neither reply nor error may come (a transport fault): the close must not stay blocked.
-    engine::Tweens::DelayedCall(
-        kRequestTimeoutSeconds,
-        [self, number] {
-            if (self && self->requestNumber_ == number && self->isRequest) {
-                engine::Log::Warning("Red3Get88Window: draw request unanswered, window released");
-                self->isRequest = false;
-            }
-        },
-        true);
-}
-
-void Red3Get88Window::OnReply(engine::Handle<Red3Get88Window> window,
-                              std::shared_ptr<GCRed3Lottery> reply) {
-    if (reply->playType != kPlayType) {
-        engine::Log::Warning(engine::Str("Red3Get88Window: reply of play type ", reply->playType));
-        if (window) window->isRequest = false;
-        return;
-    }
-    GCNewLogin* login = Red3State::Login();
-    if (login) {
-        login->todayUsedSingleACount = reply->todayUsedSingleACount;
-        login->totalUseSingleACount = reply->totalUseSingleACount;
-        login->SetSingleASurplusCount(reply->singleASurplusCount);
-    }
-    Red3Get88Window* w = window.Get();
-    const bool open =
-        w && GameUIManager::Peek() && GameUIManager::Peek()->GetUI<Red3Get88Window>() == w;
-    if (!open) {
-        if (w) w->isRequest = false;
-        // The window went before its reply: the draw is paid all the same.
-        if (login && std::isfinite(reply->singleACurrentMoney))
-            login->singleACurrentMoney = reply->singleACurrentMoney;
-        std::make_shared<Red3DrawPayout>(reply)->PayUnseen();
-        return;
-    }
-    w->isRequest = false;
-    w->ShowDraw(reply);
-    w->RefreshCounts();
-}
-
-void Red3Get88Window::ShowDraw(std::shared_ptr<GCRed3Lottery> reply) {
-    auto results = reply->FindResultAList();
-    if (!results) {
-        // Nothing to stop on: the balance is taken and told at once.
-        engine::Log::Warning("Red3Get88Window: reply without a result list");
-        std::make_shared<Red3DrawPayout>(reply)->PayUnseen();
-        return;
-    }
-    pending_ = std::make_shared<Red3DrawPayout>(reply);
-    spin.Start(results->empty() ? -1 : results->front().areaId);
-    if (!spin.isStart) HandOver();
-}
-
-void Red3Get88Window::UpdateSpin() {
-    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    if (!manager || Red3State::RemainSeconds(manager->red388CountData) <= 0) {
-        // Opened after the end, or the timer is gone: nothing to draw here.
-        CloseNow();
-        return;
-    }
-    if (spin.Step(engine::Time::deltaTime())) HandOver();
-}
-
-void Red3Get88Window::HandOver() {
-    std::shared_ptr<Red3DrawPayout> payout = std::move(pending_);
-    if (!payout) return;
-    isGetReward = true;
-    payout->TakeMoney();
-    if (GCNewLogin* login = Red3State::Login())
-        if (std::isfinite(payout->reply->singleACurrentMoney))
-            login->singleACurrentMoney = payout->reply->singleACurrentMoney;
-    RefreshBalance();
-    engine::Handle<Red3Get88Window> self(this);
-    // The delayed reveal holds the draw, not the window.
-    engine::Tweens::DelayedCall(
-        kHandOverSeconds,
-        [self, payout] {
-            if (Red3Get88Window* w = self.Get()) w->isGetReward = false;
-            if (self && GameUIManager::Peek() &&
-                GameUIManager::Peek()->GetUI<Red3Get88Window>() == self.Get())
-                Red3GetTenRewardWindow::Show(payout);
-            else
-                payout->PayUnseen();
-        },
-        true);
-}
-
-void Red3Get88Window::OnClose() {
-    WindowBase::OnClose();
-    countConnection_.Release();
-    if (ctrl()) ctrl()->AddUpdateAction(nullptr);
-    // A spin cut short (the countdown's end) is paid now.
-    if (std::shared_ptr<Red3DrawPayout> payout = std::move(pending_)) {
-        spin.isStart = false;
-        if (GCNewLogin* login = Red3State::Login())
-            if (std::isfinite(payout->reply->singleACurrentMoney))
-                login->singleACurrentMoney = payout->reply->singleACurrentMoney;
-        payout->PayUnseen();
-    }
+    SendDraw();
 }
 
 }  // namespace vumo::cashRedPacket

@@ -8,6 +8,7 @@
 #include "cashRedPacket/core/GCNewLogin.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
+#include "cashRedPacket/ui/RedPacketSession.h"
 #include "engine/core/DateTime.h"
 #include "engine/render/TextLayout.h"
 #include "framework/config/RedPacketConfig.h"
@@ -15,8 +16,7 @@
 namespace vumo::cashRedPacket {
 
 GCNewLogin* Red3State::Login() {
-    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    return manager ? manager->gcNewLogin.get() : nullptr;
+    return session::Login();
 }
 
 const CDrawConstantTemplate* Red3State::Constants() {
@@ -95,8 +95,7 @@ int Red3State::ClampProps(double count) {
 }
 
 void Red3State::Track(const std::string& name) {
-    if (GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance())
-        manager->DataTracking(name);
+    session::Track(name);
 }
 
 std::string Red3State::Escaped(const std::string& text) {

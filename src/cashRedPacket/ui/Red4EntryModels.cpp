@@ -11,6 +11,7 @@
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
 #include "cashRedPacket/core/RedPacketUtils.h"
 #include "cashRedPacket/core/TaskMessages.h"
+#include "cashRedPacket/ui/RedPacketSession.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -22,14 +23,11 @@
 
 namespace vumo::cashRedPacket {
 
+using session::Login;
 using vumo::uiframework::SetActive;
 using vumo::uiframework::SetText;
 
 namespace {
-GCNewLogin* Login() {
-    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    return manager ? manager->gcNewLogin.get() : nullptr;
-}
 const RedPacketConfig& Config() {
     return RedPacketGlobalConfig::redPacketConfig();
 }

@@ -13,6 +13,7 @@
 #include "cashRedPacket/core/WithdrawMessages.h"
 #include "cashRedPacket/ui/Red4UiShared.h"
 #include "cashRedPacket/ui/RedPacketRedMoveManager.h"
+#include "cashRedPacket/ui/RedPacketSession.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,21 +25,14 @@
 
 namespace vumo::cashRedPacket {
 
+using session::Login;
+using session::Manager;
+using session::Track;
 using vumo::uiframework::GameUIManager;
 using vumo::uiframework::SetActive;
 using vumo::uiframework::SetText;
 
 namespace {
-GlobalRedPacketManager* Manager() {
-    return GlobalRedPacketManager::Instance();
-}
-GCNewLogin* Login() {
-    GlobalRedPacketManager* manager = Manager();
-    return manager ? manager->gcNewLogin.get() : nullptr;
-}
-void Track(const char* name) {
-    if (GlobalRedPacketManager* manager = Manager()) manager->DataTracking(name);
-}
 // True when the wait before the next claim still runs.
 bool Waiting(const std::shared_ptr<CountData>& timer) {
     return timer && !timer->isCountOver;

@@ -12,6 +12,7 @@
 #include "cashRedPacket/core/SignMessages.h"
 #include "cashRedPacket/core/WithdrawMessages.h"
 #include "cashRedPacket/ui/Red4UiShared.h"
+#include "cashRedPacket/ui/RedPacketSession.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "framework/ui/GameUIManager.h"
@@ -20,19 +21,13 @@
 
 namespace vumo::cashRedPacket {
 
+using session::Login;
+using session::Track;
 using vumo::uiframework::GameUIManager;
 using vumo::uiframework::SetActive;
 using vumo::uiframework::SetText;
 
 namespace {
-GCNewLogin* Login() {
-    GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance();
-    return manager ? manager->gcNewLogin.get() : nullptr;
-}
-void Track(const char* name) {
-    if (GlobalRedPacketManager* manager = GlobalRedPacketManager::Instance())
-        manager->DataTracking(name);
-}
 void SetButtonSprite(engine::Button* button, const std::string& sprite) {
     if (!button) return;
     if (auto* image = button->gameObject().GetComponent<engine::Image>()) image->sprite = sprite;

@@ -2,36 +2,27 @@
 
 #include <algorithm>
 
-#include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GCNewLogin.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
-#include "cashRedPacket/core/RedPacketUtils.h"
 #include "cashRedPacket/core/RedPacketWindowParams.h"
 #include "cashRedPacket/core/TaskMessages.h"
 #include "cashRedPacket/ui/Red4UiShared.h"
+#include "cashRedPacket/ui/RedPacketSession.h"
+#include "cashRedPacket/ui/TaskRows.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
-#include "engine/layout/Layout.h"
-#include "engine/render/TextLayout.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/Windows.h"
 
 namespace vumo::cashRedPacket {
 
+using session::Manager;
+using session::Track;
 using vumo::uiframework::GameUIManager;
 using vumo::uiframework::SetActive;
 using vumo::uiframework::SetText;
-
-namespace {
-GlobalRedPacketManager* Manager() {
-    return GlobalRedPacketManager::Instance();
-}
-void Track(const char* name) {
-    if (GlobalRedPacketManager* manager = Manager()) manager->DataTracking(name);
-}
-}  // namespace
 
 // ---- Red4SmallTaskItem ----
 
@@ -65,47 +56,8 @@ void Red4SmallTaskItem::SetProgress(float value) {
 
 void Red4SmallTaskItem::RefreshTemplate() {
     const TaskTemplate& t = taskTemplate;
-    // Server text, shown as typed.
-    SetText(title, engine::TextLayout::EscapeMarkup(t.desc));
-    SetActive(haveGetRewardImg, false);
-    SetActive(getRewardBtn, false);
-    SetActive(cantGetRewardBtn, false);
-    SetActive(getCashChanceIcon, t.showWithDraw == 1);
     SetProgress(t.targetNum > 0 ? float(t.finishNum) / float(t.targetNum) : 1.f);
-    SetText(progressText, engine::Str(t.finishNum, "/", t.targetNum));
-
-    const bool grand = t.bonusNum == -1;
-    const std::string amount = grand ? std::string("100万元") : t.GetShowBonusNum();
-    if (CGBase::UserStrategy() == GCRegister::D_USER) {
-        const bool shown = grand || t.bonusNum > 0;
-        SetActive(RedRewardObj, shown);
-        if (shown) SetText(rewardText, amount);
-        SetActive(FuLiRewardObj, t.bonusNum2 > 0);
-        if (t.bonusNum2 > 0)
-            SetText(fuliRewardNum, RedPacketUtils::GetMoneySHow(t.bonusNum2) + "点");
-    } else {
-        SetActive(FuLiRewardObj, false);
-        SetText(rewardText, amount);
-    }
-    if (engine::Image* icon = rewardIcon.Get())
-        icon->sprite = t.bonusType == 1 ? goldIcon : redIcon;
-
-    engine::Handle<Red4SmallTaskItem> self(this);
-    if (t.state == 2) {
-        SetActive(haveGetRewardImg, true);
-    } else if (t.state == 1) {
-        SetActive(getRewardBtn, true);
-        getRewardBtn->onClick.RemoveAllListeners();
-        getRewardBtn->onClick.AddListener([self] {
-            if (Red4SmallTaskItem* item = self.Get()) item->OnClaimClick();
-        });
-    } else if (t.state == 0) {
-        SetActive(cantGetRewardBtn, true);
-        cantGetRewardBtn->onClick.RemoveAllListeners();
-        cantGetRewardBtn->onClick.AddListener([self] {
-            if (Red4SmallTaskItem* item = self.Get()) item->OnTipClick();
-        });
-    }
+    taskrows::Show(*this, t, &Red4SmallTaskItem::OnClaimClick, &Red4SmallTaskItem::OnTipClick);
 }
 
 void Red4SmallTaskItem::OnTipClick() {
@@ -287,21 +239,8 @@ void Red4SmallTaskWindow::SortTaskTemplate() {
 void Red4SmallTaskWindow::Rebuild(std::vector<engine::Handle<Red4SmallTaskItem>>& items,
                                   engine::GameObject* list, const std::vector<TaskTemplate>& tasks,
                                   int type) {
-    engine::GameObject* clone = ctrl() ? ctrl()->beCloneRed2TaskItem.Get() : nullptr;
-    if (!list || !clone) return;
-    for (auto& handle : items)
-        if (Red4SmallTaskItem* item = handle.Get()) engine::Destroy(&item->gameObject());
-    items.clear();
-    for (const TaskTemplate& task : tasks) {
-        engine::GameObject* copy = engine::Layout::Clone(*clone, list);
-        if (!copy) continue;
-        copy->transform().localScale = {1, 1, 1};
-        copy->SetActive(true);
-        if (auto* item = copy->GetComponent<Red4SmallTaskItem>()) {
-            item->Init(task, type);
-            items.emplace_back(item);
-        }
-    }
+    taskrows::Rebuild(items, ctrl() ? ctrl()->beCloneRed2TaskItem.Get() : nullptr, list, tasks,
+                      type, false);
 }
 
 }  // namespace vumo::cashRedPacket
