@@ -607,6 +607,11 @@ void SongManager::WinClosed() {
     if (SongManager* songs = Instance()) songs->NextError();
 }
 
+void SongManager::PuzzleSolved() {
+    CountLevel();
+    StartLevel(true);
+}
+
 void SongManager::FailSkipped() {
     CountLevel();
     if (SongManager* songs = Instance()) songs->NextError();

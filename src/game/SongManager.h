@@ -79,6 +79,8 @@ public:
     // The fail window's skip went through (offline at once, online with the server's next
     // pass): the counter moves and the next level starts.
     static void FailSkipped();
+    // The picture puzzle was solved: the counter moves and the next level starts.
+    static void PuzzleSolved();
     // The fail window's revive paid off: the same level again, through the scene switch.
     static void Revived();
     // The load-failure tips window's button without an action of its own: the level load again,

@@ -1,8 +1,8 @@
 #include "game/remnants/PicturePuzzleWindow.h"
 
 #include "framework/gameui/UIManager.h"
-#include "game/GuessSongScene.h"
 #include "game/Main.h"
+#include "game/SongManager.h"
 
 namespace {
 void Close() {
@@ -17,8 +17,7 @@ void PicturePuzzleWindow::MoveOn() {
         if (UIManager* ui = UIManager::Instance()) ui->ShowWindow(WindowType::BuyLivesWindow);
         return;
     }
-    if (main) main->NextLevel();
-    if (GuessSongScene* scene = GuessSongScene::Instance()) scene->StartFillingGame(true);
+    SongManager::PuzzleSolved();
 }
 
 void PicturePuzzleWindow::OnLoadSuccess() {
