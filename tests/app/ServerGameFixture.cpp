@@ -40,6 +40,13 @@ int WaitingLevel() {
     return s->curLevelData->passID;
 }
 
+void OpenStrategyBPlanes(Json& c) {
+    c["redPacketConfig"]["red2_isOpenRedRain"] = true;
+    c["redPacketConfig"]["red2_isOpenSign"] = true;
+    c["redPacketConfig"]["red2_isOpenLottery"] = true;
+    c["redPacketConfig"]["red2_isTenCountDownRed"] = false;
+}
+
 bool Readable(const fakes::FaultInjector::Outcome& o, Json& body) {
     using Fault = fakes::FaultInjector::Fault;
     if (!o.done || o.status != 200 || o.fault == Fault::Dropped || o.fault == Fault::Huge ||

@@ -31,6 +31,9 @@ nlohmann::json Level(int id);
 std::string CashBar();
 // The level the quiz waits on for a tap, or 0.
 int WaitingLevel();
+// The strategy-"B" overlay's planes on: the red rain, the sign-in and the wheel, without the
+// ten-second countdown packet.
+void OpenStrategyBPlanes(nlohmann::json& config);
 // A reply that reached the game whole and well-formed, parsed into `body`.
 bool Readable(const fakes::FaultInjector::Outcome& o, nlohmann::json& body);
 
