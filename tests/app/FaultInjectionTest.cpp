@@ -424,13 +424,7 @@ protected:
         }
         return {money, gold};
     }
-    std::string FaultLog() const {
-        std::string log;
-        for (const auto& o : redFaults->Outcomes())
-            if (o.fault != Fault::None)
-                log += o.path + ":" + fakes::FaultInjector::Name(o.fault) + " ";
-        return log;
-    }
+    std::string FaultLog() const { return gametest::BrokenReplies(*redFaults); }
 };
 
 TEST_F(FaultInjectionTest, ThirtyLevelsThroughBrokenRepliesKeepTheLastGoodBalance) {
@@ -480,10 +474,7 @@ TEST_F(FaultInjectionTest, ThirtyLevelsThroughBrokenRepliesKeepTheLastGoodBalanc
             EXPECT_GE(shown, level) << "levels only move on";
             level = shown;
             // Late replies still in flight land first; the bars then count up to the balance.
-            auto start = std::chrono::steady_clock::now();
-            while (redFaults->IntactInFlight() > 0 &&
-                   std::chrono::steady_clock::now() - start < std::chrono::seconds(6))
-                PumpUntil([] { return false; }, 0.1f);
+            LandInFlight({redFaults.get()});
             auto [money, gold] = LastGoodValues();
             std::string wantMoney = engine::Format("{0:F2}", money) + "元";
             std::string wantGold = std::to_string(gold);

@@ -287,9 +287,7 @@ protected:
             if (Window(name)) log += std::string(" ") + name;
         log += "; ";
         for (const auto* f : {&redFaults, &songFaults, &clipFaults})
-            for (const auto& o : (*f)->Outcomes())
-                if (o.fault != Fault::None)
-                    log += o.path + ":" + fakes::FaultInjector::Name(o.fault) + " ";
+            log += gametest::BrokenReplies(**f);
         return log;
     }
 };
@@ -351,10 +349,7 @@ TEST_F(Red3FaultInjectionTest, ThirtyLevelsWithDrawsThroughBrokenRepliesKeepTheL
     ASSERT_TRUE(ClosePopUps());
     EXPECT_FALSE(red.RequestsTo(kDraw).empty()) << "the draws went out";
     // Late replies land, then the bar counts up to the last good balance.
-    auto wait = std::chrono::steady_clock::now();
-    while ((redFaults->IntactInFlight() > 0) &&
-           std::chrono::steady_clock::now() - wait < std::chrono::seconds(6))
-        PumpUntil([] { return false; }, 0.1f);
+    LandInFlight({redFaults.get()});
     ASSERT_TRUE(ClosePopUps());
     const double want = LastGoodMoney();
     auto* login = vumo::cashRedPacket::GlobalRedPacketManager::Instance()->gcNewLogin.get();

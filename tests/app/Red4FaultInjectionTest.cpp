@@ -306,13 +306,7 @@ protected:
             }
         return log;
     }
-    void Settle() {
-        auto start = std::chrono::steady_clock::now();
-        for (auto* faults : {redFaults.get(), songFaults.get(), clipFaults.get()})
-            while (faults->IntactInFlight() > 0 &&
-                   std::chrono::steady_clock::now() - start < std::chrono::seconds(6))
-                PumpUntil([] { return false; }, 0.1f);
-    }
+    void Settle() { LandInFlight({redFaults.get(), songFaults.get(), clipFaults.get()}); }
     void CheckValues(int level, std::mt19937& rng) {
         Settle();
         // A late pass reply may have opened its reward window meanwhile: strategy "D" shows the

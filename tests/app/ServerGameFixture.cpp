@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <chrono>
+
 #include "cashRedPacket/ui/Red2CashTopPlane.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -56,6 +58,14 @@ bool Readable(const fakes::FaultInjector::Outcome& o, Json& body) {
     return body.is_object() && o.delivered.find("TIPS") == std::string::npos;
 }
 
+std::string BrokenReplies(const fakes::FaultInjector& faults) {
+    std::string log;
+    for (const auto& o : faults.Outcomes())
+        if (o.fault != fakes::FaultInjector::Fault::None)
+            log += o.path + ":" + fakes::FaultInjector::Name(o.fault) + " ";
+    return log;
+}
+
 ServerGameFixture::ServerGameFixture(const std::string& name, const std::string& signKey,
                                      const std::string& package)
     : dir(std::filesystem::temp_directory_path() /
@@ -100,6 +110,14 @@ bool ServerGameFixture::PumpUntil(const std::function<bool()>& done, float maxSe
 
 void ServerGameFixture::Pump(float seconds) {
     PumpUntil([] { return false; }, seconds);
+}
+
+void ServerGameFixture::LandInFlight(std::initializer_list<const fakes::FaultInjector*> faults) {
+    const auto start = std::chrono::steady_clock::now();
+    for (const fakes::FaultInjector* f : faults)
+        while (f->IntactInFlight() > 0 &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(6))
+            Pump(0.1f);
 }
 
 vumo::uiframework::WindowBase* ServerGameFixture::Window(const std::string& name) {

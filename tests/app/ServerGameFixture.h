@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -36,6 +37,8 @@ int WaitingLevel();
 void OpenStrategyBPlanes(nlohmann::json& config);
 // A reply that reached the game whole and well-formed, parsed into `body`.
 bool Readable(const fakes::FaultInjector::Outcome& o, nlohmann::json& body);
+// "path:fault " for each reply `faults` broke, in order.
+std::string BrokenReplies(const fakes::FaultInjector& faults);
 
 class ServerGameFixture : public ::testing::Test {
 protected:
@@ -64,6 +67,8 @@ protected:
     // Frames with a short real pause each, so the loopback servers can answer.
     bool PumpUntil(const std::function<bool()>& done, float maxSeconds);
     void Pump(float seconds);
+    // Frames until the whole replies still in flight have landed, six real seconds at most.
+    void LandInFlight(std::initializer_list<const fakes::FaultInjector*> faults);
 
     static vumo::uiframework::WindowBase* Window(const std::string& name);
     static engine::GameObject* InWindow(const std::string& name, const std::string& path);
