@@ -54,10 +54,9 @@ using gametest::Readable;
 using gametest::WaitingLevel;
 
 constexpr const char* kSignKey = "fault-test-key";
-constexpr const char* kPackage = "com.songquiz.desktop";
 constexpr const char* kToken = "tok-FAULT-91c2";
 constexpr int64_t kPlayerId = 7321;
-constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+using gametest::kQuiz;
 constexpr const char* kPassPath = "//b/signature/pass";
 constexpr const char* kSongPath = "/song/get/song";
 constexpr const char* kReward = "Red2GetCashRewardWindow";

@@ -48,10 +48,9 @@ using gametest::Readable;
 using gametest::WaitingLevel;
 
 constexpr const char* kSignKey = "red3-fault-key";
-constexpr const char* kPackage = "com.songquiz.desktop";
 constexpr const char* kToken = "tok-C-FAULT";
 constexpr int64_t kPlayerId = 8431;
-constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+using gametest::kQuiz;
 constexpr const char* kPassPath = "//b/signature/pass";
 constexpr const char* kSongPath = "/song/get/song";
 constexpr const char* kDouble = "/c/double/reward";

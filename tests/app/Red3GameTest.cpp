@@ -43,10 +43,9 @@ namespace {
 using gametest::Level;
 
 constexpr const char* kSignKey = "red3-game-test-key";
-constexpr const char* kPackage = "com.songquiz.desktop";
 constexpr const char* kToken = "tok-C-5150";
 constexpr int64_t kPlayerId = 6160;
-constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+using gametest::kQuiz;
 constexpr const char* kPassPath = "//b/signature/pass";  // the quiz's pass, every strategy
 constexpr const char* kSongPath = "/song/get/song";
 constexpr const char* kReward = "Red3GetRedPacketRewardWindow";

@@ -50,10 +50,9 @@ using gametest::Readable;
 using gametest::WaitingLevel;
 
 constexpr const char* kSignKey = "red4-fault-key";
-constexpr const char* kPackage = "com.songquiz.desktop";
 constexpr const char* kToken = "tok-RED4F-5b2d";
 constexpr int64_t kPlayerId = 8484;
-constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+using gametest::kQuiz;
 constexpr const char* kPassPath = "//b/signature/pass";
 constexpr const char* kDoublePath = "/d/double/reward";
 constexpr const char* kSignPath = "/d/signtrigger";

@@ -38,10 +38,9 @@ using vumo::cashRedPacket::GlobalRedPacketManager;
 namespace {
 
 constexpr const char* kSignKey = "red4-game-test-key";
-constexpr const char* kPackage = "com.songquiz.desktop";
 constexpr const char* kToken = "tok-RED4-11aa";
 constexpr int64_t kPlayerId = 6161;
-constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+using gametest::kQuiz;
 constexpr const char* kSongPath = "/song/get/song";
 constexpr const char* kReward = "Red4GetCashRewardWindow";
 

@@ -62,10 +62,9 @@ namespace {
 using gametest::CashBar;
 
 constexpr const char* kSignKey = "server-game-test-key";
-constexpr const char* kPackage = "com.songquiz.desktop";
 constexpr const char* kToken = "tok-GAME4-7e31";
 constexpr int64_t kPlayerId = 5150;
-constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+using gametest::kQuiz;
 constexpr const char* kPassPath = "//b/signature/pass";
 constexpr const char* kSongPath = "/song/get/song";
 constexpr const char* kReward = "Red2GetCashRewardWindow";

@@ -42,9 +42,8 @@ using Json = nlohmann::json;
 using vumo::cashRedPacket::RedEnvelopeManager;
 
 inline constexpr const char* kSignKey = "envelope-game-test-key";
-inline constexpr const char* kPackage = "com.songquiz.desktop";
 inline constexpr int64_t kPlayerId = 6160;
-inline constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+using gametest::kQuiz;
 inline constexpr const char* kPassPath = "//b/signature/pass";
 inline constexpr const char* kSongPath = "/song/get/song";
 inline constexpr const char* kLookAd = "/look/ad/v2";

@@ -37,9 +37,8 @@ namespace {
 using gametest::Level;
 
 constexpr const char* kSignKey = "planes-test-key";
-constexpr const char* kPackage = "com.songquiz.desktop";
 constexpr int64_t kPlayerId = 6161;
-constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+using gametest::kQuiz;
 constexpr const char* kPassPath = "//b/signature/pass";
 constexpr const char* kSongPath = "/song/get/song";
 constexpr const char* kOverlay = "Red2AutoWindow";
