@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "ServerOverlay.h"
+#include "ServerGameFixture.h"
 #include "app/GameRun.h"
 #include "cashRedPacket/core/CGBase.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
@@ -48,11 +48,15 @@ using Fault = fakes::FaultInjector::Fault;
 
 namespace {
 
+using gametest::CashBar;
+using gametest::Level;
+using gametest::Readable;
+using gametest::WaitingLevel;
+
 constexpr const char* kSignKey = "fault-test-key";
-constexpr const char* kPackage = "com.songquiz.desktop";
 constexpr const char* kToken = "tok-FAULT-91c2";
 constexpr int64_t kPlayerId = 7321;
-constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+using gametest::kQuiz;
 constexpr const char* kPassPath = "//b/signature/pass";
 constexpr const char* kSongPath = "/song/get/song";
 constexpr const char* kReward = "Red2GetCashRewardWindow";
@@ -71,23 +75,7 @@ constexpr uint32_t kSeed = 20240611;
 constexpr double kMaxMoney = 1e7;
 constexpr int64_t kMaxGold = 1'000'000'000;
 
-Json Level(int id) {
-    std::string n = std::to_string(id);
-    return {{"passID", id},
-            {"fileName", "clip" + n},
-            {"names", {"A" + n, "B" + n, "C" + n}},
-            {"type", 1}};
-}
-
 // A reply the game got and could read as JSON.
-bool Readable(const fakes::FaultInjector::Outcome& o, Json& body) {
-    if (!o.done || o.status != 200 || o.fault == Fault::Dropped || o.fault == Fault::Huge ||
-        (o.fault == Fault::Delay && !o.intact))
-        return false;
-    body = Json::parse(o.delivered, nullptr, false);
-    return body.is_object() && o.delivered.find("TIPS") == std::string::npos;
-}
-
 // A seeded share of every reply broken, for the game server and the clip host.
 std::shared_ptr<fakes::FaultInjector> SomeFaults(uint32_t seed) {
     return std::make_shared<fakes::FaultInjector>(
@@ -108,58 +96,21 @@ bool GoodGold(const Json& v) {
     return v.is_number_integer() && v.get<int64_t>() >= 0 && v.get<int64_t>() <= kMaxGold;
 }
 
-std::string CashBar() {
-    auto* bar = vumo::cashRedPacket::Red2CashTopPlane::Newest();
-    auto* text = bar ? bar->moneyText.Get() : nullptr;
-    return text ? text->text : "<no cash bar>";
-}
-
 std::string GoldBar() {
     auto* bar = vumo::cashRedPacket::Red2GoldTopPlane::Newest();
     auto* text = bar ? bar->goldText.Get() : nullptr;
     return text ? text->text : "<no gold bar>";
 }
 
-class FaultInjectionTest : public ::testing::Test {
+class FaultInjectionTest : public gametest::ServerGameFixture {
 protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("songquiz-faults-" + std::to_string(::getpid()));
-    fakes::RedPacketServer red{kSignKey, kPackage};
-    fakes::GameServer songs{kSignKey, kPackage};
-    fakes::ClipHost clips;
+    FaultInjectionTest() : ServerGameFixture("faults", kSignKey) { pauseMs = 2; }
     std::shared_ptr<fakes::FaultInjector> redFaults;
     std::map<std::string, int> used;  // the planes used along the way
     int nextPlane = 0;
-    GameRun game;
     int retries = 0;
 
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::string mp3 = gametest::ShippedClip();
-        ASSERT_FALSE(mp3.empty());
-        for (int id = 1; id <= kLevels + 3; ++id) clips.Put("clip" + std::to_string(id), mp3);
-        songs.SetPlayerId(kPlayerId);
-        WriteOverlay();
-        gametest::InstallFakeAdNetwork();
-    }
-    void TearDown() override {
-        game.Close();
-        fakes::FakeAdAdapter::Uninstall();
-        SongPoolManager::ClipHostUrl.clear();
-        std::filesystem::remove_all(dir);
-    }
-
-    // The operator's resources: release mode, the red-packet module on, the fakes' addresses,
-    // the fake ad network and the test signing key.
-    void WriteOverlay() {
-        gametest::WriteServerOverlay(
-            dir / "overlay", {kSignKey, kPackage, clips.BaseUrl(), red.BaseUrl()}, [](Json& c) {
-                c["redPacketConfig"]["red2_isOpenRedRain"] = true;
-                c["redPacketConfig"]["red2_isOpenSign"] = true;
-                c["redPacketConfig"]["red2_isOpenLottery"] = true;
-                c["redPacketConfig"]["red2_isTenCountDownRed"] = false;
-            });
-    }
+    void SetUp() override { ServeFakes(kLevels + 3, kPlayerId, gametest::OpenStrategyBPlanes); }
 
     // A server that keeps the account: every pass pays 0.25 yuan, every fourth 30 gold, and
     // hands out the level after the next one.
@@ -309,8 +260,7 @@ protected:
     }
 
     static bool Shown(const std::string& window, const std::string& path) {
-        engine::GameObject* go = InWindow(window, path);
-        return go && go->activeInHierarchy();
+        return WindowActive(window, path);
     }
     // Closes a window of the planes by its buttons; false when it stays open.
     bool CloseWindow(const std::string& name, std::initializer_list<const char*> buttons) {
@@ -393,40 +343,7 @@ protected:
         EXPECT_TRUE(CloseWindow("Red2TipsWindow", {"Panel/CloseBtn"}));
     }
 
-    void Open() {
-        game.Open((dir / "data").string(), (dir / "overlay").string());
-        GameConfigManager::Hooks().setServerUrls = [this](const std::vector<std::string>&) {
-            GameNet::GameNetWorkManager::SetUrl(songs.BaseUrl());
-        };
-    }
-
-    bool PumpUntil(const std::function<bool()>& done, float maxSeconds) {
-        return game.UntilServed(done, maxSeconds, 2);
-    }
-
-    static vumo::uiframework::WindowBase* Window(const std::string& name) {
-        auto* windows = vumo::uiframework::GameUIManager::Peek();
-        return windows ? windows->GetUI(name) : nullptr;
-    }
-    static engine::GameObject* InWindow(const std::string& name, const std::string& path) {
-        auto* window = Window(name);
-        engine::GameObject* root = window ? window->PanelRoot() : nullptr;
-        return root ? root->FindChild(path) : nullptr;
-    }
-    bool TapInWindow(const std::string& name, const std::string& path) {
-        engine::GameObject* go = InWindow(name, path);
-        if (!go || !go->activeInHierarchy() || !game.runtime->ui().Tap(go)) return false;
-        game.Frames(2);
-        return true;
-    }
     // The level the quiz waits on for a tap, or 0.
-    static int WaitingLevel() {
-        SongManager* s = SongManager::Instance();
-        if (!GameRun::Active(kQuiz) || !s || !s->curLevelData || s->curIndex != -1 ||
-            s->AwaitingVerdict())
-            return 0;
-        return s->curLevelData->passID;
-    }
     static constexpr const char* kPopUps[] = {kReward, "Red2FirstRewardWindow",
                                               "Red2GoalTipWindow"};
     static constexpr const char* kRetry =
@@ -506,13 +423,7 @@ protected:
         }
         return {money, gold};
     }
-    std::string FaultLog() const {
-        std::string log;
-        for (const auto& o : redFaults->Outcomes())
-            if (o.fault != Fault::None)
-                log += o.path + ":" + fakes::FaultInjector::Name(o.fault) + " ";
-        return log;
-    }
+    std::string FaultLog() const { return gametest::BrokenReplies(*redFaults); }
 };
 
 TEST_F(FaultInjectionTest, ThirtyLevelsThroughBrokenRepliesKeepTheLastGoodBalance) {
@@ -562,10 +473,7 @@ TEST_F(FaultInjectionTest, ThirtyLevelsThroughBrokenRepliesKeepTheLastGoodBalanc
             EXPECT_GE(shown, level) << "levels only move on";
             level = shown;
             // Late replies still in flight land first; the bars then count up to the balance.
-            auto start = std::chrono::steady_clock::now();
-            while (redFaults->IntactInFlight() > 0 &&
-                   std::chrono::steady_clock::now() - start < std::chrono::seconds(6))
-                PumpUntil([] { return false; }, 0.1f);
+            LandInFlight({redFaults.get()});
             auto [money, gold] = LastGoodValues();
             std::string wantMoney = engine::Format("{0:F2}", money) + "元";
             std::string wantGold = std::to_string(gold);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "OfflineGameFixture.h"
 #include "app/GameRun.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
@@ -24,19 +25,12 @@ namespace {
 
 constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
 
-struct OfflineGameTest : ::testing::Test {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("songquiz-offline-" + std::to_string(::getpid()));
-    GameRun game;
+struct OfflineGameTest : gametest::OfflineGameFixture {
+    OfflineGameTest() : OfflineGameFixture("offline") {}
 
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        game.Open(dir.string());
-    }
     void TearDown() override {
-        game.Close();
+        OfflineGameFixture::TearDown();
         engine::SetNowOverride(std::nullopt);
-        std::filesystem::remove_all(dir);
     }
     // Until the quiz shows a level whose clip has started.
     bool QuizReady() {

@@ -13,7 +13,7 @@
 #include <random>
 #include <thread>
 
-#include "ServerOverlay.h"
+#include "ServerGameFixture.h"
 #include "app/GameRun.h"
 #include "cashRedPacket/core/CGBase.h"
 #include "cashRedPacket/core/GCNewLogin.h"
@@ -42,11 +42,15 @@ using Fault = fakes::FaultInjector::Fault;
 
 namespace {
 
+using gametest::CashBar;
+using gametest::Level;
+using gametest::Readable;
+using gametest::WaitingLevel;
+
 constexpr const char* kSignKey = "red3-fault-key";
-constexpr const char* kPackage = "com.songquiz.desktop";
 constexpr const char* kToken = "tok-C-FAULT";
 constexpr int64_t kPlayerId = 8431;
-constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+using gametest::kQuiz;
 constexpr const char* kPassPath = "//b/signature/pass";
 constexpr const char* kSongPath = "/song/get/song";
 constexpr const char* kDouble = "/c/double/reward";
@@ -55,22 +59,6 @@ constexpr const char* kReward = "Red3GetRedPacketRewardWindow";
 constexpr int kLevels = 30;
 constexpr uint32_t kSeed = 20261230;
 
-Json Level(int id) {
-    std::string n = std::to_string(id);
-    return {{"passID", id},
-            {"fileName", "clip" + n},
-            {"names", {"A" + n, "B" + n, "C" + n}},
-            {"type", 1}};
-}
-
-bool Readable(const fakes::FaultInjector::Outcome& o, Json& body) {
-    if (!o.done || o.status != 200 || o.fault == Fault::Dropped || o.fault == Fault::Huge ||
-        (o.fault == Fault::Delay && !o.intact))
-        return false;
-    body = Json::parse(o.delivered, nullptr, false);
-    return body.is_object() && o.delivered.find("TIPS") == std::string::npos;
-}
-
 bool GoodMoney(const Json& body) {
     if (!body.contains("currentMoney")) return false;
     const Json& v = body["currentMoney"];
@@ -78,42 +66,18 @@ bool GoodMoney(const Json& body) {
            v.get<double>() <= 1e7;
 }
 
-std::string CashBar() {
-    auto* bar = vumo::cashRedPacket::Red2CashTopPlane::Newest();
-    auto* text = bar ? bar->moneyText.Get() : nullptr;
-    return text ? text->text : "<no cash bar>";
-}
-
-class Red3FaultInjectionTest : public ::testing::Test {
+class Red3FaultInjectionTest : public gametest::ServerGameFixture {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("songquiz-red3-faults-" + std::to_string(::getpid()));
-    fakes::RedPacketServer red{kSignKey, kPackage};
-    fakes::GameServer songs{kSignKey, kPackage};
-    fakes::ClipHost clips;
+    Red3FaultInjectionTest() : ServerGameFixture("red3-faults", kSignKey) { pauseMs = 2; }
     std::shared_ptr<fakes::FaultInjector> redFaults, songFaults, clipFaults;
-    GameRun game;
     std::mt19937 choices{kSeed};
 
     void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::string mp3 = gametest::ShippedClip();
-        ASSERT_FALSE(mp3.empty());
-        for (int id = 1; id <= kLevels + 3; ++id) clips.Put("clip" + std::to_string(id), mp3);
-        songs.SetPlayerId(kPlayerId);
-        gametest::WriteServerOverlay(
-            dir / "overlay", {kSignKey, kPackage, clips.BaseUrl(), red.BaseUrl()}, [](Json& c) {
-                c["redPacketConfig"]["red3_888CheckShowInterval"] = 100000;
-                c["redPacketConfig"]["red3_888InterVideoMinPiece"] = 0.01;
-            });
-        gametest::InstallFakeAdNetwork();
+        ServeFakes(kLevels + 3, kPlayerId, [](Json& c) {
+            c["redPacketConfig"]["red3_888CheckShowInterval"] = 100000;
+            c["redPacketConfig"]["red3_888InterVideoMinPiece"] = 0.01;
+        });
         fakes::FakeAdAdapter::Network("fakea").interstitial.price = 0.05;
-    }
-    void TearDown() override {
-        game.Close();
-        fakes::FakeAdAdapter::Uninstall();
-        SongPoolManager::ClipHostUrl.clear();
-        std::filesystem::remove_all(dir);
     }
 
     // The account: a pass pays 0.25 with 0.10 extra offered, a double-up pays the 0.10, an 88
@@ -216,34 +180,8 @@ protected:
         });
     }
 
-    bool PumpUntil(const std::function<bool()>& done, float maxSeconds) {
-        return game.UntilServed(done, maxSeconds, 2);
-    }
-    static vumo::uiframework::WindowBase* Window(const std::string& name) {
-        auto* windows = vumo::uiframework::GameUIManager::Peek();
-        return windows ? windows->GetUI(name) : nullptr;
-    }
-    static engine::GameObject* InWindow(const std::string& name, const std::string& path) {
-        auto* window = Window(name);
-        engine::GameObject* root = window ? window->PanelRoot() : nullptr;
-        return root ? root->FindChild(path) : nullptr;
-    }
     static bool Shown(const std::string& name, const std::string& path) {
-        engine::GameObject* go = InWindow(name, path);
-        return go && go->activeInHierarchy();
-    }
-    bool TapInWindow(const std::string& name, const std::string& path) {
-        engine::GameObject* go = InWindow(name, path);
-        if (!go || !go->activeInHierarchy() || !game.runtime->ui().Tap(go)) return false;
-        game.Frames(2);
-        return true;
-    }
-    static int WaitingLevel() {
-        SongManager* s = SongManager::Instance();
-        if (!GameRun::Active(kQuiz) || !s || !s->curLevelData || s->curIndex != -1 ||
-            s->AwaitingVerdict())
-            return 0;
-        return s->curLevelData->passID;
+        return WindowActive(name, path);
     }
     static constexpr const char* kRetry =
         "Windows(Clone)/TipsWindow(Clone)/Panel/NextError/NextBtn";
@@ -348,9 +286,7 @@ protected:
             if (Window(name)) log += std::string(" ") + name;
         log += "; ";
         for (const auto* f : {&redFaults, &songFaults, &clipFaults})
-            for (const auto& o : (*f)->Outcomes())
-                if (o.fault != Fault::None)
-                    log += o.path + ":" + fakes::FaultInjector::Name(o.fault) + " ";
+            log += gametest::BrokenReplies(**f);
         return log;
     }
 };
@@ -374,10 +310,7 @@ TEST_F(Red3FaultInjectionTest, ThirtyLevelsWithDrawsThroughBrokenRepliesKeepTheL
     songs.InjectFaults(songFaults);
     clips.InjectFaults(clipFaults);
     ServeAccount();
-    game.Open((dir / "data").string(), (dir / "overlay").string());
-    GameConfigManager::Hooks().setServerUrls = [this](const std::vector<std::string>&) {
-        GameNet::GameNetWorkManager::SetUrl(songs.BaseUrl());
-    };
+    Open();
     ASSERT_TRUE(game.EnterMainScene());
 
     int attempts = 0, level = 0;
@@ -415,10 +348,7 @@ TEST_F(Red3FaultInjectionTest, ThirtyLevelsWithDrawsThroughBrokenRepliesKeepTheL
     ASSERT_TRUE(ClosePopUps());
     EXPECT_FALSE(red.RequestsTo(kDraw).empty()) << "the draws went out";
     // Late replies land, then the bar counts up to the last good balance.
-    auto wait = std::chrono::steady_clock::now();
-    while ((redFaults->IntactInFlight() > 0) &&
-           std::chrono::steady_clock::now() - wait < std::chrono::seconds(6))
-        PumpUntil([] { return false; }, 0.1f);
+    LandInFlight({redFaults.get()});
     ASSERT_TRUE(ClosePopUps());
     const double want = LastGoodMoney();
     auto* login = vumo::cashRedPacket::GlobalRedPacketManager::Instance()->gcNewLogin.get();

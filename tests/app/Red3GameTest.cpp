@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "ServerOverlay.h"
+#include "ServerGameFixture.h"
 #include "app/GameRun.h"
 #include "cashRedPacket/core/GCNewLogin.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
@@ -40,23 +40,16 @@ using vumo::cashRedPacket::GlobalRedPacketManager;
 
 namespace {
 
+using gametest::Level;
+
 constexpr const char* kSignKey = "red3-game-test-key";
-constexpr const char* kPackage = "com.songquiz.desktop";
 constexpr const char* kToken = "tok-C-5150";
 constexpr int64_t kPlayerId = 6160;
-constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+using gametest::kQuiz;
 constexpr const char* kPassPath = "//b/signature/pass";  // the quiz's pass, every strategy
 constexpr const char* kSongPath = "/song/get/song";
 constexpr const char* kReward = "Red3GetRedPacketRewardWindow";
 constexpr const char* kAuto = "Red3AutoWindow";
-
-Json Level(int id) {
-    return {
-        {"passID", id},
-        {"fileName", "clip" + std::to_string(id)},
-        {"names", {"A" + std::to_string(id), "B" + std::to_string(id), "C" + std::to_string(id)}},
-        {"type", 1}};
-}
 
 std::string SongList(int levelId, const Json& levels) {
     return Json{{"levelId", levelId},
@@ -108,14 +101,9 @@ Json Tables() {
               {"single88DrawDurationTime", 0}}}};
 }
 
-class Red3GameTest : public ::testing::Test {
+class Red3GameTest : public gametest::ServerGameFixture {
 protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("songquiz-red3-" + std::to_string(::getpid()));
-    fakes::RedPacketServer red{kSignKey, kPackage};
-    fakes::GameServer songs{kSignKey, kPackage};
-    fakes::ClipHost clips;
-    GameRun game;
+    Red3GameTest() : ServerGameFixture("red3", kSignKey) {}
     Json record = {{"id", kPlayerId},
                    {"currentMoney", 1.5},
                    {"token", kToken},
@@ -128,19 +116,10 @@ protected:
                    {"downTimeRed", R"({"startTime":0,"surplusTime":5,"id":1})"}};
     std::function<void(Json&)> tweak;
 
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::string mp3 = gametest::ShippedClip();
-        ASSERT_FALSE(mp3.empty());
-        for (int id = 1; id <= 40; ++id) clips.Put("clip" + std::to_string(id), mp3);
-        songs.SetPlayerId(kPlayerId);
-        gametest::InstallFakeAdNetwork();
-    }
+    void SetUp() override { ServeFakes(40, kPlayerId); }
     void TearDown() override {
         engine::SetNowOverride(std::nullopt);
-        game.Close();
-        fakes::FakeAdAdapter::Uninstall();
-        std::filesystem::remove_all(dir);
+        ServerGameFixture::TearDown();
     }
     void ScriptLogin() {
         fakes::RedPacketServer::RegisterExtras extras;
@@ -151,22 +130,12 @@ protected:
         songs.Script(kSongPath, {200, SongList(1, Json::array({Level(1), Level(2)})), {}});
     }
     void Open() {
-        gametest::WriteServerOverlay(
-            dir / "overlay", {kSignKey, kPackage, clips.BaseUrl(), red.BaseUrl()}, [this](Json& c) {
-                c["redPacketConfig"]["red3_normalCloseCPInterval"] = 3;
-                c["redPacketConfig"]["red3_888CheckShowInterval"] = 100000;
-                if (tweak) tweak(c);
-            });
-        game.Open((dir / "data").string(), (dir / "overlay").string());
-        GameConfigManager::Hooks().setServerUrls = [this](const std::vector<std::string>&) {
-            GameNet::GameNetWorkManager::SetUrl(songs.BaseUrl());
-        };
-    }
-    bool PumpUntil(const std::function<bool()>& done, float maxSeconds) {
-        return game.UntilServed(done, maxSeconds);
-    }
-    void Pump(float seconds) {
-        PumpUntil([] { return false; }, seconds);
+        WriteOverlay([this](Json& c) {
+            c["redPacketConfig"]["red3_normalCloseCPInterval"] = 3;
+            c["redPacketConfig"]["red3_888CheckShowInterval"] = 100000;
+            if (tweak) tweak(c);
+        });
+        ServerGameFixture::Open();
     }
     // As PumpUntil, with the wall clock the countdowns read moving along with game time.
     bool LiveUntil(const std::function<bool()>& done, float maxSeconds) {
@@ -180,30 +149,6 @@ protected:
         return done();
     }
     double wallMs = 0;
-    static vumo::uiframework::WindowBase* Window(const std::string& name) {
-        auto* windows = vumo::uiframework::GameUIManager::Peek();
-        return windows ? windows->GetUI(name) : nullptr;
-    }
-    static engine::GameObject* InWindow(const std::string& name, const std::string& path) {
-        auto* window = Window(name);
-        engine::GameObject* root = window ? window->PanelRoot() : nullptr;
-        return root ? root->FindChild(path) : nullptr;
-    }
-    static std::string WindowText(const std::string& name, const std::string& path) {
-        engine::GameObject* go = InWindow(name, path);
-        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "<none: " + path + ">";
-    }
-    static bool WindowActive(const std::string& name, const std::string& path) {
-        engine::GameObject* go = InWindow(name, path);
-        return go && go->activeInHierarchy();
-    }
-    bool TapInWindow(const std::string& name, const std::string& path) {
-        engine::GameObject* go = InWindow(name, path);
-        if (!go || !game.runtime->ui().Tap(go)) return false;
-        game.Frames(2);
-        return true;
-    }
     static std::string Toast() {
         auto* toast = vumo::cashRedPacket::RedPacketTipsManager::Instance();
         auto* text = toast ? toast->_tips.Get() : nullptr;

@@ -16,7 +16,7 @@
 #include <optional>
 #include <random>
 
-#include "ServerOverlay.h"
+#include "ServerGameFixture.h"
 #include "app/GameRun.h"
 #include "cashRedPacket/core/GCNewLogin.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
@@ -44,11 +44,15 @@ using Fault = fakes::FaultInjector::Fault;
 
 namespace {
 
+using gametest::CashBar;
+using gametest::Level;
+using gametest::Readable;
+using gametest::WaitingLevel;
+
 constexpr const char* kSignKey = "red4-fault-key";
-constexpr const char* kPackage = "com.songquiz.desktop";
 constexpr const char* kToken = "tok-RED4F-5b2d";
 constexpr int64_t kPlayerId = 8484;
-constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+using gametest::kQuiz;
 constexpr const char* kPassPath = "//b/signature/pass";
 constexpr const char* kDoublePath = "/d/double/reward";
 constexpr const char* kSignPath = "/d/signtrigger";
@@ -57,22 +61,6 @@ constexpr const char* kSongPath = "/song/get/song";
 constexpr const char* kReward = "Red4GetCashRewardWindow";
 constexpr int kLevels = 30;
 constexpr double kMaxMoney = 1e7;
-
-Json Level(int id) {
-    std::string n = std::to_string(id);
-    return {{"passID", id},
-            {"fileName", "clip" + n},
-            {"names", {"A" + n, "B" + n, "C" + n}},
-            {"type", 1}};
-}
-
-bool Readable(const fakes::FaultInjector::Outcome& o, Json& body) {
-    if (!o.done || o.status != 200 || o.fault == Fault::Dropped || o.fault == Fault::Huge ||
-        (o.fault == Fault::Delay && !o.intact))
-        return false;
-    body = Json::parse(o.delivered, nullptr, false);
-    return body.is_object() && o.delivered.find("TIPS") == std::string::npos;
-}
 
 // A value as the game's lenient reader takes it: numbers, booleans (1 or 0) and numbers in
 // strings; none for null, blank strings and anything else.
@@ -115,38 +103,12 @@ int Count(const Json& body, const char* key) {
     return int(std::trunc(*Lenient(body, key)));
 }
 
-std::string CashBar() {
-    auto* bar = vumo::cashRedPacket::Red2CashTopPlane::Newest();
-    auto* text = bar ? bar->moneyText.Get() : nullptr;
-    return text ? text->text : "<no cash bar>";
-}
-
-class Red4FaultInjectionTest : public ::testing::Test {
+class Red4FaultInjectionTest : public gametest::ServerGameFixture {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("songquiz-red4-faults-" + std::to_string(::getpid()));
-    fakes::RedPacketServer red{kSignKey, kPackage};
-    fakes::GameServer songs{kSignKey, kPackage};
-    fakes::ClipHost clips;
+    Red4FaultInjectionTest() : ServerGameFixture("red4-faults", kSignKey) { pauseMs = 2; }
     std::shared_ptr<fakes::FaultInjector> redFaults, songFaults, clipFaults;
-    GameRun game;
 
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::string mp3 = gametest::ShippedClip();
-        ASSERT_FALSE(mp3.empty());
-        for (int id = 1; id <= kLevels + 3; ++id) clips.Put("clip" + std::to_string(id), mp3);
-        songs.SetPlayerId(kPlayerId);
-        gametest::WriteServerOverlay(dir / "overlay",
-                                     {kSignKey, kPackage, clips.BaseUrl(), red.BaseUrl()});
-        gametest::InstallFakeAdNetwork();
-    }
-    void TearDown() override {
-        game.Close();
-        fakes::FakeAdAdapter::Uninstall();
-        SongPoolManager::ClipHostUrl.clear();
-        std::filesystem::remove_all(dir);
-    }
+    void SetUp() override { ServeFakes(kLevels + 3, kPlayerId); }
 
     // The account: every pass pays 0.25 yuan; a doubling pays twice the pass; the seven-day
     // sign pays 0.4; a welfare claim 10 points.
@@ -244,31 +206,6 @@ protected:
         songs.Respond(kSongPath, songList);
     }
 
-    bool PumpUntil(const std::function<bool()>& done, float maxSeconds) {
-        return game.UntilServed(done, maxSeconds, 2);
-    }
-    static vumo::uiframework::WindowBase* Window(const std::string& name) {
-        auto* windows = vumo::uiframework::GameUIManager::Peek();
-        return windows ? windows->GetUI(name) : nullptr;
-    }
-    static engine::GameObject* InWindow(const std::string& name, const std::string& path) {
-        auto* window = Window(name);
-        engine::GameObject* root = window ? window->PanelRoot() : nullptr;
-        return root ? root->FindChild(path) : nullptr;
-    }
-    bool TapInWindow(const std::string& name, const std::string& path) {
-        engine::GameObject* go = InWindow(name, path);
-        if (!go || !go->activeInHierarchy() || !game.runtime->ui().Tap(go)) return false;
-        game.Frames(2);
-        return true;
-    }
-    static int WaitingLevel() {
-        SongManager* s = SongManager::Instance();
-        if (!GameRun::Active(kQuiz) || !s || !s->curLevelData || s->curIndex != -1 ||
-            s->AwaitingVerdict())
-            return 0;
-        return s->curLevelData->passID;
-    }
     // Each pop-up of the run and the control that closes it.
     struct PopUp {
         const char* name;
@@ -368,13 +305,7 @@ protected:
             }
         return log;
     }
-    void Settle() {
-        auto start = std::chrono::steady_clock::now();
-        for (auto* faults : {redFaults.get(), songFaults.get(), clipFaults.get()})
-            while (faults->IntactInFlight() > 0 &&
-                   std::chrono::steady_clock::now() - start < std::chrono::seconds(6))
-                PumpUntil([] { return false; }, 0.1f);
-    }
+    void Settle() { LandInFlight({redFaults.get(), songFaults.get(), clipFaults.get()}); }
     void CheckValues(int level, std::mt19937& rng) {
         Settle();
         // A late pass reply may have opened its reward window meanwhile: strategy "D" shows the
@@ -427,10 +358,7 @@ TEST_F(Red4FaultInjectionTest, ThirtyLevelsThroughBrokenRepliesKeepTheLastGoodVa
     songs.InjectFaults(songFaults);
     clips.InjectFaults(clipFaults);
     ServeAccount();
-    game.Open((dir / "data").string(), (dir / "overlay").string());
-    GameConfigManager::Hooks().setServerUrls = [this](const std::vector<std::string>&) {
-        GameNet::GameNetWorkManager::SetUrl(songs.BaseUrl());
-    };
+    Open();
     ASSERT_TRUE(game.EnterMainScene());
 
     int attempts = 0;

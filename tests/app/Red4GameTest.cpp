@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "ServerOverlay.h"
+#include "ServerGameFixture.h"
 #include "app/GameRun.h"
 #include "cashRedPacket/core/GCNewLogin.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
@@ -38,53 +38,21 @@ using vumo::cashRedPacket::GlobalRedPacketManager;
 namespace {
 
 constexpr const char* kSignKey = "red4-game-test-key";
-constexpr const char* kPackage = "com.songquiz.desktop";
 constexpr const char* kToken = "tok-RED4-11aa";
 constexpr int64_t kPlayerId = 6161;
-constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+using gametest::kQuiz;
 constexpr const char* kSongPath = "/song/get/song";
 constexpr const char* kReward = "Red4GetCashRewardWindow";
 
-Json Level(int id) {
-    std::string n = std::to_string(id);
-    return {{"passID", id},
-            {"fileName", "clip" + n},
-            {"names", {"A" + n, "B" + n, "C" + n}},
-            {"type", 1}};
-}
+using gametest::CashBar;
+using gametest::Level;
 
-std::string CashBar() {
-    auto* bar = vumo::cashRedPacket::Red2CashTopPlane::Newest();
-    auto* text = bar ? bar->moneyText.Get() : nullptr;
-    return text ? text->text : "<no cash bar>";
-}
-
-class Red4GameTest : public ::testing::Test {
+class Red4GameTest : public gametest::ServerGameFixture {
 protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("songquiz-red4-" + std::to_string(::getpid()));
-    fakes::RedPacketServer red{kSignKey, kPackage};
-    fakes::GameServer songs{kSignKey, kPackage};
-    fakes::ClipHost clips;
-    GameRun game;
+    Red4GameTest() : ServerGameFixture("red4", kSignKey) {}
     std::string passPath;
 
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::string mp3 = gametest::ShippedClip();
-        ASSERT_FALSE(mp3.empty());
-        for (int id = 1; id <= 40; ++id) clips.Put("clip" + std::to_string(id), mp3);
-        songs.SetPlayerId(kPlayerId);
-        gametest::WriteServerOverlay(dir / "overlay",
-                                     {kSignKey, kPackage, clips.BaseUrl(), red.BaseUrl()});
-        gametest::InstallFakeAdNetwork();
-    }
-    void TearDown() override {
-        game.Close();
-        fakes::FakeAdAdapter::Uninstall();
-        SongPoolManager::ClipHostUrl.clear();
-        std::filesystem::remove_all(dir);
-    }
+    void SetUp() override { ServeFakes(40, kPlayerId); }
     static Json Record() {
         return {{"id", kPlayerId},
                 {"currentMoney", 1.5},
@@ -125,36 +93,7 @@ protected:
                     .dump(),
                 {}};
         });
-        game.Open((dir / "data").string(), (dir / "overlay").string());
-        GameConfigManager::Hooks().setServerUrls = [this](const std::vector<std::string>&) {
-            GameNet::GameNetWorkManager::SetUrl(songs.BaseUrl());
-        };
-    }
-    bool PumpUntil(const std::function<bool()>& done, float maxSeconds) {
-        return game.UntilServed(done, maxSeconds);
-    }
-    void Pump(float seconds) {
-        PumpUntil([] { return false; }, seconds);
-    }
-    static vumo::uiframework::WindowBase* Window(const std::string& name) {
-        auto* windows = vumo::uiframework::GameUIManager::Peek();
-        return windows ? windows->GetUI(name) : nullptr;
-    }
-    static engine::GameObject* InWindow(const std::string& name, const std::string& path) {
-        auto* window = Window(name);
-        engine::GameObject* root = window ? window->PanelRoot() : nullptr;
-        return root ? root->FindChild(path) : nullptr;
-    }
-    static std::string WindowText(const std::string& name, const std::string& path) {
-        engine::GameObject* go = InWindow(name, path);
-        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "<none: " + path + ">";
-    }
-    bool TapInWindow(const std::string& name, const std::string& path) {
-        engine::GameObject* go = InWindow(name, path);
-        if (!go || !go->activeInHierarchy() || !game.runtime->ui().Tap(go)) return false;
-        game.Frames(2);
-        return true;
+        ServerGameFixture::Open();
     }
     bool QuizAt(int level) {
         return PumpUntil(

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "OfflineGameFixture.h"
 #include "app/GameRun.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -33,19 +34,9 @@ namespace {
 
 constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
 
-struct SceneEffectsTest : ::testing::Test {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("songquiz-effects-" + std::to_string(::getpid()));
-    GameRun game;
+struct SceneEffectsTest : gametest::OfflineGameFixture {
+    SceneEffectsTest() : OfflineGameFixture("effects") {}
 
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        game.Open(dir.string());
-    }
-    void TearDown() override {
-        game.Close();
-        std::filesystem::remove_all(dir);
-    }
     bool QuizPlaying() {
         return game.Until(
             [] {

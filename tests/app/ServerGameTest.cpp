@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "ServerOverlay.h"
+#include "ServerGameFixture.h"
 #include "analytics/DataTracker.h"
 #include "analytics/DataTrackingManager.h"
 #include "app/GameRun.h"
@@ -59,11 +59,12 @@ using vumo::cashRedPacket::GlobalRedPacketManager;
 
 namespace {
 
+using gametest::CashBar;
+
 constexpr const char* kSignKey = "server-game-test-key";
-constexpr const char* kPackage = "com.songquiz.desktop";
 constexpr const char* kToken = "tok-GAME4-7e31";
 constexpr int64_t kPlayerId = 5150;
-constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+using gametest::kQuiz;
 constexpr const char* kPassPath = "//b/signature/pass";
 constexpr const char* kSongPath = "/song/get/song";
 constexpr const char* kReward = "Red2GetCashRewardWindow";
@@ -112,39 +113,12 @@ struct Pass {
     }
 };
 
-class ServerGameTest : public ::testing::Test {
+class ServerGameTest : public gametest::ServerGameFixture {
 protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("songquiz-server-" + std::to_string(::getpid()));
-    // The fakes outlive the game: its requests in flight end before the servers stop.
-    fakes::RedPacketServer red{kSignKey, kPackage};
-    fakes::GameServer songs{kSignKey, kPackage};
-    fakes::ClipHost clips;
-    GameRun game;
-    std::string mp3;
+    ServerGameTest() : ServerGameFixture("server", kSignKey) {}
+    std::string mp3 = gametest::ShippedClip();  // what the clip host serves
 
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        mp3 = gametest::ShippedClip();
-        ASSERT_FALSE(mp3.empty());
-        for (int id = 1; id <= 6; ++id) clips.Put("clip" + std::to_string(id), mp3);
-        songs.SetPlayerId(kPlayerId);
-        WriteOverlay();
-        gametest::InstallFakeAdNetwork();
-    }
-    void TearDown() override {
-        game.Close();
-        fakes::FakeAdAdapter::Uninstall();
-        SongPoolManager::ClipHostUrl.clear();
-        std::filesystem::remove_all(dir);
-    }
-
-    // The operator's resources: release mode, the red-packet module on, the fakes' addresses,
-    // the fake ad network and the test signing key.
-    void WriteOverlay() {
-        gametest::WriteServerOverlay(dir / "overlay",
-                                     {kSignKey, kPackage, clips.BaseUrl(), red.BaseUrl()});
-    }
+    void SetUp() override { ServeFakes(6, kPlayerId); }
 
     void ScriptLogin() {
         red.ScriptRegister("B", Json{{"id", kPlayerId},
@@ -156,46 +130,6 @@ protected:
         red.ScriptTables("B", "{}");
     }
 
-    // Opens the game with the game server's address in place of the red-packet list.
-    void Open() {
-        game.Open((dir / "data").string(), (dir / "overlay").string());
-        GameConfigManager::Hooks().setServerUrls = [this](const std::vector<std::string>&) {
-            GameNet::GameNetWorkManager::SetUrl(songs.BaseUrl());
-        };
-    }
-
-    // Frames with a short real pause each, so the loopback servers can answer.
-    bool PumpUntil(const std::function<bool()>& done, float maxSeconds) {
-        return game.UntilServed(done, maxSeconds);
-    }
-    void Pump(float seconds) {
-        PumpUntil([] { return false; }, seconds);
-    }
-
-    static vumo::uiframework::WindowBase* Window(const std::string& name) {
-        auto* windows = vumo::uiframework::GameUIManager::Peek();
-        return windows ? windows->GetUI(name) : nullptr;
-    }
-    static engine::GameObject* InWindow(const std::string& name, const std::string& path) {
-        auto* window = Window(name);
-        engine::GameObject* root = window ? window->PanelRoot() : nullptr;
-        return root ? root->FindChild(path) : nullptr;
-    }
-    static std::string WindowText(const std::string& name, const std::string& path) {
-        engine::GameObject* go = InWindow(name, path);
-        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "<none: " + path + ">";
-    }
-    static bool WindowActive(const std::string& name, const std::string& path) {
-        engine::GameObject* go = InWindow(name, path);
-        return go && go->activeInHierarchy();
-    }
-    bool TapInWindow(const std::string& name, const std::string& path) {
-        engine::GameObject* go = InWindow(name, path);
-        if (!go || !game.runtime->ui().Tap(go)) return false;
-        game.Frames(2);
-        return true;
-    }
     // The screen as it is now, after `settle` seconds; SONGQUIZ_SCREENSHOT_DIR keeps it.
     void Shot(const std::string& name, float settle) {
         game.Seconds(settle);
@@ -344,12 +278,6 @@ TEST_F(ServerGameTest, SendLoginWithTheNetworkDownWaitsThenAsksOnceItIsBack) {
     ASSERT_TRUE(QuizAt(1)) << Rejections();
     EXPECT_EQ(Main::instance()->reallevelId, 1);
     EXPECT_TRUE(Rejections().empty()) << Rejections();
-}
-
-std::string CashBar() {
-    auto* bar = vumo::cashRedPacket::Red2CashTopPlane::Newest();
-    auto* text = bar ? bar->moneyText.Get() : nullptr;
-    return text ? text->text : "<no cash bar>";
 }
 
 TEST_F(ServerGameTest, RightAnswersPayThroughTheRewardPopUpAndMoveOn) {

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "ServerOverlay.h"
+#include "ServerGameFixture.h"
 #include "app/GameRun.h"
 #include "cashRedPacket/core/CGRegister.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
@@ -42,21 +42,14 @@ using Json = nlohmann::json;
 using vumo::cashRedPacket::RedEnvelopeManager;
 
 inline constexpr const char* kSignKey = "envelope-game-test-key";
-inline constexpr const char* kPackage = "com.songquiz.desktop";
 inline constexpr int64_t kPlayerId = 6160;
-inline constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+using gametest::kQuiz;
 inline constexpr const char* kPassPath = "//b/signature/pass";
 inline constexpr const char* kSongPath = "/song/get/song";
 inline constexpr const char* kLookAd = "/look/ad/v2";
 inline constexpr const char* kCash = "/cash/v2";
 
-inline Json Level(int id) {
-    std::string n = std::to_string(id);
-    return {{"passID", id},
-            {"fileName", "clip" + n},
-            {"names", {"A" + n, "B" + n, "C" + n}},
-            {"type", 1}};
-}
+using gametest::Level;
 
 inline Json Levels(int from, int to) {
     Json levels = Json::array();
@@ -101,26 +94,16 @@ inline std::string CashReply(const std::string& redMoney, double sumCash) {
     return Json{{"redMoney", redMoney}, {"sumCash", sumCash}, {"hasRedPacket", false}}.dump();
 }
 
-class StrategyAGame : public ::testing::Test {
+class StrategyAGame : public gametest::ServerGameFixture {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("songquiz-envelope-" + std::to_string(::getpid()));
-    fakes::RedPacketServer red{kSignKey, kPackage};
-    fakes::GameServer songs{kSignKey, kPackage};
-    fakes::ClipHost clips;
-    GameRun game;
+    StrategyAGame() : ServerGameFixture("envelope", kSignKey) {}
     Json redConfig = {{"isOpenRedEnvelope", true},      {"firstRedPacketInterval", 15},
                       {"getRedPacketFailInterval", 30}, {"getRedPacketSuccessInterval", 50},
                       {"getRedPacketWaitInterval", 20}, {"redPacketCloseEventNum", 2}};
     bool newRivals = false;
 
     void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::string mp3 = gametest::ShippedClip();
-        ASSERT_FALSE(mp3.empty());
-        for (int id = 1; id <= 12; ++id) clips.Put("clip" + std::to_string(id), mp3);
-        songs.SetPlayerId(kPlayerId);
-        gametest::InstallFakeAdNetwork();
+        ServeFakes(12, kPlayerId);
         vumo::cashRedPacket::GCLogin::Instance.reset();
         RedEnvelopeManager::isShow = false;
         engine::AndroidBridge::RegisterStatic("cn.vumo.plugin.GamePlugin", "GetLanguage",
@@ -131,23 +114,20 @@ protected:
     }
     void TearDown() override {
         game.Close();
-        fakes::FakeAdAdapter::Uninstall();
-        SongPoolManager::ClipHostUrl.clear();
         engine::AndroidBridge::Reset();
         vumo::cashRedPacket::Red1LanguageLocalizationManager::systemLanguageHook = nullptr;
         vumo::cashRedPacket::GCLogin::Instance.reset();
-        std::filesystem::remove_all(dir);
+        ServerGameFixture::TearDown();
     }
 
     void WriteOverlay() {
-        gametest::WriteServerOverlay(
-            dir / "overlay", {kSignKey, kPackage, clips.BaseUrl(), red.BaseUrl()}, [this](Json& c) {
-                c["isOpenNewAI"] = newRivals;
-                c["CPLevelInterval"] = 1000;
-                Json rp = redConfig;
-                rp["redPacketServerUrl"] = {red.BaseUrl()};
-                c["redPacketConfig"] = rp;
-            });
+        ServerGameFixture::WriteOverlay([this](Json& c) {
+            c["isOpenNewAI"] = newRivals;
+            c["CPLevelInterval"] = 1000;
+            Json rp = redConfig;
+            rp["redPacketServerUrl"] = {red.BaseUrl()};
+            c["redPacketConfig"] = rp;
+        });
     }
 
     // Registration (with `record`, or none), the song list, up to level 1 on screen.
@@ -155,20 +135,11 @@ protected:
         red.ScriptRegister("A", record);
         songs.Script(kSongPath, {200, SongList(1, Levels(1, 3)), {}});
         WriteOverlay();
-        game.Open((dir / "data").string(), (dir / "overlay").string());
-        GameConfigManager::Hooks().setServerUrls = [this](const std::vector<std::string>&) {
-            GameNet::GameNetWorkManager::SetUrl(songs.BaseUrl());
-        };
+        Open();
         ASSERT_TRUE(game.EnterMainScene());
         ASSERT_TRUE(QuizAt(1)) << Rejections();
     }
 
-    bool PumpUntil(const std::function<bool()>& done, float maxSeconds) {
-        return game.UntilServed(done, maxSeconds);
-    }
-    void Pump(float seconds) {
-        PumpUntil([] { return false; }, seconds);
-    }
     bool QuizAt(int level) {
         return PumpUntil(
             [level] {

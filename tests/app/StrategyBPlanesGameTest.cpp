@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "ServerOverlay.h"
+#include "ServerGameFixture.h"
 #include "app/GameRun.h"
 #include "cashRedPacket/core/GlobalRedPacketManager.h"
 #include "cashRedPacket/core/RedPacketGlobalConfig.h"
@@ -34,80 +34,28 @@ using vumo::cashRedPacket::RedPacketGlobalConfig;
 
 namespace {
 
+using gametest::Level;
+
 constexpr const char* kSignKey = "planes-test-key";
-constexpr const char* kPackage = "com.songquiz.desktop";
 constexpr int64_t kPlayerId = 6161;
-constexpr const char* kQuiz = "MainScene(Clone)/Quiz";
+using gametest::kQuiz;
 constexpr const char* kPassPath = "//b/signature/pass";
 constexpr const char* kSongPath = "/song/get/song";
 constexpr const char* kOverlay = "Red2AutoWindow";
 constexpr const char* kReward = "Red2GetCashRewardWindow";
 
-Json Level(int id) {
-    std::string n = std::to_string(id);
-    return {{"passID", id},
-            {"fileName", "clip" + n},
-            {"names", {"A" + n, "B" + n, "C" + n}},
-            {"type", 1}};
-}
-
-class StrategyBPlanesGameTest : public ::testing::Test {
+class StrategyBPlanesGameTest : public gametest::ServerGameFixture {
 protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("songquiz-planes-" + std::to_string(::getpid()));
-    fakes::RedPacketServer red{kSignKey, kPackage};
-    fakes::GameServer songs{kSignKey, kPackage};
-    fakes::ClipHost clips;
-    GameRun game;
+    StrategyBPlanesGameTest() : ServerGameFixture("planes", kSignKey) {}
 
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::string mp3 = gametest::ShippedClip();
-        ASSERT_FALSE(mp3.empty());
-        for (int id = 1; id <= 6; ++id) clips.Put("clip" + std::to_string(id), mp3);
-        songs.SetPlayerId(kPlayerId);
-        gametest::WriteServerOverlay(
-            dir / "overlay", {kSignKey, kPackage, clips.BaseUrl(), red.BaseUrl()}, [](Json& c) {
-                c["redPacketConfig"]["red2_isOpenRedRain"] = true;
-                c["redPacketConfig"]["red2_isOpenSign"] = true;
-                c["redPacketConfig"]["red2_isOpenLottery"] = true;
-                c["redPacketConfig"]["red2_isTenCountDownRed"] = false;
-            });
-        gametest::InstallFakeAdNetwork();
-    }
-    void TearDown() override {
-        game.Close();
-        fakes::FakeAdAdapter::Uninstall();
-        SongPoolManager::ClipHostUrl.clear();
-        std::filesystem::remove_all(dir);
-    }
-    bool PumpUntil(const std::function<bool()>& done, float maxSeconds) {
-        return game.UntilServed(done, maxSeconds);
-    }
-    static vumo::uiframework::WindowBase* Window(const std::string& name) {
-        auto* windows = vumo::uiframework::GameUIManager::Peek();
-        return windows ? windows->GetUI(name) : nullptr;
-    }
-    static engine::GameObject* InWindow(const std::string& name, const std::string& path) {
-        auto* window = Window(name);
-        engine::GameObject* root = window ? window->PanelRoot() : nullptr;
-        return root ? root->FindChild(path) : nullptr;
-    }
+    void SetUp() override { ServeFakes(6, kPlayerId, gametest::OpenStrategyBPlanes); }
     static bool Shown(const std::string& name, const std::string& path) {
-        engine::GameObject* go = InWindow(name, path);
-        return go && go->activeInHierarchy();
+        return WindowActive(name, path);
     }
     static std::string TextIn(const std::string& name, const std::string& path) {
-        engine::GameObject* go = InWindow(name, path);
-        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "<none: " + path + ">";
+        return WindowText(name, path);
     }
-    bool TapIn(const std::string& name, const std::string& path) {
-        engine::GameObject* go = InWindow(name, path);
-        if (!go || !go->activeInHierarchy() || !game.runtime->ui().Tap(go)) return false;
-        game.Frames(2);
-        return true;
-    }
+    bool TapIn(const std::string& name, const std::string& path) { return TapInWindow(name, path); }
     // Into the quiz with the overlay up and the login's goal tip closed.
     void Start(int totalPassCount) {
         red.ScriptRegister("B", Json{{"id", kPlayerId},

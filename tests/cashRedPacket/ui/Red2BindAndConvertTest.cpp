@@ -33,12 +33,8 @@ protected:
         engine::AndroidBridge::Reset();
         StandInWeChat();
         Red2UiTest::SetUp();
-        VumoGames::Utils::GameUtils::SetSignKey(kKey);
-        RedPacketGlobalConfig::SetApplicationName(kPackage);
-        RedPacketGlobalConfig::serverUrl = server.BaseUrl();
+        ConnectTo(server, kKey, kPackage);
         RedPacketGlobalConfig::tipsHook = [this](const std::string& text) { tips.push_back(text); };
-        RedPacketNetworkManager::Init(manager);
-        manager->isInit = true;
     }
     void TearDown() override {
         RedPacketGlobalConfig::tipsHook = nullptr;

@@ -136,11 +136,7 @@ TEST_F(Red2GetCashRewardWindowTest, DoublingShowsAVideoAsksTheServerAndConfirms)
     server.Script("/new/double/reward",
                   {200, R"({"currentMoney":1.6,"currentGold":20,"redMoney":0.3,"bonusType":0,)"
                         R"("gold":0,"welfareLevel":2,"welfareExp":40,"exp":5})"});
-    VumoGames::Utils::GameUtils::SetSignKey(kKey);
-    RedPacketGlobalConfig::SetApplicationName(kPackage);
-    RedPacketGlobalConfig::serverUrl = server.BaseUrl();
-    RedPacketNetworkManager::Init(manager);
-    manager->isInit = true;
+    ConnectTo(server, kKey, kPackage);
     Login().currentMoney = 1.3;
 
     Open(0.3, 0, DoubleRewardType::GamePass);

@@ -30,11 +30,7 @@ class Red2LotteryAndBoxTest : public Red2UiTest {
 protected:
     void SetUp() override {
         Red2UiTest::SetUp();
-        VumoGames::Utils::GameUtils::SetSignKey(kKey);
-        RedPacketGlobalConfig::SetApplicationName(kPackage);
-        RedPacketGlobalConfig::serverUrl = server.BaseUrl();
-        RedPacketNetworkManager::Init(manager);
-        manager->isInit = true;
+        ConnectTo(server, kKey, kPackage);
         auto tables = std::make_shared<GCInitModel>();
         for (int k = 0; k < 8; ++k)
             tables->newDrawPage.push_back(

@@ -36,11 +36,7 @@ protected:
         Red2UiTest::SetUp();
         start = now = engine::NowMillis();
         engine::SetNowOverride(now);
-        VumoGames::Utils::GameUtils::SetSignKey(kKey);
-        RedPacketGlobalConfig::SetApplicationName(kPackage);
-        RedPacketGlobalConfig::serverUrl = server.BaseUrl();
-        RedPacketNetworkManager::Init(manager);
-        manager->isInit = true;
+        ConnectTo(server, kKey, kPackage);
         host.config.red2_isOpenRedRain = true;
         host.config.red2_isOpenLottery = true;
         host.config.red2_isOpenSign = true;

@@ -53,12 +53,8 @@ protected:
     void SetUp() override {
         Red2UiTest::SetUp();
         GCRed2Task::TimeDownTemplates.clear();
-        VumoGames::Utils::GameUtils::SetSignKey(kKey);
-        RedPacketGlobalConfig::SetApplicationName(kPackage);
-        RedPacketGlobalConfig::serverUrl = server.BaseUrl();
+        ConnectTo(server, kKey, kPackage);
         RedPacketGlobalConfig::tipsHook = [this](const std::string& text) { tips.push_back(text); };
-        RedPacketNetworkManager::Init(manager);
-        manager->isInit = true;
         Login().currentMoney = 1;
         // The first packet has run out, the second has 150 s left.
         Login().countdownTimeRedList =

@@ -46,12 +46,8 @@ protected:
         hadTz = tz != nullptr;
         ::setenv("TZ", "UTC", 1);
         ::tzset();
-        VumoGames::Utils::GameUtils::SetSignKey(kKey);
-        RedPacketGlobalConfig::SetApplicationName(kPackage);
-        RedPacketGlobalConfig::serverUrl = server.BaseUrl();
+        ConnectTo(server, kKey, kPackage);
         RedPacketGlobalConfig::tipsHook = [this](const std::string& text) { tips.push_back(text); };
-        RedPacketNetworkManager::Init(manager);
-        manager->isInit = true;
         host.config.red2_isOpenSign = true;
         host.config.red2_isTenCountDownRed = false;
         auto tables = std::make_shared<GCInitModel>();

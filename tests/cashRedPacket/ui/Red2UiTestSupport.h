@@ -34,10 +34,12 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIService.h"
+#include "fakes/RedPacketServer.h"
 #include "framework/startup/FrameworkComponents.h"
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/ResourcesMgr.h"
 #include "framework/ui/Windows.h"
+#include "framework/util/GameUtils.h"
 #include "support/QuietRedPacketListener.h"
 
 namespace red2test {
@@ -164,6 +166,15 @@ protected:
     }
     bool IsOpen(const std::string& window) { return vumo::uiframework::Windows::IsOpen(window); }
     GCNewLogin& Login() { return *manager->gcNewLogin; }
+    // The module signs with `key` as `package` and sends to `server`, its network ready.
+    void ConnectTo(const fakes::RedPacketServer& server, const std::string& key,
+                   const std::string& package) {
+        VumoGames::Utils::GameUtils::SetSignKey(key);
+        RedPacketGlobalConfig::SetApplicationName(package);
+        RedPacketGlobalConfig::serverUrl = server.BaseUrl();
+        RedPacketNetworkManager::Init(manager);
+        manager->isInit = true;
+    }
 
     std::filesystem::path dir;
     std::unique_ptr<engine::Runtime> runtime;

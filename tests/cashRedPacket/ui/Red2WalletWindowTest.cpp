@@ -182,11 +182,7 @@ class Red2CashRecordWindowTest : public Red2WalletWindowTest {
 protected:
     void SetUp() override {
         Red2WalletWindowTest::SetUp();
-        VumoGames::Utils::GameUtils::SetSignKey(kKey);
-        RedPacketGlobalConfig::SetApplicationName(kPackage);
-        RedPacketGlobalConfig::serverUrl = server.BaseUrl();
-        RedPacketNetworkManager::Init(manager);
-        manager->isInit = true;
+        ConnectTo(server, kKey, kPackage);
     }
     // Entry i (oldest first) of a record of `count`, one hour apart.
     static nlohmann::json Entries(int count) {

@@ -29,11 +29,7 @@ class Red2WithdrawWindowTest : public Red2UiTest {
 protected:
     void SetUp() override {
         Red2UiTest::SetUp();
-        VumoGames::Utils::GameUtils::SetSignKey(kKey);
-        RedPacketGlobalConfig::SetApplicationName(kPackage);
-        RedPacketGlobalConfig::serverUrl = server.BaseUrl();
-        RedPacketNetworkManager::Init(manager);
-        manager->isInit = true;
+        ConnectTo(server, kKey, kPackage);
         // Template ids differ from their indices, so the tests see which one a choice uses.
         auto tables = std::make_shared<GCInitModel>();
         tables->cashPage = {Tier(5, 0.3, 1, 0), Tier(6, 1, 3, 5), Tier(7, 50, 3, 5)};
