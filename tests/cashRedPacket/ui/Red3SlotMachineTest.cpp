@@ -117,6 +117,8 @@ TEST_F(Red3SlotMachineTest, WithoutAPricedAdOrPlaysLeftOrAShowablePrizeNothingIs
     Advance(3);
     ASSERT_TRUE(Tap(kWindow, "Panel/StartBtn"));
     ASSERT_TRUE(PumpUntil([&] { return !server.RequestsTo(kDrawPath).empty(); }));
+    // The reply travels over loopback: wait for it rather than for a fixed number of frames.
+    PumpUntil([&] { return Login().currentMoney == 3.2; });
     Advance(0.5f);
     EXPECT_TRUE(Reel(0)->isRotateOver());
     EXPECT_DOUBLE_EQ(Login().currentMoney, 3.2);
