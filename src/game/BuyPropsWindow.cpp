@@ -14,25 +14,17 @@
 namespace ui = vumo::uiframework;
 using GameBrisko::Game::Common::GameplayConstants;
 
-void BuyPropsWindow::Reflect(engine::FieldVisitor& v) {
-    UIWindowBase::Reflect(v);
-    v.Field("num", num);
-    v.Field("closeButton", closeButton);
-    v.Field("videoButton", videoButton);
-    v.Field("goldButton", goldButton);
-    v.Field("addText", addText);
-}
-
 void BuyPropsWindow::OnInit() {
     for (engine::GameObject* root : singleton_detail::LoadedRoots())
         if (auto* found = root->GetComponentInChildren<BuyBoosterButton>(true)) {
             booster_ = found;
             break;
         }
-    ui::SetText(addText, engine::Str("+", num));
-    ui::OnClick(closeButton, [this] { Close(); });
-    ui::OnClick(videoButton, [this] { OnVideoButton(); });
-    ui::OnClick(goldButton, [this] { OnGoldButton(); });
+    BuyPropsWindowCtrl* c = ctrl();
+    ui::SetText(c->addText, engine::Str("+", c->num));
+    ui::OnClick(c->closeButton, [this] { UIManager::Hide(*this); });
+    ui::OnClick(c->videoButton, [this] { OnVideoButton(); });
+    ui::OnClick(c->goldButton, [this] { OnGoldButton(); });
 }
 
 void BuyPropsWindow::OnShow() {
@@ -44,7 +36,7 @@ void BuyPropsWindow::OnHide() {
 }
 
 void BuyPropsWindow::AddHints() {
-    BuyBoosterButton::SetHints(BuyBoosterButton::Hints() + num);
+    BuyBoosterButton::SetHints(BuyBoosterButton::Hints() + ctrl()->num);
     if (booster_) booster_->Refresh();
 }
 
@@ -53,7 +45,7 @@ void BuyPropsWindow::OnVideoButton() {
     GameplayCalls::ShowAd("BuyPopButton", true, [self] {
         if (!self) return;
         self->AddHints();
-        self->Close();
+        UIManager::Hide(*self);
     });
 }
 
@@ -66,5 +58,5 @@ void BuyPropsWindow::OnGoldButton() {
         if (auto* sound = SoundManager::Instance()) sound->PlaySound("ReceiveGold");
         AddHints();
     }
-    Close();
+    UIManager::Hide(*this);
 }

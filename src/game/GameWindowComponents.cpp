@@ -47,7 +47,7 @@ void RegisterGameWindowComponents() {
     Register<SongHome>("SongHome");
     Register<SongHomeManager>("SongHomeManager");
     Register<Redtips>("Redtips");
-    Register<WheelWindow>("WheelWindow");
+    RegisterWindow<WheelWindow>(WindowType::WheelWindow);
     Register<WheelData>("WheelData");
     Register<WheelButton>("WheelButton");
 }

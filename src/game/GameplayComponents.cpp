@@ -19,7 +19,7 @@ void RegisterGameplayComponents() {
     ComponentFactory::Register<LivesSystem>("LivesSystem");
     ComponentFactory::Register<CoinsSystem>("CoinsSystem");
     RegisterWindow<BuyLivesWindow>(WindowType::BuyLivesWindow);
-    ComponentFactory::Register<BuyPropsWindow>("BuyPropsWindow");
+    RegisterWindow<BuyPropsWindow>(WindowType::BuyPropsWindow);
     ComponentFactory::Register<BuyBoosterButton>("BuyBoosterButton");
     ComponentFactory::Register<BuyLivesBar>("BuyLivesBar");
     ComponentFactory::Register<BuyCoinsBar>("BuyCoinsBar");

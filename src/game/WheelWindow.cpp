@@ -39,18 +39,6 @@ void WheelData::Reflect(engine::FieldVisitor& v) {
     v.Field("Selection", Selection);
 }
 
-void WheelWindow::Reflect(engine::FieldVisitor& v) {
-    UIWindowBase::Reflect(v);
-    v.Field("Wheel", Wheel);
-    v.Field("spinBtn", spinBtn);
-    v.Field("closeBtn", closeBtn);
-    v.Field("redEnvolpeSprite", redEnvolpeSprite);
-    v.Field("goldSprite", goldSprite);
-    v.Field("moneySprite", moneySprite);
-    v.Field("moneysSprite", moneysSprite);
-    v.Field("bombSprite", bombSprite);
-}
-
 std::optional<WheelWindow::Outcome> WheelWindow::OutcomeOf(int areaID) {
     // Areas count from 1; anything below is no result at all.
     if (areaID < 1) return std::nullopt;
@@ -60,11 +48,12 @@ std::optional<WheelWindow::Outcome> WheelWindow::OutcomeOf(int areaID) {
 }
 
 void WheelWindow::OnInit() {
-    ui::OnClick(spinBtn, this, &WheelWindow::RequestWheel);
-    ui::OnClick(closeBtn, this, &WheelWindow::OnClose);
+    WheelWindowCtrl* c = ctrl();
+    ui::OnClick(c->spinBtn, [this] { RequestWheel(); });
+    ui::OnClick(c->closeBtn, [this] { OnClose(); });
 
     wheelDatas.clear();
-    if (engine::GameObject* ring = Wheel.Get())
+    if (engine::GameObject* ring = c->Wheel.Get())
         for (int i = 0; i < ring->childCount(); ++i)
             if (auto* segment = ring->GetChild(i)->GetComponent<WheelData>())
                 wheelDatas.emplace_back(segment);
@@ -77,9 +66,9 @@ void WheelWindow::OnInit() {
                                            "30",
                                            engine::Str("<size=40>提示x", 1, "</size>"),
                                            engine::Str("<size=40>提示x", 2, "</size>")};
-    const std::string* icons[kSegments] = {&redEnvolpeSprite, &redEnvolpeSprite, &redEnvolpeSprite,
-                                           &goldSprite,       &moneySprite,      &moneysSprite,
-                                           &bombSprite,       &bombSprite};
+    const std::string* icons[kSegments] = {
+        &c->redEnvolpeSprite, &c->redEnvolpeSprite, &c->redEnvolpeSprite, &c->goldSprite,
+        &c->moneySprite,      &c->moneysSprite,     &c->bombSprite,       &c->bombSprite};
     for (size_t i = 0; i < wheelDatas.size() && i < size_t(kSegments); ++i) {
         WheelData* segment = wheelDatas[i].Get();
         ui::SetText(segment->rewardDesc, labels[i]);
@@ -89,9 +78,8 @@ void WheelWindow::OnInit() {
     }
 }
 
-void WheelWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
-    WindowData = std::dynamic_pointer_cast<WheelWindowData>(data);
-    if (WindowData && WindowData->nativeState) GameplayCalls::HideNative();
+void WheelWindow::OnShow() {
+    if (NativeShown()) GameplayCalls::HideNative();
     GameplayCalls::ShowBanner(false);
     lastResult = -1;
     isStart = false;
@@ -100,9 +88,9 @@ void WheelWindow::OnShow(const std::shared_ptr<UIEventData>& data) {
 }
 
 void WheelWindow::OnHide() {
-    StopRoutine(steps_);
-    StopRoutine(speed_);
-    if (WindowData && WindowData->nativeState) {
+    ctrl()->StopRoutine(steps_);
+    ctrl()->StopRoutine(speed_);
+    if (NativeShown()) {
         GameplayCalls::ShowNative(nullptr, "");
     } else {
         GameplayCalls::ShowBanner(true);
@@ -110,8 +98,8 @@ void WheelWindow::OnHide() {
 }
 
 void WheelWindow::ResetSpin() {
-    StopRoutine(steps_);
-    StopRoutine(speed_);
+    ctrl()->StopRoutine(steps_);
+    ctrl()->StopRoutine(speed_);
     isReward = false;
     wheeltime = kFirstStep;
     wheeltimeInc = kFirstStepChange;
@@ -155,8 +143,9 @@ void WheelWindow::OnReply(const GameNet::GCData_Turntable_Trigger_v2& reply) {
     reward = outcome->stop;
     lastResult = outcome->prize;
     isStart = true;
-    steps_ = StartRoutine(Steps(), "WheelWindow.Steps");
-    speed_ = StartRoutine(Speed(), "WheelWindow.Speed");
+    // The routines run on the controller, which lives as long as this window.
+    steps_ = ctrl()->StartRoutine(Steps(), "WheelWindow.Steps");
+    speed_ = ctrl()->StartRoutine(Speed(), "WheelWindow.Speed");
 }
 
 void WheelWindow::SetHighlight(int segment, bool on) {
@@ -241,7 +230,7 @@ void WheelWindow::OnClose() {
     if (lastResult != -1) GetReward();
     isStart = false;
     ResetSpin();
-    Close();
+    UIManager::Hide(*this);
 }
 
 // ---- The main screen's button ----

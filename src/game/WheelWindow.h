@@ -9,13 +9,14 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/gameui/GameWindow.h"
 #include "framework/gameui/UIEventData.h"
-#include "framework/gameui/UIWindowBase.h"
+#include "game/WheelWindowCtrl.h"
 #include "net/GCData.h"
 
 // Whether the opener was showing a native ad.
@@ -33,15 +34,10 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
 };
 
-class WheelWindow : public UIWindowBase {
+class WheelWindow
+    : public vumo::uiframework::Window<WheelWindow, WheelWindowCtrl, WheelWindowData> {
 public:
     static constexpr int kSegments = 8;
-
-    engine::Ref<engine::GameObject> Wheel;
-    engine::Ref<engine::Button> spinBtn;
-    engine::Ref<engine::Button> closeBtn;
-    // Sprite sources of the segments' icons.
-    std::string redEnvolpeSprite, goldSprite, moneySprite, moneysSprite, bombSprite;
 
     std::vector<engine::Handle<WheelData>> wheelDatas;
     bool isStart = false;    // a spin runs
@@ -55,11 +51,10 @@ public:
     float wheeltimeInc = 0.05f;
     bool isReward = false;  // stopping allowed
     std::optional<GameNet::GCData_Turntable_Trigger_v2> gcTurnTable;
-    std::shared_ptr<WheelWindowData> WindowData;
 
-    using UIWindowBase::OnShow;
     void OnInit() override;
-    void OnShow(const std::shared_ptr<UIEventData>& data) override;
+    // params() is the opener's record, or null.
+    void OnShow() override;
     void OnHide() override;
     // The spin button: one request at a time, none while a spin runs.
     void RequestWheel();
@@ -69,8 +64,6 @@ public:
     // Pays the prize of lastResult once.
     void GetReward();
     void ResetPos() { lastResult = -1; }
-
-    void Reflect(engine::FieldVisitor& v) override;
 
     // The segment a server area stops on and the one whose prize is paid; nullopt: no spin.
     struct Outcome {
@@ -84,6 +77,8 @@ private:
     void SetHighlight(int segment, bool on);
     engine::Routine Steps();
     engine::Routine Speed();
+    // Whether the opener was showing a native ad.
+    bool NativeShown() const { return params() && params()->nativeState; }
     engine::RoutineHandle steps_, speed_;
 };
 

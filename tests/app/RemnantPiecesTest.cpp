@@ -18,8 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIService.h"
+#include "framework/gameui/GameWindow.h"
+#include "framework/gameui/GameWindowCtrl.h"
 #include "framework/gameui/UIManager.h"
-#include "framework/gameui/UIWindowBase.h"
 #include "framework/ui/GameUIManager.h"
 #include "game/ADBubbleManager.h"
 #include "game/GameWinWindowData.h"
@@ -42,12 +43,12 @@ namespace {
 
 // Stands in for the explanation window, which this build does not have: records what it was
 // shown with.
-class ExplainWindowProbe : public UIWindowBase {
+class ExplainWindowProbe
+    : public vumo::uiframework::Window<ExplainWindowProbe, GameWindowCtrl, ExplainWindowData> {
 public:
     static inline int shownIdiom = -1;
-    void OnShow(const std::shared_ptr<UIEventData>& data) override {
-        if (auto* explain = dynamic_cast<ExplainWindowData*>(data.get()))
-            shownIdiom = explain->idiomId;
+    void OnShow() override {
+        if (const ExplainWindowData* explain = params()) shownIdiom = explain->idiomId;
     }
 };
 
@@ -187,8 +188,8 @@ TEST_F(RemnantPiecesTest, ExplainItemOpensTheExplainWindowWithItsIdiom) {
     std::filesystem::create_directories(overlay / "Prefabs/UI/Window");
     std::ofstream(overlay / "Prefabs/UI/Window/ExplainWindow.layout")
         << R"({"name": "ExplainWindow", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
-              "components": [{"component": "CanvasGroup"}, {"component": "ExplainWindowProbe"}]})";
-    engine::ComponentFactory::Register<ExplainWindowProbe>("ExplainWindowProbe");
+              "components": [{"component": "CanvasGroup"}, {"component": "GameWindowCtrl"}]})";
+    RegisterWindow<ExplainWindowProbe>(WindowType::ExplainWindow, "ExplainWindow");
     ExplainWindowProbe::shownIdiom = -1;
     Open(overlay.string());
     engine::GameObject* go = Make("ExplainItem");

@@ -37,8 +37,8 @@ protected:
         };
     }
     WheelWindow* Window() const {
-        engine::GameObject* go = GameRun::Find(kWindow);
-        return go ? go->GetComponent<WheelWindow>() : nullptr;
+        UIManager* windows = UIManager::Instance();
+        return windows ? windows->GetWindow<WheelWindow>(WindowType::WheelWindow) : nullptr;
     }
     bool Spin() {
         const size_t before = Turns().size();

@@ -124,6 +124,15 @@ TEST_F(UIManagerTest, HidingATypeNeverShownOnlyLogs) {
     EXPECT_EQ(manager->gameObject().childCount(), 0);
 }
 
+TEST_F(UIManagerTest, ShowingATypeWithNoWindowRegisteredOnlyLogs) {
+    LogCapture log;
+    manager->ShowWindow(WindowType::FameWindow);
+    EXPECT_TRUE(log.Contains("no window registered for type 7"));
+    EXPECT_EQ(manager->GetWindow(WindowType::FameWindow), nullptr);
+    EXPECT_FALSE(manager->IsShown(WindowType::FameWindow));
+    EXPECT_EQ(manager->gameObject().childCount(), 0);
+}
+
 TEST_F(UIManagerTest, SelfAnimatedWindowsAreNeverZeroScaledAndHideAtOnce) {
     for (WindowType type : {WindowType::GameWinWindow, WindowType::EndWindow}) {
         manager->ShowWindow(type);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/layout/Layout.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
@@ -62,6 +67,34 @@ protected:
         ref.Bind(go);
         return text;
     }
+    // Shows the shop of `type` under a window manager, built from its layout.
+    template <class W>
+    W* ShowShop(WindowType type) {
+        engine::InstallTweens(engine);
+        engine::InstallUi(engine);
+        RegisterGameplayComponents();
+        auto* manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+        manager->Init();
+        manager->ShowWindow(type);
+        return manager->GetWindow<W>(type);
+    }
+    // The hint shop's layout with `num` hints per purchase, over the game's assets.
+    void ShopLayoutWithHints(int num) {
+        const std::string path = "Prefabs/UI/Window/BuyPropsWindow.layout";
+        const std::filesystem::path overlay =
+            std::filesystem::temp_directory_path() / "songquiz-buywindows-overlay";
+        std::ifstream in(std::string(SONGQUIZ_SOURCE_DIR) + "/assets/Resources/" + path);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string field = "\"num\": 1";
+        const size_t at = text.find(field);
+        ASSERT_NE(at, std::string::npos) << "the shop's layout sets num";
+        text.replace(at, field.size(), engine::Str("\"num\": ", num));
+        std::filesystem::create_directories((overlay / path).parent_path());
+        std::ofstream(overlay / path) << text;
+        engine::InstallResources({.assetsDir = std::string(SONGQUIZ_SOURCE_DIR) + "/assets",
+                                  .overlayDir = overlay.string()});
+        engine::Layout::ClearCache();
+    }
     void Set(int livesCount, int gold) {
         engine::PlayerPrefs::SetInt("num_lives", livesCount);
         engine::PlayerPrefs::SetInt("num_coins", gold);
@@ -72,13 +105,7 @@ TEST_F(BuyWindowsTest, LivesForGoldOrVideo) {
     // The shop as the game builds it, from its layout under the window manager.
     engine::InstallResources({.assetsDir = std::string(SONGQUIZ_SOURCE_DIR) + "/assets"});
     engine::Layout::ClearCache();
-    engine::InstallTweens(engine);
-    engine::InstallUi(engine);
-    RegisterGameplayComponents();
-    auto* manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
-    manager->Init();
-    manager->ShowWindow(WindowType::BuyLivesWindow);
-    auto* window = manager->GetWindow<BuyLivesWindow>(WindowType::BuyLivesWindow);
+    auto* window = ShowShop<BuyLivesWindow>(WindowType::BuyLivesWindow);
     ASSERT_NE(window, nullptr);
     auto* livesText = window->ctrl()->livesText.Get();
     auto* addText = window->ctrl()->addText.Get();
@@ -165,11 +192,11 @@ TEST_F(BuyWindowsTest, HintsAreSpentOnlyWhenTheLevelTakesThemAndBoughtForGold) {
 
     EXPECT_EQ(engine::PlayerPrefs::GetInt("num_boosters_Tips"), 0);
 
-    auto* go = engine::GameObject::Create("BuyPropsWindow");
-    auto* shop = go->AddComponent<BuyPropsWindow>();
-    shop->num = 2;
-    auto* addText = AddText(go, shop->addText);
-    shop->OnInit();
+    // The shop as the game builds it, from its layout with two hints per purchase.
+    ShopLayoutWithHints(2);
+    auto* shop = ShowShop<BuyPropsWindow>(WindowType::BuyPropsWindow);
+    ASSERT_NE(shop, nullptr);
+    auto* addText = shop->ctrl()->addText.Get();
     EXPECT_EQ(addText->text, "+2");
     engine::PlayerPrefs::SetInt("num_coins", 500);
     shop->OnGoldButton();

@@ -11,7 +11,6 @@
 #include "framework/gameui/SelectBtn.h"
 #include "framework/gameui/UIManager.h"
 #include "framework/gameui/UIScrollControl.h"
-#include "framework/gameui/UIWindowBase.h"
 #include "framework/gameui/UI_Control_ScrollFlow.h"
 #include "framework/gameui/UI_Control_ScrollFlow_Item.h"
 #include "framework/gameui/buttonGroup.h"
@@ -19,7 +18,6 @@
 void RegisterGameUiFrameworkComponents() {
     using engine::ComponentFactory::Register;
     Register<UIManager>("UIManager");
-    Register<UIWindowBase>("UIWindowBase");
     Register<UI_Control_ScrollFlow>("UI_Control_ScrollFlow");
     Register<UI_Control_ScrollFlow_Item>("UI_Control_ScrollFlow_Item");
     Register<EffectManager>("EffectManager");

@@ -5,12 +5,10 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/layout/Layout.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/gameui/GameWindowCtrl.h"
-#include "framework/gameui/UIWindowBase.h"
 #include "framework/ui/GameUIManager.h"
 
 namespace {
@@ -28,13 +26,6 @@ std::map<WindowType, std::string>& Names() {
 
 std::string_view WindowTypeName(WindowType type) {
     if (std::string_view name = UIManager::RegisteredName(type); !name.empty()) return name;
-    switch (type) {
-#define SONGQUIZ_WINDOW_NAME(name, value) \
-    case WindowType::name:                \
-        return #name;
-        SONGQUIZ_GAME_WINDOWS(SONGQUIZ_WINDOW_NAME)
-#undef SONGQUIZ_WINDOW_NAME
-    }
     thread_local std::string number;
     number = std::to_string(int(type));
     return number;
@@ -70,19 +61,11 @@ UIManager::WindowBase* UIManager::GetWindow(WindowType type) const {
     return it == windows.end() ? nullptr : it->second.window.get();
 }
 
-UIWindowBase* UIManager::Unmoved(WindowType type) const {
-    auto it = windows.find(type);
-    return it == windows.end() ? nullptr : it->second.unmoved.Get();
-}
-
 engine::GameObject* UIManager::Root(const Entry& entry) {
-    if (entry.window) return entry.window->PanelRoot();
-    UIWindowBase* unmoved = entry.unmoved.Get();
-    return unmoved ? &unmoved->gameObject() : nullptr;
+    return entry.window ? entry.window->PanelRoot() : nullptr;
 }
 
 engine::CanvasGroup* UIManager::Group(Entry& entry) {
-    if (UIWindowBase* unmoved = entry.unmoved.Get()) return unmoved->Group();
     if (auto* ctrl = dynamic_cast<GameWindowCtrl*>(entry.window->CtrlBase())) return ctrl->Group();
     engine::GameObject& root = *entry.window->PanelRoot();
     if (auto* own = root.GetComponent<engine::CanvasGroup>()) return own;
@@ -90,7 +73,6 @@ engine::CanvasGroup* UIManager::Group(Entry& entry) {
 }
 
 engine::RectTransform& UIManager::Content(Entry& entry) {
-    if (UIWindowBase* unmoved = entry.unmoved.Get()) return unmoved->Content();
     if (auto* ctrl = dynamic_cast<GameWindowCtrl*>(entry.window->CtrlBase()))
         return ctrl->Content();
     return entry.window->PanelRoot()->transform();
@@ -103,24 +85,15 @@ bool UIManager::IsShown(WindowType type) const {
 }
 
 bool UIManager::Create(WindowType type) {
-    Entry entry;
-    if (std::string_view name = RegisteredName(type); !name.empty()) {
-        entry.window = vumo::uiframework::GameUIManager::BuildKept(name, gameObject());
-        if (!entry.window) return false;
-    } else {
-        std::string path = engine::Str(WindowPath, WindowTypeName(type));
-        engine::GameObject* go = engine::Layout::Instantiate(path, &gameObject());
-        if (!go) return false;
-        auto* window = go->GetComponent<UIWindowBase>();
-        if (!window) {
-            engine::Log::Error(engine::Str("UIManager: ", path, " has no window component"));
-            engine::Destroy(go);
-            return false;
-        }
-        window->type_ = type;
-        window->OnInit();
-        entry.unmoved = engine::Handle<UIWindowBase>(window);
+    std::string_view name = RegisteredName(type);
+    if (name.empty()) {
+        engine::Log::Error(
+            engine::Str("UIManager: no window registered for type ", WindowTypeName(type)));
+        return false;
     }
+    Entry entry;
+    entry.window = vumo::uiframework::GameUIManager::BuildKept(name, gameObject());
+    if (!entry.window) return false;
     if (!SelfAnimated(type)) {
         Content(entry).localScale = {0, 0, 1};
         Group(entry)->alpha = 0;
@@ -143,14 +116,8 @@ void UIManager::ShowWindow(WindowType type, std::shared_ptr<UIEventData> data) {
     engine::GameObject* root = Root(entry);
     root->SetActive(true);
     root->SetAsLastSibling();
-    if (entry.window) {
-        std::shared_ptr<WindowBase> keep = entry.window;  // OnShow may re-enter the manager
-        keep->Show(std::move(data));
-    } else if (data) {
-        entry.unmoved->OnShow(data);
-    } else {
-        entry.unmoved->OnShow();
-    }
+    std::shared_ptr<WindowBase> keep = entry.window;  // OnShow may re-enter the manager
+    keep->Show(std::move(data));
     // OnShow may have hidden it again.
     if (!Animated(type) || !root->activeSelf()) return;
     entry.fade = engine::DoFade(*Group(entry), 1, 0.2f);
@@ -167,12 +134,8 @@ void UIManager::HideWindow(WindowType type) {
     Entry& entry = it->second;
     entry.fade.Kill();
     entry.scale.Kill();
-    if (entry.window) {
-        std::shared_ptr<WindowBase> keep = entry.window;
-        keep->OnHide();
-    } else {
-        entry.unmoved->OnHide();
-    }
+    std::shared_ptr<WindowBase> keep = entry.window;
+    keep->OnHide();
     if (!Animated(type)) {
         root->SetActive(false);
         return;

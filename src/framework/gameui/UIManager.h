@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -17,7 +16,6 @@
 #include "framework/runtime/PublishedInstance.h"
 #include "framework/ui/WindowBase.h"
 
-class UIWindowBase;
 namespace engine {
 class CanvasGroup;
 }
@@ -46,10 +44,7 @@ public:
     WindowBase* GetWindow(WindowType type) const;
     template <class T>
     T* GetWindow(WindowType type) const {
-        if constexpr (std::is_base_of_v<WindowBase, T>)
-            return dynamic_cast<T*>(GetWindow(type));
-        else
-            return dynamic_cast<T*>(Unmoved(type));
+        return dynamic_cast<T*>(GetWindow(type));
     }
     bool IsShown(WindowType type) const;
 
@@ -59,13 +54,10 @@ public:
 private:
     struct Entry {
         std::shared_ptr<WindowBase> window;
-        // A window still a component of its layout (UIWindowBase), not yet a framework window.
-        engine::Handle<UIWindowBase> unmoved;
         engine::TweenRef fade, scale;  // the manager's own animations, killed on a change
     };
     static bool Animated(WindowType type);
     bool Create(WindowType type);
-    UIWindowBase* Unmoved(WindowType type) const;
     static engine::GameObject* Root(const Entry& entry);
     static engine::CanvasGroup* Group(Entry& entry);
     static engine::RectTransform& Content(Entry& entry);
