@@ -98,8 +98,27 @@ bool DecodeMp3(std::span<const uint8_t> bytes, std::vector<uint8_t>& pcm, int& r
     return ok && rate > 0 && channels > 0 && enc == kMpgSigned16 && !pcm.empty();
 }
 
+// A RIFF/WAVE file whose chunks claim more bytes than it holds is refused before SDL reads it:
+// SDL allocates what the header declares, so a few broken bytes could ask for gigabytes.
+bool WavChunksFit(std::span<const uint8_t> bytes) {
+    auto u32 = [&](size_t at) {
+        return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
+               uint32_t(bytes[at + 3]) << 24;
+    };
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        return true;  // not a WAVE file: the other decoders judge it
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const uint64_t size = u32(at + 4);
+        if (at + 8 + size > bytes.size()) return false;
+        at += 8 + size + (size & 1);
+    }
+    return true;
+}
+
 // The mixer's format (16-bit, stereo, 44100 Hz) without the mixer.
 bool DecodeWithoutMixer(std::span<const uint8_t> bytes, std::vector<int16_t>& out) {
+    if (!WavChunksFit(bytes)) return false;
     std::vector<uint8_t> raw;
     SDL_AudioFormat format = AUDIO_S16SYS;
     int rate = 0, channels = 0;
@@ -175,6 +194,10 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::span<const uint8_t> bytes, 
     }
     if (format != AUDIO_S16SYS) {
         Log::Error(Str("AudioClip ", name, ": the mixer is not 16-bit"));
+        return nullptr;
+    }
+    if (!WavChunksFit(bytes)) {
+        Log::Error(Str("AudioClip ", name, " does not decode: a chunk is longer than the file"));
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
