@@ -122,16 +122,16 @@ bool DecodeWithoutMixer(std::span<const uint8_t> bytes, std::vector<int16_t>& ou
     std::vector<uint8_t> raw;
     SDL_AudioFormat format = AUDIO_S16SYS;
     int rate = 0, channels = 0;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* wav = nullptr;
     Uint32 wavLen = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (rw && SDL_LoadWAV_RW(rw, 1, &spec, &wav, &wavLen)) {
+    if (rw && SDL_LoadWAV_RW(rw, 1, &wavFormat, &wav, &wavLen)) {
         raw.assign(wav, wav + wavLen);
         SDL_FreeWAV(wav);
-        format = spec.format;
-        rate = spec.freq;
-        channels = spec.channels;
+        format = wavFormat.format;
+        rate = wavFormat.freq;
+        channels = wavFormat.channels;
     } else if (!DecodeMp3(bytes, raw, rate, channels)) {
         return false;
     }
