@@ -75,7 +75,6 @@ constexpr uint32_t kSeed = 20240611;
 constexpr double kMaxMoney = 1e7;
 constexpr int64_t kMaxGold = 1'000'000'000;
 
-// A reply the game got and could read as JSON.
 // A seeded share of every reply broken, for the game server and the clip host.
 std::shared_ptr<fakes::FaultInjector> SomeFaults(uint32_t seed) {
     return std::make_shared<fakes::FaultInjector>(

@@ -17,10 +17,9 @@ void Red3ForceNativeWindowCtrl::Reflect(engine::FieldVisitor& v) {
 void Red3ForceNativeWindow::OnLoadSuccess() {
     WindowBase::OnLoadSuccess();
     Red3ForceNativeWindowCtrl* c = ctrl();
-    if (RedPacketDelayCloseBtn* close = c->closeBtn.Get()) {
+    // The close button starts its own three-second count when it wakes.
+    if (RedPacketDelayCloseBtn* close = c->closeBtn.Get())
         close->AddCloseAction([] { vumo::uiframework::Windows::Close("Red3ForceNativeWindow"); });
-        close->StartCount(3);
-    }
     if (RedPacketGlobalConfig::isOpenNativeAD() && AdManager::IsInstantiated() && c->adRect)
         AdManager::Instance()->showNative(&c->adRect->transform(), 0, 0, kPlacement,
                                           c->ctrlCanvas.Get());
